@@ -1,0 +1,17 @@
+// Windows-1251, the code page of every file the program keeps.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform::cp1251 {
+
+QString decode(QByteArrayView bytes);
+// Characters that Windows-1251 cannot hold become '?'.
+QByteArray encode(QStringView text);
+bool canEncode(QChar c);
+bool canEncode(QStringView text);
+// The character's Windows-1251 code, or -1 when the code page lacks it.
+int code(QChar c);
+
+} // namespace platform::cp1251

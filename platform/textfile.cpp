@@ -1,0 +1,87 @@
+// Windows-1251 text files: whole-file reader and atomically replacing writer.
+#include "textfile.h"
+
+#include "cp1251.h"
+#include "runtimeerror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace platform {
+
+QString openErrorMessage(const QString &path, bool forWriting)
+{
+    const QFileInfo info(path);
+    if (!info.dir().exists())
+        return QStringLiteral("Path not found");
+    if (!forWriting && !info.exists())
+        return QStringLiteral("File not found");
+    if (info.isDir())
+        return QStringLiteral("File access denied");
+    if (forWriting ? (info.exists() && !info.isWritable()) || !QFileInfo(info.absolutePath()).isWritable()
+                   : !info.isReadable())
+        return QStringLiteral("File access denied");
+    return QStringLiteral("I/O error %1").arg(forWriting ? 101 : 100);
+}
+
+TextReader::TextReader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RuntimeError(openErrorMessage(path, false));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw RuntimeError(QStringLiteral("I/O error %1").arg(100));
+
+    // A line ends at CR LF, at a lone CR or at a lone LF; a final line end starts no new line.
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] != '\r' && data[i] != '\n')
+            continue;
+        m_lines.append(cp1251::decode(QByteArrayView(data + start, i - start)));
+        if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        m_lines.append(cp1251::decode(QByteArrayView(data + start, size - start)));
+}
+
+QString TextReader::readLine()
+{
+    if (atEnd())
+        return QString();
+    return m_lines.at(m_next++);
+}
+
+TextWriter::TextWriter(const QString &path) : m_file(path)
+{
+    // Unbuffered, so that a short write (disk full) is seen here instead of being lost in a flush.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw RuntimeError(openErrorMessage(path, true));
+}
+
+void TextWriter::writeLine(QStringView line)
+{
+    m_buffer += cp1251::encode(line);
+    m_buffer += "\r\n";
+}
+
+void TextWriter::commit()
+{
+    const bool written = m_file.write(m_buffer) == m_buffer.size();
+    const QFileDevice::FileError error = m_file.error();
+    if (!written || !m_file.commit()) {
+        m_file.cancelWriting();
+        if (error == QFileDevice::ResourceError)
+            throw RuntimeError(QStringLiteral("Disk full"));
+        if (error == QFileDevice::PermissionsError)
+            throw RuntimeError(QStringLiteral("File access denied"));
+        throw RuntimeError(QStringLiteral("I/O error %1").arg(101));
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+// Text files in Windows-1251 with CR LF line ends, as the run time's text-file layer reads and writes them.
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Reads a whole file at once; reading past the last line gives empty lines, as the run time does.
+class TextReader
+{
+public:
+    // Throws RuntimeError ("File not found", "File access denied", "I/O error %d").
+    explicit TextReader(const QString &path);
+
+    QString readLine();
+    bool atEnd() const { return m_next >= m_lines.size(); }
+    qsizetype lineNumber() const { return m_next; }
+
+private:
+    QStringList m_lines;
+    qsizetype m_next = 0;
+};
+
+// Writes lines ended by CR LF into a temporary file that replaces the target only on commit(),
+// so a failed or interrupted write leaves the old file whole.
+class TextWriter
+{
+public:
+    // Throws RuntimeError when the file cannot be created.
+    explicit TextWriter(const QString &path);
+
+    void writeLine(QStringView line);
+    // Throws RuntimeError ("Disk full", "File access denied", "I/O error %d"); the old file stays.
+    void commit();
+
+private:
+    QSaveFile m_file;
+    QByteArray m_buffer;
+};
+
+// The run time's message for a failed open of path (used also by other file users).
+QString openErrorMessage(const QString &path, bool forWriting);
+
+} // namespace platform

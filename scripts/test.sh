@@ -1,0 +1,9 @@
+#!/bin/sh
+# Builds Tarnwick in the given preset (default or asan) and runs every test headless.
+set -e
+PRESET="${1:-default}"
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset "$PRESET"
+cmake --build --preset "$PRESET" -j "$(nproc)"
+ctest --preset "$PRESET" -j "$(nproc)"

@@ -1,0 +1,184 @@
+// Text files, Windows-1251, integer conversion and path resolution.
+#include "platform/convert.h"
+#include "platform/cp1251.h"
+#include "platform/programdir.h"
+#include "platform/runtimeerror.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace platform;
+
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QByteArray readBytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+private slots:
+    void roundTripsWindows1251WithCrLf()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.txt"));
+        TextWriter writer(path);
+        writer.writeLine(u"Платёж №1");
+        writer.writeLine(u"");
+        writer.writeLine(u"end");
+        writer.commit();
+        QCOMPARE(readBytes(path), QByteArray("\xCF\xEB\xE0\xF2\xB8\xE6 \xB9" "1\r\n\r\nend\r\n"));
+
+        TextReader reader(path);
+        QCOMPARE(reader.readLine(), QStringLiteral("Платёж №1"));
+        QCOMPARE(reader.readLine(), QString());
+        QVERIFY(!reader.atEnd());
+        QCOMPARE(reader.readLine(), QStringLiteral("end"));
+        QVERIFY(reader.atEnd());
+        QCOMPARE(reader.readLine(), QString()); // past the end: empty lines
+        QCOMPARE(reader.readLine(), QString());
+    }
+
+    void readsLoneLineEndsAndLastLineWithoutEnd()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("b.txt"));
+        writeBytes(path, "a\nb\rc\r\n\r\nd");
+        TextReader reader(path);
+        QStringList lines;
+        while (!reader.atEnd())
+            lines << reader.readLine();
+        QCOMPARE(lines, (QStringList{u"a"_qs, u"b"_qs, u"c"_qs, QString(), u"d"_qs}));
+    }
+
+    void openErrorsCarryTheRunTimeMessages()
+    {
+        QTemporaryDir dir;
+        try {
+            TextReader reader(dir.filePath(QStringLiteral("missing.txt")));
+            QFAIL("no error");
+        } catch (const RuntimeError &e) {
+            QCOMPARE(e.message(), QStringLiteral("File not found"));
+        }
+        try {
+            TextWriter writer(dir.filePath(QStringLiteral("no/such/folder.txt")));
+            QFAIL("no error");
+        } catch (const RuntimeError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Path not found"));
+        }
+    }
+
+    void failedWriteLeavesTheOldFileWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("keep.txt"));
+        writeBytes(path, "old\r\n");
+        {
+            TextWriter abandoned(path);
+            abandoned.writeLine(u"half");
+        } // destroyed without commit, as when an error ends the write
+        QCOMPARE(readBytes(path), QByteArray("old\r\n"));
+
+#ifdef Q_OS_UNIX
+        // A write that runs out of room (here: the file size limit, which binds root too).
+        rlimit old {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 1024;
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        bool failed = false;
+        try {
+            TextWriter writer(path);
+            writer.writeLine(QString(4000, QLatin1Char('x')));
+            writer.commit();
+        } catch (const RuntimeError &) {
+            failed = true;
+        }
+        setrlimit(RLIMIT_FSIZE, &old);
+        QVERIFY(failed);
+        QCOMPARE(readBytes(path), QByteArray("old\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"keep.txt"_qs});
+#endif
+    }
+
+    void cp1251KnowsItsCharacters()
+    {
+        QVERIFY(cp1251::canEncode(QStringView(u"Ёё№«»€")));
+        QVERIFY(!cp1251::canEncode(QChar(0x4E2D)));
+        QCOMPARE(cp1251::encode(u"中"), QByteArray("?"));
+        QCOMPARE(cp1251::code(QChar(u'я')), 0xFF);
+        QCOMPARE(cp1251::decode("\x98"), QString(QChar(0xFFFD)));
+    }
+
+    void strToInt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << u"42"_qs << true << 42;
+        QTest::newRow("leading blanks") << u"  7"_qs << true << 7;
+        QTest::newRow("sign") << u"-13"_qs << true << -13;
+        QTest::newRow("plus") << u"+5"_qs << true << 5;
+        QTest::newRow("hex") << u"$1F"_qs << true << 31;
+        QTest::newRow("min") << u"-2147483648"_qs << true << int(-2147483647 - 1);
+        QTest::newRow("overflow") << u"2147483648"_qs << false << 0;
+        QTest::newRow("empty") << QString() << false << 0;
+        QTest::newRow("trailing blank") << u"7 "_qs << false << 0;
+        QTest::newRow("letters") << u"abc"_qs << false << 0;
+        QTest::newRow("sign only") << u"-"_qs << false << 0;
+    }
+    void strToInt()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        try {
+            QCOMPARE(platform::strToInt(text), value);
+            QVERIFY(valid);
+        } catch (const RuntimeError &e) {
+            QVERIFY(!valid);
+            QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+        }
+    }
+
+    void readIntPrefixTakesTheLeadingNumber()
+    {
+        QCOMPARE(readIntPrefix(u"  12 objects"_qs), 12);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, readIntPrefix(u"x1"_qs));
+    }
+
+    void resolvesWindowsPathsWithoutRegardToCase()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Document")));
+        writeBytes(dir.filePath(QStringLiteral("Платежка.frd")), "x");
+        writeBytes(dir.filePath(QStringLiteral("Document/Book1.ptd")), "x");
+        const ProgramDir programDir(dir.path());
+        QCOMPARE(programDir.file(u"\\платежка.frd"_qs), dir.filePath(QStringLiteral("Платежка.frd")));
+        QCOMPARE(programDir.file(u"DOCUMENT\\book1.PTD"_qs), dir.filePath(QStringLiteral("Document/Book1.ptd")));
+        QCOMPARE(programDir.file(u"document\\New.bok"_qs), dir.filePath(QStringLiteral("Document/New.bok")));
+        QVERIFY(programDir.contains(u"Document"_qs, programDir.file(u"document\\x.ptd"_qs)));
+        QVERIFY(!programDir.contains(u"Document"_qs, dir.filePath(QStringLiteral("x.ptd"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "tst_files.moc"
