@@ -19,4 +19,17 @@ private:
     QByteArray m_utf8;
 };
 
+// The error of an index outside a list: "List index out of bounds (%d)".
+[[noreturn]] inline void throwListIndexError(qsizetype index)
+{
+    throw RuntimeError(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
+
+// Throws the list index error unless 0 <= index < count.
+inline void checkListIndex(qsizetype index, qsizetype count)
+{
+    if (index < 0 || index >= count)
+        throwListIndexError(index);
+}
+
 } // namespace platform
