@@ -1,0 +1,13 @@
+{\rtf1\ansi\ansicpg1251\deff0
+{\fonttbl{\f0\fswiss\fcharset204 Arial;}}
+\viewkind4\uc1\pard\sa120\f0\fs20
+{\b\fs26 \'cd\'e0\'eb\'ee\'e3\'ee\'e2\'fb\'e9 \'ef\'e5\'f0\'e8\'ee\'e4 (\'ef\'ee\'eb\'e5 107)}\par
+\pard\sa120 \'cf\'ee\'eb\'e5 107 - \'ef\'e5\'f0\'e8\'ee\'e4, \'e7\'e0 \'ea\'ee\'f2\'ee\'f0\'fb\'e9 \'ef\'eb\'e0\'f2\'e8\'f2\'f1\'ff \'ed\'e0\'eb\'ee\'e3. \'cf\'f0\'e8 \'f3\'ef\'eb\'e0\'f2\'e5 \'c5\'cd\'cf (\'e5\'e4\'e8\'ed\'ee\'e3\'ee \'ed\'e0\'eb\'ee\'e3\'ee\'e2\'ee\'e3\'ee \'ef\'eb\'e0\'f2\'e5\'e6\'e0) \'f1\'f2\'e0\'e2\'e8\'f2\'f1\'ff 0.\par
+\pard\sa120 \'c2 \'ee\'f1\'f2\'e0\'eb\'fc\'ed\'fb\'f5 \'ef\'eb\'e0\'f2\'e5\'e6\'e0\'f5 \'e2 \'e1\'fe\'e4\'e6\'e5\'f2 \'ef\'ee\'ea\'e0\'e7\'e0\'f2\'e5\'eb\'fc \'f1\'ee\'f1\'f2\'ee\'e8\'f2 \'e8\'e7 10 \'e7\'ed\'e0\'ea\'ee\'e2: \'e4\'e2\'e0 \'e7\'ed\'e0\'ea\'e0 \'ef\'e5\'f0\'e8\'ee\'e4\'e0, \'f2\'ee\'f7\'ea\'e0, \'ed\'ee\'ec\'e5\'f0 \'ef\'e5\'f0\'e8\'ee\'e4\'e0 (\'e4\'e2\'e0 \'e7\'ed\'e0\'ea\'e0), \'f2\'ee\'f7\'ea\'e0, \'e3\'ee\'e4 (\'f7\'e5\'f2\'fb\'f0\'e5 \'e7\'ed\'e0\'ea\'e0).\par
+\pard\sa60\li360\fi-240 \bullet  \'cc\'d1 - \'ec\'e5\'f1\'ff\'f6: \'cc\'d1.03.2025 (\'ec\'e0\'f0\'f2 2025 \'e3.);\par
+\pard\sa60\li360\fi-240 \bullet  \'ca\'c2 - \'ea\'e2\'e0\'f0\'f2\'e0\'eb: \'ca\'c2.02.2025 (\'e2\'f2\'ee\'f0\'ee\'e9 \'ea\'e2\'e0\'f0\'f2\'e0\'eb);\par
+\pard\sa60\li360\fi-240 \bullet  \'cf\'cb - \'ef\'ee\'eb\'f3\'e3\'ee\'e4\'e8\'e5: \'cf\'cb.01.2025 (\'ef\'e5\'f0\'e2\'ee\'e5 \'ef\'ee\'eb\'f3\'e3\'ee\'e4\'e8\'e5);\par
+\pard\sa60\li360\fi-240 \bullet  \'c3\'c4 - \'e3\'ee\'e4: \'c3\'c4.00.2025 (\'ed\'ee\'ec\'e5\'f0 \'ef\'e5\'f0\'e8\'ee\'e4\'e0 00).\par
+\pard\sa120 \'c5\'f1\'eb\'e8 \'e7\'e0\'ea\'ee\'ed\'ee\'ec \'f3\'f1\'f2\'e0\'ed\'ee\'e2\'eb\'e5\'ed\'e0 \'ea\'ee\'ed\'ea\'f0\'e5\'f2\'ed\'e0\'ff \'e4\'e0\'f2\'e0 \'f3\'ef\'eb\'e0\'f2\'fb, \'f3\'ea\'e0\'e7\'fb\'e2\'e0\'e5\'f2\'f1\'ff \'fd\'f2\'e0 \'e4\'e0\'f2\'e0 (\'c4\'c4.\'cc\'cc.\'c3\'c3\'c3\'c3). \'c5\'f1\'eb\'e8 \'ef\'e5\'f0\'e8\'ee\'e4 \'ee\'ef\'f0\'e5\'e4\'e5\'eb\'e8\'f2\'fc \'ed\'e5\'eb\'fc\'e7\'ff, \'f1\'f2\'e0\'e2\'e8\'f2\'f1\'ff 0.\par
+\pard\sa120 \'ca\'ed\'ee\'ef\'ea\'e0 "\'d1\'f4\'ee\'f0\'ec\'e8\'f0\'ee\'e2\'e0\'f2\'fc" \'e2 \'ee\'ea\'ed\'e5 \'e2\'fb\'e1\'ee\'f0\'e0 \'ef\'e5\'f0\'e8\'ee\'e4\'e0 \'f1\'ee\'f1\'f2\'e0\'e2\'eb\'ff\'e5\'f2 \'ef\'ee\'ea\'e0\'e7\'e0\'f2\'e5\'eb\'fc \'e8\'e7 \'e2\'fb\'e1\'f0\'e0\'ed\'ed\'fb\'f5 \'e7\'ed\'e0\'f7\'e5\'ed\'e8\'e9; \'e4\'e5\'ea\'e0\'e4\'ed\'fb\'e9 \'ef\'ee\'ea\'e0\'e7\'e0\'f2\'e5\'eb\'fc (\'c41...) \'e4\'e5\'e9\'f1\'f2\'e2\'f3\'fe\'f9\'e8\'ec\'e8 \'ef\'f0\'e0\'e2\'e8\'eb\'e0\'ec\'e8 \'ed\'e5 \'ef\'f0\'e5\'e4\'f3\'f1\'ec\'ee\'f2\'f0\'e5\'ed.\par
+}
