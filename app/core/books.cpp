@@ -1,0 +1,101 @@
+// Book files in the books folder.
+#include "books.h"
+
+#include "platform/runtimeerror.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace app {
+
+QString Books::bookFile(const QString &name, const QString &extension) const
+{
+    return m_dir.file(QStringLiteral("Document\\") + name + extension);
+}
+
+QString Books::recordPath(const QString &name) const
+{
+    return bookFile(name, QStringLiteral(".bok"));
+}
+
+QString Books::registerPath(const QString &name) const
+{
+    return bookFile(name, QStringLiteral(".ptd"));
+}
+
+QString Books::registerCopyPath(const QString &name) const
+{
+    return bookFile(name, QStringLiteral(".iptd"));
+}
+
+QString Books::defaultTemplatePath() const
+{
+    return m_dir.file(QStringLiteral("\\Chablons\\1.dec"));
+}
+
+QString Books::emptyRegisterPath() const
+{
+    return m_dir.file(QStringLiteral("DIF.ptd"));
+}
+
+QStringList Books::list() const
+{
+    QDir folder(m_dir.file(QStringLiteral("Document")));
+    QStringList files = folder.entryList(QDir::Files);
+    files.removeIf([](const QString &file) { return !file.endsWith(QLatin1String(".bok"), Qt::CaseInsensitive); });
+    std::sort(files.begin(), files.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    QStringList names;
+    for (const QString &file : std::as_const(files)) {
+        const qsizetype end = file.indexOf(QLatin1String(".bok"));
+        names.append(end >= 0 ? file.left(end) : QString());
+    }
+    return names;
+}
+
+void Books::saveRecord(const QString &name, const QString &templatePath) const
+{
+    platform::TextWriter record(recordPath(name));
+    record.writeLine(templatePath);
+    record.commit();
+    if (hasRegister(name))
+        return;
+    if (!QFile::copy(emptyRegisterPath(), registerPath(name)))
+        throw platform::RuntimeError(platform::openErrorMessage(emptyRegisterPath(), false));
+}
+
+QString Books::readTemplatePath(const QString &name) const
+{
+    platform::TextReader record(recordPath(name));
+    return record.readLine();
+}
+
+bool Books::hasRegister(const QString &name) const
+{
+    return QFileInfo(registerPath(name)).isFile();
+}
+
+void Books::remove(const QString &name) const
+{
+    QFile::remove(registerPath(name));
+    QFile::remove(recordPath(name));
+}
+
+bool isSafeBookName(const QString &name)
+{
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
+        return false;
+    // Windows device names stay devices whatever extension follows them.
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return !device.match(name.trimmed()).hasMatch();
+}
+
+} // namespace app

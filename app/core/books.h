@@ -1,0 +1,48 @@
+// Books on disk: the book record (.bok), the register file (.ptd) and its copy (.iptd) in Document.
+#pragma once
+
+#include "platform/programdir.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+class Books
+{
+public:
+    explicit Books(platform::ProgramDir dir) : m_dir(std::move(dir)) {}
+
+    QString recordPath(const QString &name) const;
+    QString registerPath(const QString &name) const;
+    QString registerCopyPath(const QString &name) const;
+    // "\Chablons\1.dec" under the program directory.
+    QString defaultTemplatePath() const;
+    QString emptyRegisterPath() const;
+
+    // One name per "*.bok" file (extension in any case) of the books folder, sorted by file name
+    // without regard to case; a name ends at the file name's first ".bok" (empty when there is
+    // none in lowercase).
+    QStringList list() const;
+
+    // Writes the book record and, when the book has no register yet, copies the empty register.
+    // Throws RuntimeError.
+    void saveRecord(const QString &name, const QString &templatePath) const;
+    // The fill template path: the record's first line. Throws RuntimeError.
+    QString readTemplatePath(const QString &name) const;
+    bool hasRegister(const QString &name) const;
+    // Deletes the record and the register; files that are not there are ignored.
+    void remove(const QString &name) const;
+
+private:
+    QString bookFile(const QString &name, const QString &extension) const;
+
+    platform::ProgramDir m_dir;
+};
+
+// A name used in file names must stay inside the books folder: no path separator, no drive or
+// device part, not "." or "..".
+bool isSafeBookName(const QString &name);
+inline const QString kUnsafeBookNameMessage = QStringLiteral("Недопустимое имя книги");
+
+} // namespace app

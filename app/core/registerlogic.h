@@ -1,0 +1,47 @@
+// The document register: column naming, numbering, choosing a row, deleting and sorting documents.
+#pragma once
+
+#include "app/gridtable/gridtable.h"
+
+#include "platform/locale.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+// Register column holding the document number, and the one holding its date.
+constexpr int kNumberColumn = 0;
+constexpr int kDateColumn = 11;
+
+// A register column's name from a block alias: "<Nomer>" gives "Nomer"; no ">" gives "".
+QString columnNameFromAlias(const QString &alias);
+// Fills row 0 from one text per block (aliases, or after the new-year transition the block
+// texts), renames "Nomer", "Data" and "Сумма1" and hides the columns kept for the tax fields.
+void nameColumns(gridtable::GridTable &reg, const QStringList &blockAliases);
+
+// The last column whose row 0 is name, or -1.
+int columnNamed(const gridtable::GridTable &reg, const QString &name);
+
+// The largest number in the number column plus one, padded with "0" to digitCount.
+// Throws RuntimeError for a number cell that is not an integer.
+QString nextDocumentNumber(const gridtable::GridTable &reg, int digitCount);
+
+// The row a new document goes to: the last record row with an empty number cell, else the
+// selected row when its number cell is empty, else a row appended to the register.
+int chooseNewRow(gridtable::GridTable &reg, int selectedRow);
+
+// Deletes the selected document; with a single record row that row is emptied instead.
+void deleteDocument(gridtable::GridTable &reg, int selectedRow, const gridtable::Beep &beep);
+
+enum class SortKey { Number, Date, Recipient, Tax };
+
+// Reorders the record rows by a selection sort with a running key (see registerlogic.cpp).
+// Throws RuntimeError for a key that is not a number or a date, and "List index out of
+// bounds (-1)" when the key column does not exist; rows already exchanged stay exchanged.
+void sortRegister(gridtable::GridTable &reg, SortKey key, const platform::Locale &locale);
+
+// The column the tax sort keys on, whose empty cells hide a document from the sorted view.
+inline const QString kTaxColumnName = QStringLiteral("45");
+
+} // namespace app

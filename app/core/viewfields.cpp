@@ -1,0 +1,56 @@
+// Reading and writing the view field list files.
+#include "viewfields.h"
+
+#include "platform/convert.h"
+#include "platform/textfile.h"
+
+namespace app {
+namespace {
+
+// An empty name or caption is written as one blank, so the line is never empty.
+QString blankIfEmpty(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+} // namespace
+
+ViewFields readViewFields(const QString &path)
+{
+    platform::TextReader reader(path);
+    const int count = platform::strToInt(reader.readLine());
+    ViewFields fields;
+    for (int i = 0; i < count; ++i) {
+        tpole field;
+        field.name = reader.readLine();
+        field.caption = reader.readLine();
+        field.width = platform::strToInt(reader.readLine());
+        field.shown = reader.readLine() == QLatin1String("TRUE");
+        fields.append(field);
+    }
+    return fields;
+}
+
+void writeViewFields(const QString &path, const ViewFields &fields)
+{
+    platform::TextWriter writer(path);
+    writer.writeLine(QString::number(fields.size()));
+    for (const tpole &field : fields) {
+        writer.writeLine(blankIfEmpty(field.name));
+        writer.writeLine(blankIfEmpty(field.caption));
+        writer.writeLine(QString::number(field.width));
+        writer.writeLine(field.shown ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+    }
+    writer.commit();
+}
+
+qsizetype findFieldByCaption(const ViewFields &fields, const QString &caption)
+{
+    for (qsizetype i = fields.size() - 1; i >= 0; --i) {
+        if (fields.at(i).caption == caption)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace app
