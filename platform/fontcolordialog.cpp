@@ -1,0 +1,52 @@
+// A QFontDialog embedded without its buttons, a colour button and OK/Cancel.
+#include "fontcolordialog.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace platform {
+
+FontColorDialog::FontColorDialog(const FontChoice &initial, QWidget *parent)
+    : QDialog(parent), m_fonts(new QFontDialog(initial.font, this)), m_colorButton(new QPushButton(this)),
+      m_color(initial.color)
+{
+    setWindowTitle(QStringLiteral("Шрифт"));
+    m_fonts->setOptions(QFontDialog::NoButtons);
+    m_fonts->setWindowFlags(Qt::Widget);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_fonts);
+    layout->addWidget(m_colorButton);
+    layout->addWidget(buttons);
+    connect(m_colorButton, &QPushButton::clicked, this, &FontColorDialog::pickColor);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    showColor();
+}
+
+FontChoice FontColorDialog::choice() const
+{
+    return {m_fonts->currentFont(), m_color};
+}
+
+void FontColorDialog::pickColor()
+{
+    const QColor color = QColorDialog::getColor(m_color, this);
+    if (color.isValid()) {
+        m_color = color;
+        showColor();
+    }
+}
+
+void FontColorDialog::showColor()
+{
+    m_colorButton->setText(QStringLiteral("Цвет: ") + m_color.name());
+    m_colorButton->setStyleSheet(QStringLiteral("color: %1").arg(m_color.name()));
+}
+
+} // namespace platform

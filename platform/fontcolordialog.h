@@ -1,0 +1,30 @@
+// The font dialog with a colour choice beside the face, size and style, as the platform's font dialog has.
+#pragma once
+
+#include "dialogs.h"
+
+#include <QDialog>
+
+class QFontDialog;
+class QPushButton;
+
+namespace platform {
+
+class FontColorDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FontColorDialog(const FontChoice &initial, QWidget *parent = nullptr);
+    FontChoice choice() const;
+
+private:
+    void pickColor();
+    void showColor();
+
+    QFontDialog *m_fonts;
+    QPushButton *m_colorButton;
+    QColor m_color;
+};
+
+} // namespace platform

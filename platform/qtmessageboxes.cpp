@@ -1,0 +1,78 @@
+// QMessageBox with the buttons and icons of the platform's message boxes.
+#include "qtmessageboxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+QMessageBox::Icon qtIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Error:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::vector<std::pair<int, QString>> buttonsOf(Buttons buttons)
+{
+    const std::pair<int, QString> ok{mrOk, QStringLiteral("OK")}, cancel{mrCancel, QStringLiteral("Отмена")},
+        yes{mrYes, QStringLiteral("Да")}, no{mrNo, QStringLiteral("Нет")};
+    switch (buttons) {
+    case Buttons::OkCancel:
+        return {ok, cancel};
+    case Buttons::YesNo:
+        return {yes, no};
+    case Buttons::YesNoCancel:
+        return {yes, no, cancel};
+    case Buttons::Ok:
+        break;
+    }
+    return {ok};
+}
+
+QMessageBox::ButtonRole roleOf(int answer)
+{
+    switch (answer) {
+    case mrOk:
+    case mrYes:
+        return QMessageBox::AcceptRole;
+    case mrNo:
+        return QMessageBox::NoRole;
+    default:
+        return QMessageBox::RejectRole;
+    }
+}
+
+} // namespace
+
+int QtMessageBoxes::ask(const QString &caption, const QString &text, Buttons buttons, Icon icon)
+{
+    QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    std::vector<std::pair<QAbstractButton *, int>> answers;
+    for (const auto &[answer, label] : buttonsOf(buttons))
+        answers.emplace_back(box.addButton(label, roleOf(answer)), answer);
+    box.setDefaultButton(qobject_cast<QPushButton *>(answers.front().first));
+    box.exec();
+    for (const auto &[button, answer] : answers) {
+        if (box.clickedButton() == button)
+            return answer;
+    }
+    return buttons == Buttons::YesNo ? int(mrNo) : int(mrCancel);
+}
+
+} // namespace platform

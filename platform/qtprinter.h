@@ -1,0 +1,38 @@
+// The desktop printer over QPrinter: a system printer, or a PDF file when an output file is set.
+#pragma once
+
+#include "printer.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace platform {
+
+class QtPrinter : public Printer
+{
+public:
+    QtPrinter();
+
+    QSizeF pageSizeMm() const override;
+    QSize pageSizePixels() const override;
+    int resolution() const override { return m_printer.resolution(); }
+    QPageLayout::Orientation orientation() const override { return m_printer.pageLayout().orientation(); }
+    void setOrientation(QPageLayout::Orientation orientation) override { m_printer.setPageOrientation(orientation); }
+    int copies() const override { return m_printer.copyCount(); }
+    void setCopies(int copies) override { m_printer.setCopyCount(copies); }
+    QPrinter *qPrinter() override { return &m_printer; }
+
+    // Prints into a PDF file from now on; an empty path goes back to the system printer.
+    void setPdfOutput(const QString &path);
+
+protected:
+    QPainter *startJob(const QString &title) override;
+    void startPage() override { m_printer.newPage(); }
+    void finishJob() override { m_painter.end(); }
+
+private:
+    QPrinter m_printer;
+    QPainter m_painter;
+};
+
+} // namespace platform

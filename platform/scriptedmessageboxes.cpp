@@ -1,0 +1,20 @@
+// The scripted message boxes of tests.
+#include "scriptedmessageboxes.h"
+
+namespace platform {
+
+int ScriptedMessageBoxes::ask(const QString &caption, const QString &text, Buttons buttons, Icon icon)
+{
+    const bool yesFirst = buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel;
+    return m_script.take({caption, text, buttons, icon}, yesFirst ? int(mrYes) : int(mrOk));
+}
+
+QStringList ScriptedMessageBoxes::texts() const
+{
+    QStringList result;
+    for (const ShownMessage &message : shown())
+        result << message.text;
+    return result;
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+// The bundle of seams and the application title.
+#include "ui.h"
+
+#include <QGuiApplication>
+
+namespace platform {
+
+Ui::Ui(ModalRunner &windows, MessageBoxes &messageBoxes, Dialogs &dialogs, Shell &shell, Printer &printer)
+    : m_windows(&windows), m_messageBoxes(&messageBoxes), m_dialogs(&dialogs), m_shell(&shell), m_printer(&printer)
+{
+}
+
+QString Ui::applicationTitle() const
+{
+    return m_title.isNull() ? QGuiApplication::applicationDisplayName() : m_title;
+}
+
+int Ui::messageBox(const QString &text, const QString &caption, Buttons buttons, Icon icon) const
+{
+    return m_messageBoxes->ask(caption.isEmpty() ? applicationTitle() : caption, text, buttons, icon);
+}
+
+void Ui::showMessage(const QString &text) const
+{
+    messageBox(text, QString(), Buttons::Ok, Icon::None);
+}
+
+void Ui::showError(const QString &text) const
+{
+    messageBox(text, QString(), Buttons::Ok, Icon::Error);
+}
+
+} // namespace platform
