@@ -1,0 +1,16 @@
+// The shared workspace.
+#include "workspace.h"
+
+namespace app {
+
+Workspace::Workspace(platform::ProgramDir dir, platform::Locale systemLocale)
+    : programDir(std::move(dir)), locale(std::move(systemLocale))
+{
+}
+
+QString Workspace::printFormPath() const
+{
+    return programDir.file(QStringLiteral("Платежка.frd"));
+}
+
+} // namespace app

@@ -1,0 +1,41 @@
+// What every window shares: the program directory, the print form, the register, the settings, the editor's flags.
+#pragma once
+
+#include "settings.h"
+
+#include "app/gridtable/gridtable.h"
+#include "platform/locale.h"
+#include "platform/programdir.h"
+#include "printform/printform.h"
+
+#include <QString>
+
+namespace app {
+
+// Flags the editor sets and the main window's register actions read.
+struct EditorFlags
+{
+    bool modified = false;
+    bool newDocumentRequest = false;
+    bool similarDocumentRequest = false;
+};
+
+// Passed to every window; there is no global copy.
+class Workspace
+{
+public:
+    Workspace(platform::ProgramDir dir, platform::Locale locale);
+
+    platform::ProgramDir programDir;  // taken once at start-up
+    platform::Locale locale;          // decimal separator, short date format
+    printform::PrintForm printForm;   // one model, loaded afresh by each user
+    gridtable::GridTable registerTable;  // the current book's register
+    int registerRow = 1;              // the register's selected row
+    Settings settings;
+    EditorFlags editorFlags;
+
+    // The program directory's "Платежка.frd".
+    QString printFormPath() const;
+};
+
+} // namespace app
