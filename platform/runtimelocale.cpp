@@ -1,5 +1,5 @@
 // The run time's locale settings taken from a QLocale.
-#include "locale.h"
+#include "runtimelocale.h"
 
 namespace platform {
 namespace {
