@@ -1,0 +1,70 @@
+// The grid table: a rectangle of texts with one height per row and one width per column.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace gridtable {
+
+// Sounds the system's default beep; an empty function stays silent.
+using Beep = std::function<void()>;
+
+// R rows by C columns (each at least 1), cells addressed column first from 0; row 0 is the header
+// row. Cells are kept column after column in one flat list, so a table costs little beyond its texts.
+class GridTable
+{
+public:
+    static constexpr int kDefaultRowHeight = 24;
+    static constexpr int kDefaultColumnWidth = 64;
+
+    GridTable() : GridTable(1, 1) {}
+    GridTable(int columns, int rows);
+
+    int rowCount() const { return m_rows; }
+    int columnCount() const { return m_columns; }
+    // Values below 1 count as 1. Cells that stay inside the table keep their texts; new rows and
+    // columns are empty and take the default height or width.
+    void setRowCount(int rows);
+    void setColumnCount(int columns);
+
+    // A cell outside the table reads as empty, as the grid control reads it.
+    const QString &cell(int column, int row) const;
+    // A write outside the table is dropped.
+    void setCell(int column, int row, QString text);
+    // Empties every cell; counts and sizes stay.
+    void clearCells();
+
+    // Outside the table a height or width reads as 0 and a write is dropped.
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int height);
+    int columnWidth(int column) const;
+    void setColumnWidth(int column, int width);
+
+    // Removes record row r (0 < r < R): the rows below move up, the heights stay with their
+    // positions, so the last row's height goes. Any other index changes nothing and beeps.
+    void deleteRow(int row, const Beep &beep);
+    // Removes column c (0 <= c < C): the columns to its right move left, the widths stay with
+    // their positions. Any other index changes nothing and beeps.
+    void deleteColumn(int column, const Beep &beep);
+
+    bool operator==(const GridTable &other) const = default;
+
+private:
+    bool contains(int column, int row) const
+    {
+        return column >= 0 && column < m_columns && row >= 0 && row < m_rows;
+    }
+    qsizetype indexOf(int column, int row) const { return qsizetype(column) * m_rows + row; }
+    // Gives the table `rows` rows, leaving out skippedRow (-1 for none); cells keep their order.
+    void relayoutRows(int rows, int skippedRow);
+
+    int m_columns = 1;
+    int m_rows = 1;
+    QList<QString> m_cells;
+    QList<int> m_heights;
+    QList<int> m_widths;
+};
+
+} // namespace gridtable

@@ -1,0 +1,133 @@
+// Reading and writing grid table files.
+#include "gridtablefile.h"
+
+#include "layoutconverter.h"
+
+#include "platform/convert.h"
+#include "platform/programdir.h"
+#include "platform/runtimeerror.h"
+#include "platform/textfile.h"
+
+#include <new>
+
+namespace gridtable {
+namespace {
+
+using platform::strToInt;
+using platform::TextReader;
+
+const QString kVersion1 = QStringLiteral("Ver1");
+const QString kVersion2 = QStringLiteral("Ver2");
+const QString kVersion21 = QStringLiteral("Ver2.1");
+const QString kCellBegin = QStringLiteral("{@#!}");
+const QString kCellEnd = QStringLiteral("{@#$}");
+const QString kLineBreak = QStringLiteral("\r\n");
+
+enum class Version { Ver1, Ver2, Ver21, Bare };
+
+Version versionOf(const QString &firstLine)
+{
+    if (firstLine == kVersion1)
+        return Version::Ver1;
+    if (firstLine == kVersion2)
+        return Version::Ver2;
+    if (firstLine == kVersion21)
+        return Version::Ver21;
+    return Version::Bare;
+}
+
+// Reads a cell's lines after its "{@#!}" line up to "{@#$}", dropping empty lines. Returns false
+// when the file ends first: the cell then ends there.
+bool readCellText(TextReader &in, QString &text)
+{
+    bool joined = false;
+    while (!in.atEnd()) {
+        QString line = in.readLine();
+        if (line == kCellEnd) {
+            if (joined)
+                text.squeeze();
+            return true;
+        }
+        if (line.isEmpty())
+            continue;
+        if (text.isEmpty()) {
+            text = std::move(line);
+        } else {
+            text += kLineBreak + line;
+            joined = true;
+        }
+    }
+    return false;
+}
+
+void readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
+{
+    for (int c = 0; c < table.columnCount(); ++c) {
+        for (int r = 0; r < table.rowCount(); ++r) {
+            if (sizesBeforeEachCell) {
+                table.setRowHeight(r, strToInt(in.readLine()));
+                table.setColumnWidth(c, strToInt(in.readLine()));
+            }
+            if (in.readLine() != kCellBegin)
+                continue;
+            QString text;
+            const bool complete = readCellText(in, text);
+            table.setCell(c, r, std::move(text));
+            if (!complete)
+                return;
+        }
+    }
+}
+
+} // namespace
+
+void readGridTable(GridTable &table, const QString &path, const platform::ProgramDir &programDir)
+{
+    TextReader in(path);
+    const QString firstLine = in.readLine();
+    const Version version = versionOf(firstLine);
+    const int rows = strToInt(version == Version::Bare ? firstLine : in.readLine());
+    table.clearCells();
+    try {
+        table.setRowCount(rows);
+        table.setColumnCount(strToInt(in.readLine()));
+    } catch (const std::bad_alloc &) {
+        // A damaged count must end the action like any other read error, not the program.
+        throw platform::RuntimeError(QStringLiteral("Out of memory"));
+    }
+    if (version == Version::Ver2 || version == Version::Ver21) {
+        for (int r = 0; r < table.rowCount(); ++r)
+            table.setRowHeight(r, strToInt(in.readLine()));
+        for (int c = 0; c < table.columnCount(); ++c)
+            table.setColumnWidth(c, strToInt(in.readLine()));
+    }
+    readCells(in, table, version == Version::Ver1);
+
+    if (table.rowCount() <= 1)
+        table.setRowCount(2);
+    const bool oldVersion = version == Version::Ver1 || version == Version::Ver2;
+    if (oldVersion && programDir.contains(QStringLiteral("Document"), path))
+        convertOldLayout(table);
+}
+
+void writeGridTable(const GridTable &table, const QString &path)
+{
+    platform::TextWriter out(path);
+    out.writeLine(kVersion21);
+    out.writeLine(QString::number(table.rowCount()));
+    out.writeLine(QString::number(table.columnCount()));
+    for (int r = 0; r < table.rowCount(); ++r)
+        out.writeLine(QString::number(table.rowHeight(r)));
+    for (int c = 0; c < table.columnCount(); ++c)
+        out.writeLine(QString::number(table.columnWidth(c)));
+    for (int c = 0; c < table.columnCount(); ++c) {
+        for (int r = 0; r < table.rowCount(); ++r) {
+            out.writeLine(kCellBegin);
+            out.writeLine(table.cell(c, r));
+            out.writeLine(kCellEnd);
+        }
+    }
+    out.commit();
+}
+
+} // namespace gridtable

@@ -1,0 +1,183 @@
+// The string grid control over a model that exposes a grid table.
+#include "stringgrid.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+
+#include <algorithm>
+
+namespace gridtable {
+
+// Record row r of the table is model row r - 1; row 0 is the horizontal header.
+class GridTableModel : public QAbstractTableModel
+{
+public:
+    GridTableModel(GridTable &table, QObject *parent) : QAbstractTableModel(parent), m_table(table) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_table.rowCount() - 1;
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_table.columnCount();
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_table.cell(index.column(), index.row() + 1);
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_table.cell(section, 0);
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+        return m_editable ? flags | Qt::ItemIsEditable : flags;
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::EditRole)
+            return false;
+        m_table.setCell(index.column(), index.row() + 1, value.toString());
+        emit dataChanged(index, index);
+        return true;
+    }
+
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+    bool m_editable = false;
+
+private:
+    GridTable &m_table;
+};
+
+StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new GridTableModel(m_table, this))
+{
+    setModel(m_model);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(ContiguousSelection);
+    setEditTriggers(NoEditTriggers);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->hide();
+
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!m_refreshing)
+            m_table.setColumnWidth(column, width);
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int height) {
+        if (!m_refreshing)
+            m_table.setRowHeight(row + 1, height);
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (!m_refreshing && current.isValid())
+                    emit currentRowChanged(current.row() + 1);
+            });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { emit cellDoubleClicked(index.column(), index.row() + 1); });
+    refresh();
+}
+
+StringGrid::~StringGrid() = default;
+
+void StringGrid::setTable(GridTable table)
+{
+    m_table = std::move(table);
+    refresh();
+}
+
+void StringGrid::refresh()
+{
+    const int row = currentRow();
+    const int column = currentColumn();
+    m_refreshing = true;
+    m_model->reset();
+    applySizes();
+    if (m_model->rowCount() > 0) {
+        const QModelIndex index = m_model->index(std::min(row, m_model->rowCount()) - 1,
+                                                 std::min(column, m_model->columnCount() - 1));
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    m_refreshing = false;
+}
+
+void StringGrid::applySizes()
+{
+    horizontalHeader()->setFixedHeight(std::max(m_table.rowHeight(0), 0));
+    for (int c = 0; c < m_table.columnCount(); ++c)
+        horizontalHeader()->resizeSection(c, std::max(m_table.columnWidth(c), 0));
+    for (int r = 1; r < m_table.rowCount(); ++r)
+        verticalHeader()->resizeSection(r - 1, std::max(m_table.rowHeight(r), 0));
+}
+
+int StringGrid::currentRow() const
+{
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? index.row() + 1 : 1;
+}
+
+void StringGrid::setCurrentRow(int row)
+{
+    if (row < 1 || row >= m_table.rowCount())
+        return;
+    const QModelIndex index = m_model->index(row - 1, currentColumn());
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+int StringGrid::currentColumn() const
+{
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? index.column() : 0;
+}
+
+std::pair<int, int> StringGrid::selectedRange() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return {currentRow(), currentRow()};
+    const auto [top, bottom] = std::minmax_element(
+        rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    return {top->row() + 1, bottom->row() + 1};
+}
+
+int StringGrid::selectionTop() const
+{
+    return selectedRange().first;
+}
+
+int StringGrid::selectionBottom() const
+{
+    return selectedRange().second;
+}
+
+bool StringGrid::isEditable() const
+{
+    return m_model->m_editable;
+}
+
+void StringGrid::setEditable(bool editable)
+{
+    m_model->m_editable = editable;
+    setEditTriggers(editable ? DoubleClicked | EditKeyPressed | AnyKeyPressed : NoEditTriggers);
+}
+
+} // namespace gridtable

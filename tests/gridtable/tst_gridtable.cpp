@@ -1,0 +1,400 @@
+// The grid table: its file reader and writer, row and column deletion, and the old-layout converter.
+#include "app/gridtable/gridtable.h"
+#include "app/gridtable/gridtablefile.h"
+#include "platform/cp1251.h"
+#include "platform/programdir.h"
+#include "platform/runtimeerror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using gridtable::GridTable;
+using platform::ProgramDir;
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The lines of a grid table file, CR LF after each, in Windows-1251.
+QByteArray fileOf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += platform::cp1251::encode(line) + "\r\n";
+    return bytes;
+}
+
+QStringList cellLines(const QStringList &texts)
+{
+    QStringList lines;
+    for (const QString &text : texts)
+        lines << QStringLiteral("{@#!}") << text << QStringLiteral("{@#$}");
+    return lines;
+}
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(TESTS_SOURCE_DIR "/fixtures/") + QLatin1String(name);
+}
+
+// The message of the run-time error that f raises.
+template <typename F>
+QString errorOf(F f)
+{
+    try {
+        f();
+    } catch (const platform::RuntimeError &error) {
+        return error.message();
+    }
+    return u"(no error)"_s;
+}
+
+QStringList column(const GridTable &table, int c)
+{
+    QStringList texts;
+    for (int r = 0; r < table.rowCount(); ++r)
+        texts << table.cell(c, r);
+    return texts;
+}
+
+} // namespace
+
+class TestGridTable : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    ProgramDir programDir() const { return ProgramDir(m_dir.path()); }
+    QString tempFile(const QString &name) const { return m_dir.filePath(name); }
+
+    // Reads a file made of the given lines into a fresh table.
+    GridTable readLines(const QStringList &lines, const QString &name = QStringLiteral("t.bds"))
+    {
+        const QString path = tempFile(name);
+        writeBytes(path, fileOf(lines));
+        GridTable table;
+        gridtable::readGridTable(table, path, programDir());
+        return table;
+    }
+
+private slots:
+    void readsAndWritesVersion21ByteForByte()
+    {
+        GridTable table;
+        gridtable::readGridTable(table, fixture("reference.bds"), programDir());
+        QCOMPARE(table.rowCount(), 3);
+        QCOMPARE(table.columnCount(), 2);
+        QCOMPARE(table.rowHeight(0), 24);
+        QCOMPARE(table.rowHeight(2), 41);
+        QCOMPARE(table.columnWidth(1), 229);
+        QCOMPARE(column(table, 0), (QStringList{u"Получатель"_s, u"ООО «Ромашка»"_s, u"Строка 1\r\nСтрока 2"_s}));
+        QCOMPARE(column(table, 1), (QStringList{u"ИНН"_s, u"7701234567"_s, QString()}));
+
+        const QString out = tempFile(QStringLiteral("out.bds"));
+        gridtable::writeGridTable(table, out);
+        QCOMPARE(readBytes(out), readBytes(fixture("reference.bds")));
+    }
+
+    void cellTextsOnDisk_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("empty") << QString() << QByteArray("{@#!}\r\n\r\n{@#$}\r\n") << QString();
+        QTest::newRow("empty line inside is lost")
+            << u"a\r\n\r\nb"_s << QByteArray("{@#!}\r\na\r\n\r\nb\r\n{@#$}\r\n") << u"a\r\nb"_s;
+        QTest::newRow("line break at the end is lost")
+            << u"a\r\n"_s << QByteArray("{@#!}\r\na\r\n\r\n{@#$}\r\n") << u"a"_s;
+        QTest::newRow("no escaping") << u"{@#!}x"_s << QByteArray("{@#!}\r\n{@#!}x\r\n{@#$}\r\n") << u"{@#!}x"_s;
+    }
+
+    void cellTextsOnDisk()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, readBack);
+        GridTable table(1, 2);
+        table.setCell(0, 1, text);
+        const QString path = tempFile(QStringLiteral("cell.bds"));
+        gridtable::writeGridTable(table, path);
+        QCOMPARE(readBytes(path), fileOf({u"Ver2.1"_s, u"2"_s, u"1"_s, u"24"_s, u"24"_s, u"64"_s})
+                                      + "{@#!}\r\n\r\n{@#$}\r\n" + written);
+        GridTable back;
+        gridtable::readGridTable(back, path, programDir());
+        QCOMPARE(back.cell(0, 1), readBack);
+    }
+
+    void readsVersion1WithSizesBeforeEachCell()
+    {
+        GridTable table;
+        gridtable::readGridTable(table, fixture("ver1.ptd"), programDir());
+        QCOMPARE(column(table, 0), (QStringList{u"№"_s, u"1"_s, u"2"_s}));
+        QCOMPARE(column(table, 1), (QStringList{u"Сумма"_s, u"100-00"_s, QString()}));
+        // The last value read for a row or a column is kept.
+        QCOMPARE(table.rowHeight(0), 30);
+        QCOMPARE(table.rowHeight(2), 32);
+        QCOMPARE(table.columnWidth(0), 52);
+        QCOMPARE(table.columnWidth(1), 62);
+    }
+
+    void fileWithoutVersionKeepsTheTableSizes()
+    {
+        const QString path = tempFile(QStringLiteral("bare.bds"));
+        writeBytes(path, fileOf(QStringList{u" 12"_s, u"1"_s} + cellLines({u"A"_s})));
+        GridTable table(3, 2);
+        table.setRowHeight(1, 40);
+        table.setColumnWidth(0, 100);
+        table.setCell(2, 1, u"old"_s);
+        gridtable::readGridTable(table, path, programDir());
+        QCOMPARE(table.rowCount(), 12);
+        QCOMPARE(table.columnCount(), 1);
+        QCOMPARE(table.rowHeight(1), 40);
+        QCOMPARE(table.rowHeight(11), GridTable::kDefaultRowHeight);
+        QCOMPARE(table.columnWidth(0), 100);
+        QCOMPARE(table.cell(0, 0), u"A"_s);
+        QCOMPARE(table.cell(0, 1), QString());
+    }
+
+    void headerOnlyTableGetsOneRecordRow()
+    {
+        const GridTable table = readLines(QStringList{u"Ver2.1"_s, u"0"_s, u"1"_s, u"30"_s, u"70"_s}
+                                          + cellLines({u"Name"_s}));
+        QCOMPARE(table.rowCount(), 2);
+        QCOMPARE(table.cell(0, 0), u"Name"_s);
+        QCOMPARE(table.cell(0, 1), QString());
+    }
+
+    void endMarkerInsideACellPutsTheRestOutOfStep()
+    {
+        // The second cell ends at its "{@#$}" line; its last line is taken as the third cell's
+        // opening line, which makes that cell empty.
+        const GridTable table = readLines(QStringList{u"2"_s, u"2"_s}
+                                          + cellLines({u"a"_s, u"x\r\n{@#$}\r\ny"_s, u"c"_s, u"d"_s}));
+        QCOMPARE(column(table, 0), (QStringList{u"a"_s, u"x"_s}));
+        QCOMPARE(table.cell(1, 0), QString());
+    }
+
+    void fileEndingInsideACellEndsTheTable()
+    {
+        const GridTable table = readLines({u"2"_s, u"2"_s, u"{@#!}"_s, u"a"_s, u"{@#$}"_s, u"{@#!}"_s, u"b"_s});
+        QCOMPARE(table.rowCount(), 2);
+        QCOMPARE(table.columnCount(), 2);
+        QCOMPARE(column(table, 0), (QStringList{u"a"_s, u"b"_s}));
+        QCOMPARE(column(table, 1), (QStringList{QString(), QString()}));
+    }
+
+    void fileEndingBetweenCellsLeavesTheRestEmpty()
+    {
+        GridTable table(2, 2);
+        table.setCell(1, 1, u"old"_s);
+        const QString path = tempFile(QStringLiteral("short.bds"));
+        writeBytes(path, fileOf(QStringList{u"2"_s, u"2"_s} + cellLines({u"a"_s})));
+        gridtable::readGridTable(table, path, programDir());
+        QCOMPARE(column(table, 0), (QStringList{u"a"_s, QString()}));
+        QCOMPARE(column(table, 1), (QStringList{QString(), QString()}));
+    }
+
+    void readErrors_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("row count") << fileOf({u"Ver2"_s, u"три"_s}) << u"'три' is not a valid integer value"_s;
+        QTest::newRow("bare row count") << fileOf({u"Ver3"_s, u"2"_s}) << u"'Ver3' is not a valid integer value"_s;
+        QTest::newRow("width") << fileOf({u"Ver2.1"_s, u"1"_s, u"1"_s, u"24"_s, u"64px"_s})
+                               << u"'64px' is not a valid integer value"_s;
+        QTest::newRow("header cut short") << fileOf({u"Ver2.1"_s, u"2"_s, u"1"_s, u"24"_s})
+                                          << u"'' is not a valid integer value"_s;
+        QTest::newRow("Ver1 size lines missing")
+            << fileOf(QStringList{u"Ver1"_s, u"2"_s, u"1"_s, u"24"_s, u"64"_s} + cellLines({u"a"_s}))
+            << u"'' is not a valid integer value"_s;
+    }
+
+    void readErrors()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString path = tempFile(QStringLiteral("bad.bds"));
+        writeBytes(path, bytes);
+        GridTable table;
+        QCOMPARE(errorOf([&] { gridtable::readGridTable(table, path, programDir()); }), message);
+    }
+
+    void missingFileRaisesFileNotFound()
+    {
+        GridTable table;
+        QCOMPARE(errorOf([&] { gridtable::readGridTable(table, tempFile(u"none.bds"_s), programDir()); }),
+                 u"File not found"_s);
+    }
+
+    void layoutConverter_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("converted");
+        QTest::newRow("Ver2 book register") << u"Ver2"_s << u"Document/Книга.ptd"_s << true;
+        QTest::newRow("Ver1 book register") << u"Ver1"_s << u"Document/Книга.ptd"_s << true;
+        QTest::newRow("folder in other case") << u"Ver2"_s << u"DOCUMENT/Книга.ptd"_s << true;
+        QTest::newRow("Ver2.1 book register") << u"Ver2.1"_s << u"Document/Книга.ptd"_s << false;
+        QTest::newRow("Ver2 reference database") << u"Ver2"_s << u"postavchik.bds"_s << false;
+        QTest::newRow("Ver2 in another folder") << u"Ver2"_s << u"Archive/Книга.ptd"_s << false;
+    }
+
+    void layoutConverter()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, file);
+        QFETCH(bool, converted);
+        // 42 columns, 3 rows: cell (c, r) holds "r:c"; column widths 100 + c.
+        constexpr int columns = 42;
+        constexpr int rows = 3;
+        const bool perCell = version == u"Ver1"_s;
+        QStringList lines{version, QString::number(rows), QString::number(columns)};
+        if (!perCell) {
+            for (int r = 0; r < rows; ++r)
+                lines << u"24"_s;
+            for (int c = 0; c < columns; ++c)
+                lines << QString::number(100 + c);
+        }
+        for (int c = 0; c < columns; ++c) {
+            for (int r = 0; r < rows; ++r) {
+                if (perCell)
+                    lines << u"24"_s << QString::number(100 + c);
+                lines << cellLines({QStringLiteral("%1:%2").arg(r).arg(c)});
+            }
+        }
+        const GridTable table = readLines(lines, file);
+
+        // Which old column each new column holds, after the 61 exchanges and the six deletions.
+        const QList<int> moved = {2,  3,  6,  23, 24, 12, 13, 11, 21, 14, 15, 5,  30, 28, 31, 32, 22, 19,
+                                  20, 35, 33, 34, 40, 38, 39, 37, 0,  1,  4,  9,  16, 17, 18, 36, 7,  41};
+        QCOMPARE(table.columnCount(), converted ? columns - 6 : columns);
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const int old = converted ? moved.at(c) : c;
+            // The header row takes part in the deletions only.
+            const int header = converted && c >= 35 ? c + 6 : c;
+            QCOMPARE(table.cell(c, 0), QStringLiteral("0:%1").arg(header));
+            QCOMPARE(table.cell(c, 1), QStringLiteral("1:%1").arg(old));
+            QCOMPARE(table.cell(c, 2), QStringLiteral("2:%1").arg(old));
+            QCOMPARE(table.columnWidth(c), 100 + c); // the widths stay with their positions
+        }
+    }
+
+    void narrowBookRegisterIsNotConverted()
+    {
+        const GridTable table = readLines(QStringList{u"Ver2"_s, u"2"_s, u"2"_s, u"24"_s, u"24"_s, u"64"_s, u"64"_s}
+                                              + cellLines({u"a"_s, u"b"_s, u"c"_s, u"d"_s}),
+                                          u"Document/Мало.ptd"_s);
+        QCOMPARE(table.columnCount(), 2);
+        QCOMPARE(table.cell(0, 1), u"b"_s);
+    }
+
+    void deleteRow_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<bool>("beeps");
+        QTest::newRow("middle") << 4 << 2 << QStringList{u"0"_s, u"1"_s, u"3"_s} << false;
+        QTest::newRow("last") << 4 << 3 << QStringList{u"0"_s, u"1"_s, u"2"_s} << false;
+        QTest::newRow("only record row") << 2 << 1 << QStringList{u"0"_s} << false;
+        QTest::newRow("header row") << 3 << 0 << QStringList{u"0"_s, u"1"_s, u"2"_s} << true;
+        QTest::newRow("past the end") << 3 << 3 << QStringList{u"0"_s, u"1"_s, u"2"_s} << true;
+        QTest::newRow("negative") << 3 << -1 << QStringList{u"0"_s, u"1"_s, u"2"_s} << true;
+    }
+
+    void deleteRow()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, row);
+        QFETCH(QStringList, left);
+        QFETCH(bool, beeps);
+        GridTable table(2, rows);
+        for (int r = 0; r < rows; ++r) {
+            table.setCell(0, r, QString::number(r));
+            table.setCell(1, r, u"x"_s + QString::number(r));
+            table.setRowHeight(r, 10 + r);
+        }
+        int beepCount = 0;
+        table.deleteRow(row, [&] { ++beepCount; });
+        QCOMPARE(beepCount, beeps ? 1 : 0);
+        QCOMPARE(column(table, 0), left);
+        QCOMPARE(table.rowCount(), int(left.size()));
+        for (int r = 0; r < table.rowCount(); ++r) {
+            QCOMPARE(table.cell(1, r), u"x"_s + left.at(r));
+            QCOMPARE(table.rowHeight(r), 10 + r); // the heights stay with their positions
+        }
+    }
+
+    void deleteColumn_data()
+    {
+        QTest::addColumn<int>("columnIndex");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<bool>("beeps");
+        QTest::newRow("first") << 0 << QStringList{u"1"_s, u"2"_s} << false;
+        QTest::newRow("last") << 2 << QStringList{u"0"_s, u"1"_s} << false;
+        QTest::newRow("past the end") << 3 << QStringList{u"0"_s, u"1"_s, u"2"_s} << true;
+        QTest::newRow("negative") << -1 << QStringList{u"0"_s, u"1"_s, u"2"_s} << true;
+    }
+
+    void deleteColumn()
+    {
+        QFETCH(int, columnIndex);
+        QFETCH(QStringList, left);
+        QFETCH(bool, beeps);
+        GridTable table(3, 2);
+        for (int c = 0; c < 3; ++c) {
+            table.setCell(c, 0, QString::number(c));
+            table.setCell(c, 1, u"x"_s + QString::number(c));
+            table.setColumnWidth(c, 50 + c);
+        }
+        int beepCount = 0;
+        table.deleteColumn(columnIndex, [&] { ++beepCount; });
+        QCOMPARE(beepCount, beeps ? 1 : 0);
+        QCOMPARE(table.columnCount(), int(left.size()));
+        for (int c = 0; c < table.columnCount(); ++c) {
+            QCOMPARE(table.cell(c, 0), left.at(c));
+            QCOMPARE(table.cell(c, 1), u"x"_s + left.at(c));
+            QCOMPARE(table.columnWidth(c), 50 + c);
+        }
+    }
+
+    void resizingKeepsCellsAndSizes()
+    {
+        GridTable table(2, 3);
+        table.setCell(1, 2, u"b2"_s);
+        table.setCell(0, 1, u"a1"_s);
+        table.setRowHeight(1, 33);
+        table.setRowCount(5);
+        QCOMPARE(table.cell(1, 2), u"b2"_s);
+        QCOMPARE(table.cell(0, 1), u"a1"_s);
+        QCOMPARE(table.rowHeight(1), 33);
+        QCOMPARE(table.rowHeight(4), GridTable::kDefaultRowHeight);
+        table.setColumnCount(3);
+        QCOMPARE(table.cell(1, 2), u"b2"_s);
+        QCOMPARE(table.columnWidth(2), GridTable::kDefaultColumnWidth);
+        table.setRowCount(2);
+        table.setColumnCount(0);
+        QCOMPARE(table.columnCount(), 1);
+        QCOMPARE(table.rowCount(), 2);
+        QCOMPARE(table.cell(0, 1), u"a1"_s);
+        QCOMPARE(table.cell(1, 2), QString()); // outside the table
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGridTable)
+#include "tst_gridtable.moc"

@@ -1,0 +1,128 @@
+// The string grid control: what it shows of a grid table and what it writes back.
+#include "app/gridtable/stringgrid.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using gridtable::GridTable;
+using gridtable::StringGrid;
+
+namespace {
+
+GridTable sampleTable()
+{
+    GridTable table(2, 4);
+    for (int r = 0; r < 4; ++r) {
+        table.setCell(0, r, u"a"_s + QString::number(r));
+        table.setCell(1, r, u"b"_s + QString::number(r));
+        table.setRowHeight(r, 20 + r);
+    }
+    table.setColumnWidth(0, 5); // narrower than a header section would be by default
+    table.setColumnWidth(1, 120);
+    return table;
+}
+
+} // namespace
+
+class TestStringGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheHeaderRowAndTheSizes()
+    {
+        StringGrid grid;
+        grid.setTable(sampleTable());
+        QAbstractItemModel *model = grid.model();
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->columnCount(), 2);
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), u"b0"_s);
+        QCOMPARE(model->index(0, 0).data().toString(), u"a1"_s);
+        QCOMPARE(model->index(2, 1).data().toString(), u"b3"_s);
+        QCOMPARE(grid.horizontalHeader()->height(), 20);
+        QCOMPARE(grid.columnWidth(0), 5);
+        QCOMPARE(grid.columnWidth(1), 120);
+        QCOMPARE(grid.rowHeight(2), 23);
+        // Showing the table does not change its sizes.
+        QCOMPARE(grid.table(), sampleTable());
+    }
+
+    void draggedSizesGoIntoTheTable()
+    {
+        StringGrid grid;
+        grid.setTable(sampleTable());
+        grid.horizontalHeader()->resizeSection(1, 77);
+        grid.verticalHeader()->resizeSection(0, 41);
+        QCOMPARE(grid.table().columnWidth(1), 77);
+        QCOMPARE(grid.table().rowHeight(1), 41);
+    }
+
+    void refreshShowsChangesAndKeepsTheRow()
+    {
+        StringGrid grid;
+        grid.setTable(sampleTable());
+        grid.setCurrentRow(3);
+        QSignalSpy rows(&grid, &StringGrid::currentRowChanged);
+        grid.table().setCell(0, 3, u"new"_s);
+        grid.table().deleteRow(1, {});
+        grid.refresh();
+        QCOMPARE(grid.model()->index(1, 0).data().toString(), u"new"_s);
+        QCOMPARE(grid.currentRow(), 2); // the old row 3 no longer exists: the last row is current
+        QCOMPARE(rows.count(), 0);
+    }
+
+    void selectsWholeRows()
+    {
+        StringGrid grid;
+        grid.setTable(sampleTable());
+        grid.resize(400, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSignalSpy rows(&grid, &StringGrid::currentRowChanged);
+        QSignalSpy doubleClicks(&grid, &StringGrid::cellDoubleClicked);
+
+        const QRect cell = grid.visualRect(grid.model()->index(1, 1));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(rows.count(), 1);
+        QCOMPARE(rows.at(0).at(0).toInt(), 2);
+        QCOMPARE(grid.currentRow(), 2);
+        QCOMPARE(grid.currentColumn(), 1);
+
+        const QRect below = grid.visualRect(grid.model()->index(2, 0));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, below.center());
+        QCOMPARE(grid.selectionTop(), 2);
+        QCOMPARE(grid.selectionBottom(), 3);
+
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(doubleClicks.count(), 1);
+        QCOMPARE(doubleClicks.at(0), (QVariantList{1, 2}));
+        QCOMPARE(grid.table(), sampleTable()); // not editable: a double click changes nothing
+    }
+
+    void editingWritesIntoTheTable()
+    {
+        StringGrid grid;
+        grid.setTable(sampleTable());
+        QVERIFY(!grid.isEditable());
+        QVERIFY(!(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable));
+        grid.setEditable(true);
+        QVERIFY(grid.model()->setData(grid.model()->index(0, 1), u"typed"_s));
+        QCOMPARE(grid.table().cell(1, 1), u"typed"_s);
+    }
+
+    void outOfRangeRowIsIgnored()
+    {
+        StringGrid grid;
+        grid.setTable(sampleTable());
+        grid.setCurrentRow(2);
+        grid.setCurrentRow(0);
+        grid.setCurrentRow(4);
+        QCOMPARE(grid.currentRow(), 2);
+    }
+};
+
+QTEST_MAIN(TestStringGrid)
+#include "tst_stringgrid.moc"
