@@ -1,7 +1,7 @@
 // Reading a date typed in the system's short date format, with the run time's error message.
 #pragma once
 
-#include "runtimelocale.h"
+#include "locale.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 // Date and time patterns written the run time's way ("dd.mm.yyyy", "d mmmm yyyy", "YYYY", "hh:nn").
 #pragma once
 
-#include "runtimelocale.h"
+#include "locale.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 #include "platform/dateconvert.h"
 #include "platform/datetimeformat.h"
 #include "platform/floatconvert.h"
-#include "platform/runtimelocale.h"
+#include "platform/locale.h"
 #include "platform/runtimeerror.h"
 
 #include <QTest>

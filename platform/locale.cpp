@@ -1,5 +1,5 @@
 // The run time's locale settings taken from a QLocale.
-#include "runtimelocale.h"
+#include "locale.h"
 
 namespace platform {
 namespace {
