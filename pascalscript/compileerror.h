@@ -1,0 +1,14 @@
+// The error that ends a compile, thrown from the lexer and the parser.
+#pragma once
+
+#include <QString>
+
+namespace pascalscript::detail {
+
+struct CompileError
+{
+    int line, column;
+    QString text;
+};
+
+} // namespace pascalscript::detail
