@@ -15,8 +15,7 @@ class Host;
 // Arguments arrive converted to the parameter types; a var parameter arrives as args[k].ref.
 using BuiltinFn = void (*)(Host &host, Value *args, Value &result);
 
-struct Builtin
-{
+struct Builtin {
     const char *name; // lower case
     Type result;
     quint8 paramCount;
@@ -32,8 +31,7 @@ std::span<const Builtin> findBuiltins(std::string_view key);
 
 // A member of a host object class. A property reads through get (the object, then the index of an
 // indexed property) and writes through set (the same, then the value); a method is called as get.
-struct Member
-{
+struct Member {
     enum class Kind { Property, IndexedProperty, Method };
 
     Type owner;
@@ -41,7 +39,7 @@ struct Member
     Kind kind;
     const Builtin *get;
     const Builtin *set; // null for a read-only property
-    bool isDefault;     // obj[i] means obj.name[i]
+    bool isDefault; // obj[i] means obj.name[i]
 };
 
 const Member *findMember(Type owner, std::string_view key);

@@ -5,8 +5,7 @@
 
 namespace pascalscript::detail {
 
-struct CompileError
-{
+struct CompileError {
     int line, column;
     QString text;
 };

@@ -64,7 +64,10 @@ QString formatFloat(double value, QChar decimalSeparator)
 
 namespace {
 
-bool isBlank(QChar c) { return c.unicode() <= ' '; }
+bool isBlank(QChar c)
+{
+    return c.unicode() <= ' ';
+}
 
 QStringView trimmed(QStringView text)
 {
@@ -75,7 +78,10 @@ QStringView trimmed(QStringView text)
     return text;
 }
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 } // namespace
 

@@ -9,24 +9,33 @@ using namespace Qt::StringLiterals;
 
 namespace pascalscript {
 
-struct CompileAccess
-{
+struct CompileAccess {
     static Program make(std::shared_ptr<const detail::ProgramData> data) { return Program(std::move(data)); }
 };
 
 QString typeName(Type type)
 {
     switch (type) {
-    case Type::Void: return u"procedure"_s;
-    case Type::Integer: return u"Integer"_s;
-    case Type::Real: return u"Extended"_s;
-    case Type::String: return u"String"_s;
-    case Type::Char: return u"Char"_s;
-    case Type::Boolean: return u"Boolean"_s;
-    case Type::Memo: return u"TMemo"_s;
-    case Type::Form: return u"TForm"_s;
-    case Type::Application: return u"TApplication"_s;
-    case Type::Strings: return u"TStrings"_s;
+    case Type::Void:
+        return u"procedure"_s;
+    case Type::Integer:
+        return u"Integer"_s;
+    case Type::Real:
+        return u"Extended"_s;
+    case Type::String:
+        return u"String"_s;
+    case Type::Char:
+        return u"Char"_s;
+    case Type::Boolean:
+        return u"Boolean"_s;
+    case Type::Memo:
+        return u"TMemo"_s;
+    case Type::Form:
+        return u"TForm"_s;
+    case Type::Application:
+        return u"TApplication"_s;
+    case Type::Strings:
+        return u"TStrings"_s;
     }
     return {};
 }
@@ -44,7 +53,7 @@ CompileResult compile(QStringView source)
     try {
         result.program = CompileAccess::make(parser.parseProgram());
     } catch (const detail::CompileError &e) {
-        result.messages.append({Message::Kind::Error, e.line, e.column, e.text});
+        result.messages.append({ Message::Kind::Error, e.line, e.column, e.text });
         return result;
     }
     result.messages = parser.hints();

@@ -16,21 +16,19 @@ struct ProgramData;
 }
 
 // Compiled code; cheap to copy (the code is shared and never changes).
-class Program
-{
+class Program {
 public:
     Program() = default;
     bool isValid() const { return m_data != nullptr; }
 
 private:
-    explicit Program(std::shared_ptr<const detail::ProgramData> data) : m_data(std::move(data)) {}
+    explicit Program(std::shared_ptr<const detail::ProgramData> data) : m_data(std::move(data)) { }
     std::shared_ptr<const detail::ProgramData> m_data;
     friend class Executor;
     friend struct CompileAccess;
 };
 
-struct CompileResult
-{
+struct CompileResult {
     bool success = false;
     // The error that ended a failed compile, or the hints and warnings of a successful one.
     QList<Message> messages;
@@ -45,22 +43,20 @@ CompileResult compile(QStringView source);
 enum class GlobalObject { Memo1, Memo2, Memo3, Self, Self2, Application };
 inline constexpr int globalObjectCount = 6;
 
-struct RunResult
-{
+struct RunResult {
     bool success = false;
-    QString error;     // the engine's error text
+    QString error; // the engine's error text
     int procedure = 0; // 0 for the main program, 1.. for the script's routines in declaration order
-    int position = 0;  // offset of the failing statement in the source, from 0
-    int line = 0;      // from 1
-    int column = 0;    // from 1
+    int position = 0; // offset of the failing statement in the source, from 0
+    int line = 0; // from 1
+    int column = 0; // from 1
 };
 
-class Executor
-{
+class Executor {
 public:
     static constexpr qint64 defaultStatementLimit = 10'000'000;
 
-    explicit Executor(Host &host) : m_host(host) {}
+    explicit Executor(Host &host) : m_host(host) { }
 
     // Objects stay owned by the host and must outlive run(); an unbound global is nil.
     void bind(GlobalObject global, HostObject *object) { m_objects[int(global)] = object; }

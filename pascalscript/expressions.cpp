@@ -9,20 +9,31 @@ using namespace Qt::StringLiterals;
 namespace pascalscript::detail {
 namespace {
 
-struct HostGlobal
-{
+struct HostGlobal {
     std::string_view key;
     Type type;
 };
 // In GlobalObject order.
 constexpr HostGlobal hostGlobals[] = {
-    {"memo1", Type::Memo}, {"memo2", Type::Memo}, {"memo3", Type::Memo},
-    {"self", Type::Form},  {"self2", Type::Form}, {"application", Type::Application},
+    { "memo1", Type::Memo },
+    { "memo2", Type::Memo },
+    { "memo3", Type::Memo },
+    { "self", Type::Form },
+    { "self2", Type::Form },
+    { "application", Type::Application },
 };
 
-QString notApplicable() { return u"Operator not applicable to this operand type"_s; }
+constexpr int maxExpressionDepth = 1000;
 
-QString incompatible(Type a, Type b) { return u"Incompatible types: '%1' and '%2'"_s.arg(typeName(a), typeName(b)); }
+QString notApplicable()
+{
+    return u"Operator not applicable to this operand type"_s;
+}
+
+QString incompatible(Type a, Type b)
+{
+    return u"Incompatible types: '%1' and '%2'"_s.arg(typeName(a), typeName(b));
+}
 
 } // namespace
 
@@ -34,11 +45,19 @@ Expr *Parser::newExpr(Op op, Type type)
     return &e;
 }
 
+Expr *Parser::grown(Expr *e, const Expr *child)
+{
+    e->depth = std::max(e->depth, child->depth + 1);
+    if (e->depth > maxExpressionDepth)
+        error(u"Expression too complex"_s);
+    return e;
+}
+
 Expr *Parser::unary(Op op, Type type, Expr *a)
 {
     Expr *e = newExpr(op, type);
     e->a = a;
-    return e;
+    return grown(e, a);
 }
 
 Expr *Parser::binary(Op op, Type type, Expr *a, Expr *b)
@@ -46,7 +65,7 @@ Expr *Parser::binary(Op op, Type type, Expr *a, Expr *b)
     Expr *e = newExpr(op, type);
     e->a = a;
     e->b = b;
-    return e;
+    return grown(grown(e, a), b);
 }
 
 bool Parser::assignable(const Expr *e, Type to) const
@@ -108,7 +127,7 @@ Expr *Parser::parseSimple()
         advance();
         Expr *b = parseTerm();
         a = op.kind == Tok::Or || op.kind == Tok::Xor ? logical(op.kind, a, b, op.line, op.column)
-                                                     : arithmetic(op.kind, a, b, op.line, op.column);
+                                                      : arithmetic(op.kind, a, b, op.line, op.column);
     }
 }
 
@@ -139,6 +158,7 @@ Expr *Parser::parseTerm()
 
 Expr *Parser::parseFactor()
 {
+    const Nesting nesting(*this);
     const Token at = m_tok;
     switch (m_tok.kind) {
     case Tok::Integer: {
@@ -221,7 +241,8 @@ Expr *Parser::arithmetic(Tok op, Expr *a, Expr *b, int line, int column)
     const bool ints = a->type == Type::Integer && b->type == Type::Integer;
     const bool numbers = isNumeric(a->type) && isNumeric(b->type);
     auto real = [&](Op realOp) {
-        return binary(realOp, Type::Real, coerce(a, Type::Real, line, column), coerce(b, Type::Real, line, column));
+        return binary(
+            realOp, Type::Real, coerce(a, Type::Real, line, column), coerce(b, Type::Real, line, column));
     };
     switch (op) {
     case Tok::Plus:
@@ -231,7 +252,7 @@ Expr *Parser::arithmetic(Tok op, Expr *a, Expr *b, int line, int column)
             return real(Op::AddReal);
         if (isText(a->type) && isText(b->type))
             return binary(Op::Concat, Type::String, coerce(a, Type::String, line, column),
-                          coerce(b, Type::String, line, column));
+                coerce(b, Type::String, line, column));
         break;
     case Tok::Minus:
         if (ints)
@@ -252,7 +273,10 @@ Expr *Parser::arithmetic(Tok op, Expr *a, Expr *b, int line, int column)
     default: {
         if (!ints)
             break;
-        const Op intOp = op == Tok::Div ? Op::DivInt : op == Tok::Mod ? Op::ModInt : op == Tok::Shl ? Op::ShlInt : Op::ShrInt;
+        const Op intOp = op == Tok::Div ? Op::DivInt
+            : op == Tok::Mod            ? Op::ModInt
+            : op == Tok::Shl            ? Op::ShlInt
+                                        : Op::ShrInt;
         return binary(intOp, Type::Integer, a, b);
     }
     }
@@ -262,9 +286,15 @@ Expr *Parser::arithmetic(Tok op, Expr *a, Expr *b, int line, int column)
 Expr *Parser::logical(Tok op, Expr *a, Expr *b, int line, int column)
 {
     if (a->type == Type::Boolean && b->type == Type::Boolean)
-        return binary(op == Tok::And ? Op::AndBool : op == Tok::Or ? Op::OrBool : Op::XorBool, Type::Boolean, a, b);
+        return binary(op == Tok::And ? Op::AndBool
+                : op == Tok::Or      ? Op::OrBool
+                                     : Op::XorBool,
+            Type::Boolean, a, b);
     if (a->type == Type::Integer && b->type == Type::Integer)
-        return binary(op == Tok::And ? Op::AndInt : op == Tok::Or ? Op::OrInt : Op::XorInt, Type::Integer, a, b);
+        return binary(op == Tok::And ? Op::AndInt
+                : op == Tok::Or      ? Op::OrInt
+                                     : Op::XorInt,
+            Type::Integer, a, b);
     errorAt(line, column, notApplicable());
 }
 
@@ -274,22 +304,36 @@ Expr *Parser::comparison(Tok op, Expr *a, Expr *b, int line, int column)
     if (a->type == Type::Integer && b->type == Type::Integer)
         e = binary(Op::CmpInt, Type::Boolean, a, b);
     else if (isNumeric(a->type) && isNumeric(b->type))
-        e = binary(Op::CmpReal, Type::Boolean, coerce(a, Type::Real, line, column), coerce(b, Type::Real, line, column));
+        e = binary(Op::CmpReal, Type::Boolean, coerce(a, Type::Real, line, column),
+            coerce(b, Type::Real, line, column));
     else if (a->type == Type::Char && b->type == Type::Char)
         e = binary(Op::CmpInt, Type::Boolean, a, b);
     else if (isText(a->type) && isText(b->type))
-        e = binary(Op::CmpStr, Type::Boolean, coerce(a, Type::String, line, column), coerce(b, Type::String, line, column));
+        e = binary(Op::CmpStr, Type::Boolean, coerce(a, Type::String, line, column),
+            coerce(b, Type::String, line, column));
     else if (a->type == Type::Boolean && b->type == Type::Boolean)
         e = binary(Op::CmpInt, Type::Boolean, a, b);
     else
         errorAt(line, column, incompatible(a->type, b->type));
     switch (op) {
-    case Tok::Equal: e->cmp = Cmp::Eq; break;
-    case Tok::NotEqual: e->cmp = Cmp::Ne; break;
-    case Tok::Less: e->cmp = Cmp::Lt; break;
-    case Tok::Greater: e->cmp = Cmp::Gt; break;
-    case Tok::LessEqual: e->cmp = Cmp::Le; break;
-    default: e->cmp = Cmp::Ge; break;
+    case Tok::Equal:
+        e->cmp = Cmp::Eq;
+        break;
+    case Tok::NotEqual:
+        e->cmp = Cmp::Ne;
+        break;
+    case Tok::Less:
+        e->cmp = Cmp::Lt;
+        break;
+    case Tok::Greater:
+        e->cmp = Cmp::Gt;
+        break;
+    case Tok::LessEqual:
+        e->cmp = Cmp::Le;
+        break;
+    default:
+        e->cmp = Cmp::Ge;
+        break;
     }
     return e;
 }
@@ -322,7 +366,7 @@ Parser::Ref Parser::parseDesignator()
             ref.expr = callRoutine(symbol->slot, parseArguments(), at.line, at.column);
         }
     } else if (const auto host = std::find_if(std::begin(hostGlobals), std::end(hostGlobals),
-                                              [&](const HostGlobal &g) { return g.key == at.key; });
+                   [&](const HostGlobal &g) { return g.key == at.key; });
                host != std::end(hostGlobals)) {
         ref.expr = newExpr(Op::Object, host->type);
         ref.expr->slot = int(host - std::begin(hostGlobals));
@@ -380,10 +424,11 @@ void Parser::applyMember(Expr *object, const Member *member, Ref &ref)
         return;
     case Member::Kind::Method: {
         const Token at = m_tok;
-        std::vector<Arg> args {{object, at.line, at.column}};
+        std::vector<Arg> args { { object, at.line, at.column } };
         for (const Arg &arg : parseArguments())
             args.push_back(arg);
-        ref.expr = callBuiltin({member->get, 1}, QString::fromLatin1(member->name), std::move(args), at.line, at.column);
+        ref.expr = callBuiltin(
+            { member->get, 1 }, QString::fromLatin1(member->name), std::move(args), at.line, at.column);
         return;
     }
     }
@@ -393,10 +438,11 @@ Expr *Parser::valueOf(const Ref &ref, int line, int column)
 {
     if (ref.kind != Ref::Kind::Property)
         return ref.expr;
-    std::vector<Arg> args {{ref.object, line, column}};
+    std::vector<Arg> args { { ref.object, line, column } };
     if (ref.index)
-        args.push_back({ref.index, line, column});
-    return callBuiltin({ref.member->get, 1}, QString::fromLatin1(ref.member->name), std::move(args), line, column);
+        args.push_back({ ref.index, line, column });
+    return callBuiltin(
+        { ref.member->get, 1 }, QString::fromLatin1(ref.member->name), std::move(args), line, column);
 }
 
 std::vector<Parser::Arg> Parser::parseArguments()
@@ -408,7 +454,7 @@ std::vector<Parser::Arg> Parser::parseArguments()
         return args;
     do {
         const Token at = m_tok;
-        args.push_back({parseExpression(), at.line, at.column});
+        args.push_back({ parseExpression(), at.line, at.column });
     } while (accept(Tok::Comma));
     expect(Tok::RParen, ")");
     return args;
@@ -420,12 +466,13 @@ Expr *Parser::linkCall(Expr *call, const std::vector<Arg> &args)
     for (const Arg &arg : args) {
         *link = arg.e;
         link = &arg.e->next;
+        grown(call, arg.e);
     }
     return call;
 }
 
-Expr *Parser::callBuiltin(std::span<const Builtin> overloads, const QString &name, std::vector<Arg> args, int line,
-                          int column)
+Expr *Parser::callBuiltin(
+    std::span<const Builtin> overloads, const QString &name, std::vector<Arg> args, int line, int column)
 {
     auto fits = [&](const Builtin &b, std::size_t k) {
         return b.byRef(int(k)) ? isVariable(args[k].e) && args[k].e->type == b.params[k]
@@ -447,15 +494,17 @@ Expr *Parser::callBuiltin(std::span<const Builtin> overloads, const QString &nam
         return linkCall(call, args);
     }
     if (overloads.size() > 1)
-        errorAt(line, column, u"There is no overloaded version of '%1' that can be called with these arguments"_s.arg(name));
+        errorAt(line, column,
+            u"There is no overloaded version of '%1' that can be called with these arguments"_s.arg(name));
     const Builtin &b = overloads.front();
     if (args.size() != b.paramCount)
-        errorAt(line, column, args.size() < b.paramCount ? u"Not enough actual parameters"_s : u"Too many actual parameters"_s);
+        errorAt(line, column,
+            args.size() < b.paramCount ? u"Not enough actual parameters"_s : u"Too many actual parameters"_s);
     for (std::size_t k = 0; k < args.size(); ++k)
         if (!fits(b, k))
             errorAt(args[k].line, args[k].column,
-                    b.byRef(int(k)) ? u"Variable of type '%1' required"_s.arg(typeName(b.params[k]))
-                                    : incompatible(b.params[k], args[k].e->type));
+                b.byRef(int(k)) ? u"Variable of type '%1' required"_s.arg(typeName(b.params[k]))
+                                : incompatible(b.params[k], args[k].e->type));
     Q_UNREACHABLE();
 }
 
@@ -463,7 +512,9 @@ Expr *Parser::callRoutine(int routine, std::vector<Arg> args, int line, int colu
 {
     const Routine &r = m_program->routines[routine];
     if (args.size() != r.params.size())
-        errorAt(line, column, args.size() < r.params.size() ? u"Not enough actual parameters"_s : u"Too many actual parameters"_s);
+        errorAt(line, column,
+            args.size() < r.params.size() ? u"Not enough actual parameters"_s
+                                          : u"Too many actual parameters"_s);
     for (std::size_t k = 0; k < args.size(); ++k) {
         const Param &p = r.params[k];
         if (!p.byRef)

@@ -3,7 +3,6 @@
 
 #include "conversions.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace pascalscript {
@@ -34,9 +33,15 @@ void HostObject::setLines(const QStringList &lines)
     setText(all);
 }
 
-int HostObject::lineCount() const { return int(lines().size()); }
+int HostObject::lineCount() const
+{
+    return int(lines().size());
+}
 
-QString HostObject::line(int index) const { return lines().at(index); }
+QString HostObject::line(int index) const
+{
+    return lines().at(index);
+}
 
 void HostObject::setLine(int index, const QString &text)
 {
@@ -59,8 +64,14 @@ void HostObject::deleteLine(int index)
     setLines(all);
 }
 
-QString Host::floatToStr(double value) const { return formatFloat(value, u'.'); }
+QString Host::floatToStr(double value) const
+{
+    return formatFloat(value, u'.');
+}
 
-std::optional<double> Host::strToFloat(QStringView text) const { return parseFloat(text, u'.'); }
+std::optional<double> Host::strToFloat(QStringView text) const
+{
+    return parseFloat(text, u'.');
+}
 
 } // namespace pascalscript

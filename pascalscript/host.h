@@ -11,16 +11,15 @@ namespace pascalscript {
 // An object of the host a script reaches through a global variable (a memo, a window, the
 // application). The line operations work on text() by default; a host with real lines overrides them.
 // Line indices given to line(), setLine() and deleteLine() are always within 0..lineCount()-1.
-class HostObject
-{
+class HostObject {
 public:
     virtual ~HostObject() = default;
 
     virtual QString text() const { return {}; }
-    virtual void setText(const QString &) {}
+    virtual void setText(const QString &) { }
     // Caption of a window; the title of the application.
     virtual QString caption() const { return {}; }
-    virtual void setCaption(const QString &) {}
+    virtual void setCaption(const QString &) { }
 
     virtual int lineCount() const;
     virtual QString line(int index) const;
@@ -35,8 +34,7 @@ private:
 };
 
 // The host's side of the unit SYSTEM and of the run. Callbacks must not throw.
-class Host
-{
+class Host {
 public:
     virtual ~Host() = default;
 
@@ -47,7 +45,7 @@ public:
     // function Readln(question: string): string
     virtual QString readln(const QString &question) = 0;
     // Called after every 15 executed statements so the host's windows stay responsive.
-    virtual void processMessages() {}
+    virtual void processMessages() { }
 
     // FloatToStr and StrToFloat: the host's decimal separator and number format.
     virtual QString floatToStr(double value) const;

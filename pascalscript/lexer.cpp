@@ -9,8 +9,14 @@ using namespace Qt::StringLiterals;
 namespace pascalscript::detail {
 namespace {
 
-bool isLetter(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool isDigit(char16_t c) { return c >= '0' && c <= '9'; }
+bool isLetter(char16_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool isDigit(char16_t c)
+{
+    return c >= '0' && c <= '9';
+}
 int hexDigit(char16_t c)
 {
     if (isDigit(c))
@@ -25,15 +31,40 @@ int hexDigit(char16_t c)
 const std::unordered_map<std::string_view, Tok> &reservedWords()
 {
     static const std::unordered_map<std::string_view, Tok> words {
-        {"and", Tok::And}, {"begin", Tok::Begin}, {"break", Tok::Break}, {"case", Tok::Case},
-        {"const", Tok::Const}, {"continue", Tok::Continue}, {"div", Tok::Div}, {"do", Tok::Do},
-        {"downto", Tok::Downto}, {"else", Tok::Else}, {"end", Tok::EndKw}, {"exit", Tok::Exit},
-        {"false", Tok::False}, {"for", Tok::For}, {"function", Tok::Function}, {"if", Tok::If},
-        {"mod", Tok::Mod}, {"not", Tok::Not}, {"of", Tok::Of}, {"or", Tok::Or},
-        {"procedure", Tok::Procedure}, {"program", Tok::Program}, {"repeat", Tok::Repeat},
-        {"shl", Tok::Shl}, {"shr", Tok::Shr}, {"string", Tok::StringKw}, {"then", Tok::Then},
-        {"to", Tok::To}, {"true", Tok::True}, {"until", Tok::Until}, {"uses", Tok::Uses},
-        {"var", Tok::Var}, {"while", Tok::While}, {"xor", Tok::Xor},
+        { "and", Tok::And },
+        { "begin", Tok::Begin },
+        { "break", Tok::Break },
+        { "case", Tok::Case },
+        { "const", Tok::Const },
+        { "continue", Tok::Continue },
+        { "div", Tok::Div },
+        { "do", Tok::Do },
+        { "downto", Tok::Downto },
+        { "else", Tok::Else },
+        { "end", Tok::EndKw },
+        { "exit", Tok::Exit },
+        { "false", Tok::False },
+        { "for", Tok::For },
+        { "function", Tok::Function },
+        { "if", Tok::If },
+        { "mod", Tok::Mod },
+        { "not", Tok::Not },
+        { "of", Tok::Of },
+        { "or", Tok::Or },
+        { "procedure", Tok::Procedure },
+        { "program", Tok::Program },
+        { "repeat", Tok::Repeat },
+        { "shl", Tok::Shl },
+        { "shr", Tok::Shr },
+        { "string", Tok::StringKw },
+        { "then", Tok::Then },
+        { "to", Tok::To },
+        { "true", Tok::True },
+        { "until", Tok::Until },
+        { "uses", Tok::Uses },
+        { "var", Tok::Var },
+        { "while", Tok::While },
+        { "xor", Tok::Xor },
     };
     return words;
 }
@@ -49,7 +80,10 @@ void Lexer::advance()
     ++m_at;
 }
 
-void Lexer::fail(int line, int column, const QString &text) const { throw CompileError {line, column, text}; }
+void Lexer::fail(int line, int column, const QString &text) const
+{
+    throw CompileError { line, column, text };
+}
 
 void Lexer::skipBlanksAndComments()
 {
@@ -114,21 +148,51 @@ void Lexer::next(Token &token)
             token.kind = kind;
         };
         switch (c) {
-        case '+': one(Tok::Plus); break;
-        case '-': one(Tok::Minus); break;
-        case '*': one(Tok::Star); break;
-        case '/': one(Tok::Slash); break;
-        case '=': one(Tok::Equal); break;
-        case '(': one(Tok::LParen); break;
-        case ')': one(Tok::RParen); break;
-        case '[': one(Tok::LBracket); break;
-        case ']': one(Tok::RBracket); break;
-        case ',': one(Tok::Comma); break;
-        case ';': one(Tok::Semicolon); break;
-        case '<': d == '>' ? two(Tok::NotEqual) : d == '=' ? two(Tok::LessEqual) : one(Tok::Less); break;
-        case '>': d == '=' ? two(Tok::GreaterEqual) : one(Tok::Greater); break;
-        case ':': d == '=' ? two(Tok::Assign) : one(Tok::Colon); break;
-        case '.': d == '.' ? two(Tok::DotDot) : one(Tok::Dot); break;
+        case '+':
+            one(Tok::Plus);
+            break;
+        case '-':
+            one(Tok::Minus);
+            break;
+        case '*':
+            one(Tok::Star);
+            break;
+        case '/':
+            one(Tok::Slash);
+            break;
+        case '=':
+            one(Tok::Equal);
+            break;
+        case '(':
+            one(Tok::LParen);
+            break;
+        case ')':
+            one(Tok::RParen);
+            break;
+        case '[':
+            one(Tok::LBracket);
+            break;
+        case ']':
+            one(Tok::RBracket);
+            break;
+        case ',':
+            one(Tok::Comma);
+            break;
+        case ';':
+            one(Tok::Semicolon);
+            break;
+        case '<':
+            d == '>' ? two(Tok::NotEqual) : d == '=' ? two(Tok::LessEqual) : one(Tok::Less);
+            break;
+        case '>':
+            d == '=' ? two(Tok::GreaterEqual) : one(Tok::Greater);
+            break;
+        case ':':
+            d == '=' ? two(Tok::Assign) : one(Tok::Colon);
+            break;
+        case '.':
+            d == '.' ? two(Tok::DotDot) : one(Tok::Dot);
+            break;
         default:
             fail(token.line, token.column, u"Illegal character '%1'"_s.arg(QChar(c)));
         }

@@ -9,30 +9,81 @@
 namespace pascalscript::detail {
 
 enum class Tok : quint8 {
-    End, Ident, Integer, Real, String,
-    Plus, Minus, Star, Slash, Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual,
-    LParen, RParen, LBracket, RBracket, Comma, Semicolon, Colon, Assign, Dot, DotDot,
+    End,
+    Ident,
+    Integer,
+    Real,
+    String,
+    Plus,
+    Minus,
+    Star,
+    Slash,
+    Equal,
+    NotEqual,
+    Less,
+    Greater,
+    LessEqual,
+    GreaterEqual,
+    LParen,
+    RParen,
+    LBracket,
+    RBracket,
+    Comma,
+    Semicolon,
+    Colon,
+    Assign,
+    Dot,
+    DotDot,
     // reserved words
-    And, Begin, Break, Case, Const, Continue, Div, Do, Downto, Else, EndKw, Exit, False, For, Function,
-    If, Mod, Not, Of, Or, Procedure, Program, Repeat, Shl, Shr, StringKw, Then, To, True, Until, Uses,
-    Var, While, Xor,
+    And,
+    Begin,
+    Break,
+    Case,
+    Const,
+    Continue,
+    Div,
+    Do,
+    Downto,
+    Else,
+    EndKw,
+    Exit,
+    False,
+    For,
+    Function,
+    If,
+    Mod,
+    Not,
+    Of,
+    Or,
+    Procedure,
+    Program,
+    Repeat,
+    Shl,
+    Shr,
+    StringKw,
+    Then,
+    To,
+    True,
+    Until,
+    Uses,
+    Var,
+    While,
+    Xor,
 };
 
-struct Token
-{
+struct Token {
     Tok kind = Tok::End;
     int pos = 0, line = 1, column = 1;
-    QStringView text;   // as written
-    std::string key;    // Ident and reserved words: lower case
+    QStringView text; // as written
+    std::string key; // Ident and reserved words: lower case
     qint32 intValue = 0; // Integer
     double realValue = 0;
     QString stringValue; // String: the decoded characters
 };
 
-class Lexer
-{
+class Lexer {
 public:
-    explicit Lexer(QStringView source) : m_src(source) {}
+    explicit Lexer(QStringView source) : m_src(source) { }
 
     // Reads the next token into token; throws CompileError on a malformed one.
     void next(Token &token);

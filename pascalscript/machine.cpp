@@ -12,22 +12,32 @@ namespace {
 constexpr int maxCallDepth = 1000;
 constexpr int statementsPerMessages = 15;
 
-qint32 wrap(qint64 value) { return qint32(quint32(quint64(value))); }
+qint32 wrap(qint64 value)
+{
+    return qint32(quint32(quint64(value)));
+}
 
-const char *const objectNames[globalObjectCount] = {"Memo1", "Memo2", "Memo3", "Self", "Self2", "Application"};
+const char *const objectNames[globalObjectCount]
+    = { "Memo1", "Memo2", "Memo3", "Self", "Self2", "Application" };
 
 } // namespace
 
-void fail(QString text) { throw RuntimeFailure {std::move(text)}; }
+void fail(QString text)
+{
+    throw RuntimeFailure { std::move(text) };
+}
 
-Machine::Machine(const ProgramData &program, Host &host, const std::array<HostObject *, globalObjectCount> &objects,
-                 qint64 statementLimit)
+Machine::Machine(const ProgramData &program, Host &host,
+    const std::array<HostObject *, globalObjectCount> &objects, qint64 statementLimit)
     : m_program(program), m_host(host), m_objects(objects), m_globals(std::size_t(program.globalCount)),
       m_remaining(statementLimit)
 {
 }
 
-void Machine::run() { exec(m_program.main); }
+void Machine::run()
+{
+    exec(m_program.main);
+}
 
 // Every statement and every loop test counts towards the limit and the message processing.
 void Machine::tick()
@@ -154,26 +164,47 @@ Value *Machine::address(const Expr *e)
 void Machine::store(Value &cell, Type type, const Expr *value)
 {
     switch (type) {
-    case Type::Integer: cell.i = evalInt(value); break;
-    case Type::Real: cell.r = evalReal(value); break;
-    case Type::Boolean: cell.b = evalBool(value); break;
-    case Type::Char: cell.c = evalChar(value); break;
-    case Type::String: cell.s = evalStr(value); break;
-    default: cell.object = evalObject(value); break;
+    case Type::Integer:
+        cell.i = evalInt(value);
+        break;
+    case Type::Real:
+        cell.r = evalReal(value);
+        break;
+    case Type::Boolean:
+        cell.b = evalBool(value);
+        break;
+    case Type::Char:
+        cell.c = evalChar(value);
+        break;
+    case Type::String:
+        cell.s = evalStr(value);
+        break;
+    default:
+        cell.object = evalObject(value);
+        break;
     }
 }
 
-void Machine::evalInto(const Expr *e, Value &out) { store(out, e->type, e); }
+void Machine::evalInto(const Expr *e, Value &out)
+{
+    store(out, e->type, e);
+}
 
 bool Machine::compare(Cmp cmp, int order)
 {
     switch (cmp) {
-    case Cmp::Eq: return order == 0;
-    case Cmp::Ne: return order != 0;
-    case Cmp::Lt: return order < 0;
-    case Cmp::Gt: return order > 0;
-    case Cmp::Le: return order <= 0;
-    case Cmp::Ge: return order >= 0;
+    case Cmp::Eq:
+        return order == 0;
+    case Cmp::Ne:
+        return order != 0;
+    case Cmp::Lt:
+        return order < 0;
+    case Cmp::Gt:
+        return order > 0;
+    case Cmp::Le:
+        return order <= 0;
+    case Cmp::Ge:
+        return order >= 0;
     }
     return false;
 }
@@ -181,24 +212,34 @@ bool Machine::compare(Cmp cmp, int order)
 qint32 Machine::evalOrdinal(const Expr *e)
 {
     switch (e->type) {
-    case Type::Char: return evalChar(e);
-    case Type::Boolean: return evalBool(e) ? 1 : 0;
-    default: return evalInt(e);
+    case Type::Char:
+        return evalChar(e);
+    case Type::Boolean:
+        return evalBool(e) ? 1 : 0;
+    default:
+        return evalInt(e);
     }
 }
 
 qint32 Machine::evalInt(const Expr *e)
 {
     switch (e->op) {
-    case Op::IntConst: return e->i;
+    case Op::IntConst:
+        return e->i;
     case Op::Global:
     case Op::Local:
-    case Op::LocalRef: return address(e)->i;
-    case Op::NegInt: return wrap(-qint64(evalInt(e->a)));
-    case Op::NotInt: return ~evalInt(e->a);
-    case Op::AddInt: return wrap(qint64(evalInt(e->a)) + evalInt(e->b));
-    case Op::SubInt: return wrap(qint64(evalInt(e->a)) - evalInt(e->b));
-    case Op::MulInt: return wrap(qint64(evalInt(e->a)) * evalInt(e->b));
+    case Op::LocalRef:
+        return address(e)->i;
+    case Op::NegInt:
+        return wrap(-qint64(evalInt(e->a)));
+    case Op::NotInt:
+        return ~evalInt(e->a);
+    case Op::AddInt:
+        return wrap(qint64(evalInt(e->a)) + evalInt(e->b));
+    case Op::SubInt:
+        return wrap(qint64(evalInt(e->a)) - evalInt(e->b));
+    case Op::MulInt:
+        return wrap(qint64(evalInt(e->a)) * evalInt(e->b));
     case Op::DivInt:
     case Op::ModInt: {
         const qint64 a = evalInt(e->a), b = evalInt(e->b);
@@ -206,11 +247,16 @@ qint32 Machine::evalInt(const Expr *e)
             fail(u"Division by zero"_s);
         return wrap(e->op == Op::DivInt ? a / b : a % b);
     }
-    case Op::AndInt: return evalInt(e->a) & evalInt(e->b);
-    case Op::OrInt: return evalInt(e->a) | evalInt(e->b);
-    case Op::XorInt: return evalInt(e->a) ^ evalInt(e->b);
-    case Op::ShlInt: return qint32(quint32(evalInt(e->a)) << (evalInt(e->b) & 31));
-    case Op::ShrInt: return qint32(quint32(evalInt(e->a)) >> (evalInt(e->b) & 31));
+    case Op::AndInt:
+        return evalInt(e->a) & evalInt(e->b);
+    case Op::OrInt:
+        return evalInt(e->a) | evalInt(e->b);
+    case Op::XorInt:
+        return evalInt(e->a) ^ evalInt(e->b);
+    case Op::ShlInt:
+        return qint32(quint32(evalInt(e->a)) << (evalInt(e->b) & 31));
+    case Op::ShrInt:
+        return qint32(quint32(evalInt(e->a)) >> (evalInt(e->b) & 31));
     default: {
         Value result;
         call(e, result);
@@ -222,15 +268,22 @@ qint32 Machine::evalInt(const Expr *e)
 double Machine::evalReal(const Expr *e)
 {
     switch (e->op) {
-    case Op::RealConst: return e->r;
+    case Op::RealConst:
+        return e->r;
     case Op::Global:
     case Op::Local:
-    case Op::LocalRef: return address(e)->r;
-    case Op::IntToReal: return evalInt(e->a);
-    case Op::NegReal: return -evalReal(e->a);
-    case Op::AddReal: return checked(evalReal(e->a) + evalReal(e->b));
-    case Op::SubReal: return checked(evalReal(e->a) - evalReal(e->b));
-    case Op::MulReal: return checked(evalReal(e->a) * evalReal(e->b));
+    case Op::LocalRef:
+        return address(e)->r;
+    case Op::IntToReal:
+        return evalInt(e->a);
+    case Op::NegReal:
+        return -evalReal(e->a);
+    case Op::AddReal:
+        return checked(evalReal(e->a) + evalReal(e->b));
+    case Op::SubReal:
+        return checked(evalReal(e->a) - evalReal(e->b));
+    case Op::MulReal:
+        return checked(evalReal(e->a) * evalReal(e->b));
     case Op::DivReal: {
         const double a = evalReal(e->a), b = evalReal(e->b);
         if (b == 0)
@@ -248,14 +301,20 @@ double Machine::evalReal(const Expr *e)
 bool Machine::evalBool(const Expr *e)
 {
     switch (e->op) {
-    case Op::BoolConst: return e->boolean;
+    case Op::BoolConst:
+        return e->boolean;
     case Op::Global:
     case Op::Local:
-    case Op::LocalRef: return address(e)->b;
-    case Op::NotBool: return !evalBool(e->a);
-    case Op::AndBool: return evalBool(e->a) && evalBool(e->b);
-    case Op::OrBool: return evalBool(e->a) || evalBool(e->b);
-    case Op::XorBool: return evalBool(e->a) != evalBool(e->b);
+    case Op::LocalRef:
+        return address(e)->b;
+    case Op::NotBool:
+        return !evalBool(e->a);
+    case Op::AndBool:
+        return evalBool(e->a) && evalBool(e->b);
+    case Op::OrBool:
+        return evalBool(e->a) || evalBool(e->b);
+    case Op::XorBool:
+        return evalBool(e->a) != evalBool(e->b);
     case Op::CmpInt: {
         const qint32 a = evalOrdinal(e->a), b = evalOrdinal(e->b);
         return compare(e->cmp, a < b ? -1 : a > b ? 1 : 0);
@@ -279,10 +338,12 @@ bool Machine::evalBool(const Expr *e)
 char16_t Machine::evalChar(const Expr *e)
 {
     switch (e->op) {
-    case Op::CharConst: return e->c;
+    case Op::CharConst:
+        return e->c;
     case Op::Global:
     case Op::Local:
-    case Op::LocalRef: return address(e)->c;
+    case Op::LocalRef:
+        return address(e)->c;
     case Op::StrIndex: {
         const QString s = evalStr(e->a);
         const qint32 index = evalInt(e->b);
@@ -301,12 +362,16 @@ char16_t Machine::evalChar(const Expr *e)
 QString Machine::evalStr(const Expr *e)
 {
     switch (e->op) {
-    case Op::StrConst: return e->s;
+    case Op::StrConst:
+        return e->s;
     case Op::Global:
     case Op::Local:
-    case Op::LocalRef: return address(e)->s;
-    case Op::CharToStr: return QString(QChar(evalChar(e->a)));
-    case Op::Concat: return evalStr(e->a) + evalStr(e->b);
+    case Op::LocalRef:
+        return address(e)->s;
+    case Op::CharToStr:
+        return QString(QChar(evalChar(e->a)));
+    case Op::Concat:
+        return evalStr(e->a) + evalStr(e->b);
     default: {
         Value result;
         call(e, result);

@@ -6,11 +6,10 @@
 
 namespace pascalscript::detail {
 
-class Machine
-{
+class Machine {
 public:
-    Machine(const ProgramData &program, Host &host, const std::array<HostObject *, globalObjectCount> &objects,
-            qint64 statementLimit);
+    Machine(const ProgramData &program, Host &host,
+        const std::array<HostObject *, globalObjectCount> &objects, qint64 statementLimit);
 
     // Throws RuntimeFailure; currentStatement() and currentProcedure() then tell where.
     void run();
@@ -45,7 +44,7 @@ private:
     const std::array<HostObject *, globalObjectCount> &m_objects;
     std::vector<Value> m_globals;
     Value *m_frame = nullptr;
-    qint64 m_remaining;      // statements still allowed
+    qint64 m_remaining; // statements still allowed
     int m_untilMessages = 15; // statements until the next processMessages()
     int m_depth = 0;
     int m_procedure = 0;

@@ -12,7 +12,10 @@ namespace {
 constexpr Type I = Type::Integer, S = Type::String, V = Type::Void, M = Type::Memo, F = Type::Form,
                A = Type::Application, L = Type::Strings;
 
-HostObject &lines(Value *a) { return *a[0].object; }
+HostObject &lines(Value *a)
+{
+    return *a[0].object;
+}
 
 // Index a[1] of the object's lines; fails as the run time's lists do.
 int checkedLine(Value *a)
@@ -22,44 +25,53 @@ int checkedLine(Value *a)
     return a[1].i;
 }
 
-const Builtin textGet {"text", S, 1, {M}, 0, [](Host &, Value *a, Value &r) { r.s = a[0].object->text(); }};
-const Builtin textSet {"text", V, 2, {M, S}, 0, [](Host &, Value *a, Value &) { a[0].object->setText(a[1].s); }};
-const Builtin linesGet {"lines", L, 1, {M}, 0, [](Host &, Value *a, Value &r) { r.object = a[0].object; }};
-const Builtin memoClear {"clear", V, 1, {M}, 0, [](Host &, Value *a, Value &) { a[0].object->clearLines(); }};
-const Builtin captionGet {"caption", S, 1, {F}, 0, [](Host &, Value *a, Value &r) { r.s = a[0].object->caption(); }};
-const Builtin captionSet {"caption", V, 2, {F, S}, 0,
-                          [](Host &, Value *a, Value &) { a[0].object->setCaption(a[1].s); }};
-const Builtin titleGet {"title", S, 1, {A}, 0, [](Host &, Value *a, Value &r) { r.s = a[0].object->caption(); }};
-const Builtin titleSet {"title", V, 2, {A, S}, 0, [](Host &, Value *a, Value &) { a[0].object->setCaption(a[1].s); }};
-const Builtin countGet {"count", I, 1, {L}, 0, [](Host &, Value *a, Value &r) { r.i = lines(a).lineCount(); }};
-const Builtin stringsGet {"strings", S, 2, {L, I}, 0,
-                          [](Host &, Value *a, Value &r) { r.s = lines(a).line(checkedLine(a)); }};
-const Builtin stringsSet {"strings", V, 3, {L, I, S}, 0,
-                          [](Host &, Value *a, Value &) { lines(a).setLine(checkedLine(a), a[2].s); }};
-const Builtin linesText {"text", S, 1, {L}, 0, [](Host &, Value *a, Value &r) { r.s = lines(a).text(); }};
-const Builtin linesSetText {"text", V, 2, {L, S}, 0, [](Host &, Value *a, Value &) { lines(a).setText(a[1].s); }};
-const Builtin linesAdd {"add", I, 2, {L, S}, 0,
-                        [](Host &, Value *a, Value &r) {
+const Builtin textGet { "text", S, 1, { M }, 0,
+    [](Host &, Value *a, Value &r) { r.s = a[0].object->text(); } };
+const Builtin textSet { "text", V, 2, { M, S }, 0,
+    [](Host &, Value *a, Value &) { a[0].object->setText(a[1].s); } };
+const Builtin linesGet { "lines", L, 1, { M }, 0,
+    [](Host &, Value *a, Value &r) { r.object = a[0].object; } };
+const Builtin memoClear { "clear", V, 1, { M }, 0,
+    [](Host &, Value *a, Value &) { a[0].object->clearLines(); } };
+const Builtin captionGet { "caption", S, 1, { F }, 0,
+    [](Host &, Value *a, Value &r) { r.s = a[0].object->caption(); } };
+const Builtin captionSet { "caption", V, 2, { F, S }, 0,
+    [](Host &, Value *a, Value &) { a[0].object->setCaption(a[1].s); } };
+const Builtin titleGet { "title", S, 1, { A }, 0,
+    [](Host &, Value *a, Value &r) { r.s = a[0].object->caption(); } };
+const Builtin titleSet { "title", V, 2, { A, S }, 0,
+    [](Host &, Value *a, Value &) { a[0].object->setCaption(a[1].s); } };
+const Builtin countGet { "count", I, 1, { L }, 0,
+    [](Host &, Value *a, Value &r) { r.i = lines(a).lineCount(); } };
+const Builtin stringsGet { "strings", S, 2, { L, I }, 0,
+    [](Host &, Value *a, Value &r) { r.s = lines(a).line(checkedLine(a)); } };
+const Builtin stringsSet { "strings", V, 3, { L, I, S }, 0,
+    [](Host &, Value *a, Value &) { lines(a).setLine(checkedLine(a), a[2].s); } };
+const Builtin linesText { "text", S, 1, { L }, 0, [](Host &, Value *a, Value &r) { r.s = lines(a).text(); } };
+const Builtin linesSetText { "text", V, 2, { L, S }, 0,
+    [](Host &, Value *a, Value &) { lines(a).setText(a[1].s); } };
+const Builtin linesAdd { "add", I, 2, { L, S }, 0, [](Host &, Value *a, Value &r) {
                             lines(a).addLine(a[1].s);
                             r.i = lines(a).lineCount() - 1;
-                        }};
-const Builtin linesClear {"clear", V, 1, {L}, 0, [](Host &, Value *a, Value &) { lines(a).clearLines(); }};
-const Builtin linesDelete {"delete", V, 2, {L, I}, 0,
-                           [](Host &, Value *a, Value &) { lines(a).deleteLine(checkedLine(a)); }};
+                        } };
+const Builtin linesClear { "clear", V, 1, { L }, 0,
+    [](Host &, Value *a, Value &) { lines(a).clearLines(); } };
+const Builtin linesDelete { "delete", V, 2, { L, I }, 0,
+    [](Host &, Value *a, Value &) { lines(a).deleteLine(checkedLine(a)); } };
 
 using K = Member::Kind;
 const Member members[] = {
-    {M, "Text", K::Property, &textGet, &textSet, false},
-    {M, "Lines", K::Property, &linesGet, nullptr, false},
-    {M, "Clear", K::Method, &memoClear, nullptr, false},
-    {F, "Caption", K::Property, &captionGet, &captionSet, false},
-    {A, "Title", K::Property, &titleGet, &titleSet, false},
-    {L, "Count", K::Property, &countGet, nullptr, false},
-    {L, "Strings", K::IndexedProperty, &stringsGet, &stringsSet, true},
-    {L, "Text", K::Property, &linesText, &linesSetText, false},
-    {L, "Add", K::Method, &linesAdd, nullptr, false},
-    {L, "Clear", K::Method, &linesClear, nullptr, false},
-    {L, "Delete", K::Method, &linesDelete, nullptr, false},
+    { M, "Text", K::Property, &textGet, &textSet, false },
+    { M, "Lines", K::Property, &linesGet, nullptr, false },
+    { M, "Clear", K::Method, &memoClear, nullptr, false },
+    { F, "Caption", K::Property, &captionGet, &captionSet, false },
+    { A, "Title", K::Property, &titleGet, &titleSet, false },
+    { L, "Count", K::Property, &countGet, nullptr, false },
+    { L, "Strings", K::IndexedProperty, &stringsGet, &stringsSet, true },
+    { L, "Text", K::Property, &linesText, &linesSetText, false },
+    { L, "Add", K::Method, &linesAdd, nullptr, false },
+    { L, "Clear", K::Method, &linesClear, nullptr, false },
+    { L, "Delete", K::Method, &linesDelete, nullptr, false },
 };
 
 } // namespace

@@ -5,12 +5,11 @@
 
 namespace pascalscript {
 
-struct Message
-{
+struct Message {
     enum class Kind { Hint, Warning, Error };
 
     Kind kind = Kind::Error;
-    int line = 0;   // from 1
+    int line = 0; // from 1
     int column = 0; // from 1
     QString text;
 

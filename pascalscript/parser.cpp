@@ -8,11 +8,24 @@ using namespace Qt::StringLiterals;
 namespace pascalscript::detail {
 namespace {
 
-bool is(const Token &tok, std::string_view key) { return tok.kind == Tok::Ident && tok.key == key; }
+bool is(const Token &tok, std::string_view key)
+{
+    return tok.kind == Tok::Ident && tok.key == key;
+}
 
 } // namespace
 
-Parser::Parser(QStringView source) : m_lexer(source), m_program(std::make_shared<ProgramData>()) {}
+constexpr int maxNesting = 200;
+
+Parser::Nesting::Nesting(Parser &parser) : m_parser(parser)
+{
+    if (++m_parser.m_nesting > maxNesting)
+        m_parser.error(u"Nesting too deep"_s);
+}
+
+Parser::Parser(QStringView source) : m_lexer(source), m_program(std::make_shared<ProgramData>())
+{
+}
 
 bool Parser::accept(Tok kind)
 {
@@ -37,9 +50,15 @@ QString Parser::expectIdent()
     return name;
 }
 
-void Parser::error(const QString &text) const { errorAt(m_tok.line, m_tok.column, text); }
+void Parser::error(const QString &text) const
+{
+    errorAt(m_tok.line, m_tok.column, text);
+}
 
-void Parser::errorAt(int line, int column, const QString &text) const { throw CompileError {line, column, text}; }
+void Parser::errorAt(int line, int column, const QString &text) const
+{
+    throw CompileError { line, column, text };
+}
 
 std::shared_ptr<ProgramData> Parser::parseProgram()
 {
@@ -93,7 +112,7 @@ void Parser::parseVarSection(bool local)
         const Type type = parseType();
         expect(Tok::Semicolon, ";");
         for (const Token &name : names) {
-            Symbol symbol {name.key, name.stringValue, Symbol::Kind::Variable, type};
+            Symbol symbol { name.key, name.stringValue, Symbol::Kind::Variable, type };
             symbol.local = local;
             symbol.line = name.line;
             symbol.column = name.column;
@@ -115,7 +134,7 @@ void Parser::parseConstSection(bool local)
         if (value->type == Type::Void || isObject(value->type))
             errorAt(at.line, at.column, u"Constant expression expected"_s);
         expect(Tok::Semicolon, ";");
-        Symbol symbol {name.key, spelling, Symbol::Kind::Constant, value->type};
+        Symbol symbol { name.key, spelling, Symbol::Kind::Constant, value->type };
         symbol.local = local;
         symbol.line = name.line;
         symbol.column = name.column;
@@ -144,7 +163,7 @@ void Parser::parseRoutine()
         expect(Tok::Colon, ":");
         routine.result = parseType();
         routine.resultSlot = routine.frameSize++;
-        Symbol result {"result", u"Result"_s, Symbol::Kind::Variable, routine.result};
+        Symbol result { "result", u"Result"_s, Symbol::Kind::Variable, routine.result };
         result.local = true;
         result.slot = routine.resultSlot;
         result.used = true;
@@ -155,7 +174,7 @@ void Parser::parseRoutine()
         error(u"Routines of outside libraries are not allowed"_s);
     if (is(m_tok, "forward"))
         error(u"Forward declarations are not supported"_s);
-    Symbol symbol {name.key, routine.name, Symbol::Kind::Routine, routine.result};
+    Symbol symbol { name.key, routine.name, Symbol::Kind::Routine, routine.result };
     symbol.slot = m_routine;
     symbol.line = name.line;
     symbol.column = name.column;
@@ -204,13 +223,13 @@ void Parser::parseParams(Routine &routine)
         expect(Tok::Colon, ":");
         const Type type = parseType();
         for (const Token &name : names) {
-            Symbol symbol {name.key, name.stringValue, Symbol::Kind::Parameter, type};
+            Symbol symbol { name.key, name.stringValue, Symbol::Kind::Parameter, type };
             symbol.local = true;
             symbol.byRef = byRef;
             symbol.slot = routine.frameSize++;
             symbol.line = name.line;
             symbol.column = name.column;
-            routine.params.push_back({type, byRef});
+            routine.params.push_back({ type, byRef });
             declare(std::move(symbol));
         }
     } while (accept(Tok::Semicolon));
@@ -222,10 +241,16 @@ Type Parser::parseType()
     if (accept(Tok::StringKw))
         return Type::String;
     static const std::pair<std::string_view, Type> names[] = {
-        {"integer", Type::Integer}, {"longint", Type::Integer}, {"extended", Type::Real},
-        {"double", Type::Real},     {"real", Type::Real},       {"single", Type::Real},
-        {"boolean", Type::Boolean}, {"char", Type::Char},       {"ansistring", Type::String},
-        {"widestring", Type::String},
+        { "integer", Type::Integer },
+        { "longint", Type::Integer },
+        { "extended", Type::Real },
+        { "double", Type::Real },
+        { "real", Type::Real },
+        { "single", Type::Real },
+        { "boolean", Type::Boolean },
+        { "char", Type::Char },
+        { "ansistring", Type::String },
+        { "widestring", Type::String },
     };
     if (m_tok.kind == Tok::Ident)
         for (const auto &[key, type] : names)
@@ -281,8 +306,8 @@ QList<Message> Parser::hints() const
     auto scan = [&](const std::vector<Symbol> &symbols) {
         for (const Symbol &symbol : symbols)
             if (symbol.kind == Symbol::Kind::Variable && !symbol.used)
-                result.append({Message::Kind::Hint, symbol.line, symbol.column,
-                               u"Variable '%1' is declared but never used"_s.arg(symbol.name)});
+                result.append({ Message::Kind::Hint, symbol.line, symbol.column,
+                    u"Variable '%1' is declared but never used"_s.arg(symbol.name) });
     };
     scan(m_globals);
     scan(m_finishedLocals);

@@ -13,12 +13,11 @@
 namespace pascalscript {
 struct Builtin;
 struct Member;
-}
+} // namespace pascalscript
 
 namespace pascalscript::detail {
 
-class Parser
-{
+class Parser {
 public:
     explicit Parser(QStringView source);
 
@@ -28,8 +27,7 @@ public:
     QList<Message> hints() const;
 
 private:
-    struct Symbol
-    {
+    struct Symbol {
         enum class Kind { Variable, Constant, Parameter, Routine };
         std::string key;
         QString name;
@@ -43,15 +41,26 @@ private:
     };
 
     // What a designator names: a value, an assignable variable, or a property of a host object.
-    struct Ref
-    {
+    struct Ref {
         enum class Kind { Value, Variable, Property };
         Kind kind = Kind::Value;
-        Expr *expr = nullptr;           // Value, Variable
+        Expr *expr = nullptr; // Value, Variable
         const Member *member = nullptr; // Property
         Expr *object = nullptr;
         Expr *index = nullptr;
         bool constant = false;
+    };
+
+    // Bounds the parser's recursion (parentheses, unary operators, nested statements).
+    class Nesting {
+    public:
+        explicit Nesting(Parser &parser);
+        ~Nesting() { --m_parser.m_nesting; }
+        Nesting(const Nesting &) = delete;
+        Nesting &operator=(const Nesting &) = delete;
+
+    private:
+        Parser &m_parser;
     };
 
     // tokens
@@ -91,6 +100,7 @@ private:
     Expr *newExpr(Op op, Type type);
     Expr *unary(Op op, Type type, Expr *a);
     Expr *binary(Op op, Type type, Expr *a, Expr *b);
+    Expr *grown(Expr *e, const Expr *child);
     Expr *parseExpression();
     Expr *parseSimple();
     Expr *parseTerm();
@@ -101,14 +111,13 @@ private:
     Ref parseDesignator();
     Expr *valueOf(const Ref &ref, int line, int column);
     Expr *variableExpr(const Symbol &symbol);
-    struct Arg
-    {
+    struct Arg {
         Expr *e;
         int line, column;
     };
     std::vector<Arg> parseArguments();
-    Expr *callBuiltin(std::span<const Builtin> overloads, const QString &name, std::vector<Arg> args, int line,
-                      int column);
+    Expr *callBuiltin(
+        std::span<const Builtin> overloads, const QString &name, std::vector<Arg> args, int line, int column);
     Expr *callRoutine(int routine, std::vector<Arg> args, int line, int column);
     Expr *linkCall(Expr *call, const std::vector<Arg> &args);
     void applyMember(Expr *object, const Member *member, Ref &ref);
@@ -124,8 +133,9 @@ private:
     std::vector<Symbol> m_locals;
     std::vector<Stmt *> m_prologue; // constant initialisations of the scope being compiled
     std::vector<Symbol> m_finishedLocals; // locals of compiled routines, for the hints
-    int m_routine = -1;     // routine being compiled; -1 for the main program
+    int m_routine = -1; // routine being compiled; -1 for the main program
     int m_loopDepth = 0;
+    int m_nesting = 0;
 };
 
 } // namespace pascalscript::detail

@@ -7,8 +7,7 @@
 
 namespace pascalscript::detail {
 
-struct RuntimeFailure
-{
+struct RuntimeFailure {
     QString text;
 };
 

@@ -43,6 +43,7 @@ Stmt *Parser::parseStatementList(Tok end, const char *spelling)
 
 Stmt *Parser::parseStatement()
 {
+    const Nesting nesting(*this);
     switch (m_tok.kind) {
     case Tok::Begin:
         return parseBlock();
@@ -92,14 +93,15 @@ Stmt *Parser::parseDesignatorStatement()
         Expr *value = parseExpression();
         if (ref.kind == Ref::Kind::Property) {
             if (!ref.member->set)
-                errorAt(assign.line, assign.column, u"Property '%1' is read-only"_s.arg(QLatin1StringView(ref.member->name)));
-            std::vector<Arg> args {{ref.object, at.line, at.column}};
+                errorAt(assign.line, assign.column,
+                    u"Property '%1' is read-only"_s.arg(QLatin1StringView(ref.member->name)));
+            std::vector<Arg> args { { ref.object, at.line, at.column } };
             if (ref.index)
-                args.push_back({ref.index, at.line, at.column});
-            args.push_back({value, valueAt.line, valueAt.column});
+                args.push_back({ ref.index, at.line, at.column });
+            args.push_back({ value, valueAt.line, valueAt.column });
             Stmt *s = newStmt(StmtOp::Call, at);
-            s->expr = callBuiltin({ref.member->set, 1}, QString::fromLatin1(ref.member->name), std::move(args),
-                                  valueAt.line, valueAt.column);
+            s->expr = callBuiltin({ ref.member->set, 1 }, QString::fromLatin1(ref.member->name),
+                std::move(args), valueAt.line, valueAt.column);
             return s;
         }
         if (ref.kind != Ref::Kind::Variable || ref.constant)
@@ -198,7 +200,8 @@ qint32 Parser::parseCaseLabel(Type selector)
     const Token at = m_tok;
     Expr *e = parseFactor();
     if (e->type != selector)
-        errorAt(at.line, at.column, u"Incompatible types: '%1' and '%2'"_s.arg(typeName(selector), typeName(e->type)));
+        errorAt(at.line, at.column,
+            u"Incompatible types: '%1' and '%2'"_s.arg(typeName(selector), typeName(e->type)));
     switch (e->op) {
     case Op::IntConst:
         return e->i;
@@ -226,7 +229,7 @@ Stmt *Parser::parseCase()
         do {
             const qint32 low = parseCaseLabel(selector);
             const qint32 high = accept(Tok::DotDot) ? parseCaseLabel(selector) : low;
-            s->ranges.push_back({low, high, nullptr});
+            s->ranges.push_back({ low, high, nullptr });
         } while (accept(Tok::Comma));
         expect(Tok::Colon, ":");
         Stmt *branch = parseStatement();

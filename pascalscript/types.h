@@ -23,15 +23,26 @@ enum class Type : quint8 {
 
 QString typeName(Type type);
 
-inline bool isNumeric(Type type) { return type == Type::Integer || type == Type::Real; }
-inline bool isOrdinal(Type type) { return type == Type::Integer || type == Type::Char || type == Type::Boolean; }
-inline bool isObject(Type type) { return type >= Type::Memo; }
-inline bool isText(Type type) { return type == Type::String || type == Type::Char; }
+inline bool isNumeric(Type type)
+{
+    return type == Type::Integer || type == Type::Real;
+}
+inline bool isOrdinal(Type type)
+{
+    return type == Type::Integer || type == Type::Char || type == Type::Boolean;
+}
+inline bool isObject(Type type)
+{
+    return type >= Type::Memo;
+}
+inline bool isText(Type type)
+{
+    return type == Type::String || type == Type::Char;
+}
 
 // One variable, parameter or argument. The static type says which member is meaningful; a cell
 // starts as zero, False, #0, the empty string or nil.
-struct Value
-{
+struct Value {
     union {
         qint32 i;
         double r;
@@ -42,7 +53,7 @@ struct Value
     };
     QString s;
 
-    Value() : r(0) {}
+    Value() : r(0) { }
 };
 
 } // namespace pascalscript

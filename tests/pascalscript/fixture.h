@@ -7,8 +7,7 @@
 
 namespace fixture {
 
-class Host : public pascalscript::Host
-{
+class Host : public pascalscript::Host {
 public:
     void setvars(double value) override { results.append(value); }
     void writeln(const QString &text) override { lines.append(text); }
@@ -26,8 +25,7 @@ public:
     int messageRounds = 0;
 };
 
-class Object : public pascalscript::HostObject
-{
+class Object : public pascalscript::HostObject {
 public:
     QString text() const override { return m_text; }
     void setText(const QString &text) override { m_text = text; }
@@ -40,13 +38,12 @@ private:
 };
 
 // One script: compiled on construction, run with every global bound to an object of its own.
-struct Script
-{
+struct Script {
     Host host;
     Object memo1, memo2, memo3, self, self2, application;
     pascalscript::CompileResult compiled;
 
-    explicit Script(const QString &source) : compiled(pascalscript::compile(source)) {}
+    explicit Script(const QString &source) : compiled(pascalscript::compile(source)) { }
 
     pascalscript::RunResult run(qint64 statementLimit = pascalscript::Executor::defaultStatementLimit)
     {
@@ -61,7 +58,7 @@ struct Script
         executor.setStatementLimit(statementLimit);
         QString error;
         if (!executor.load(compiled.program, &error))
-            return {false, error};
+            return { false, error };
         return executor.run();
     }
 

@@ -11,52 +11,63 @@ void TestPascalScript::compileErrors_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("message");
-    const struct
-    {
+    const struct {
         const char *name, *source, *message;
     } cases[] = {
-        {"unknown identifier", "begin x := 1; end.", "[Error] (1:7): Unknown identifier 'x'"},
-        {"reference left in an expression", "Var y:Extended; begin y:=A+1*2 ; SetVars(y); end.",
-         "[Error] (1:26): Unknown identifier 'A'"},
-        {"decimal comma", "Var y:Extended; begin y:=10,5+2 ; SetVars(y); end.",
-         "[Error] (1:28): 'end' expected but ',' found"},
-        {"empty expression", "Var y:Extended; begin y:= ; SetVars(y); end.",
-         "[Error] (1:27): Expression expected but ';' found"},
-        {"real to integer", "var i: Integer;\nbegin\n  i := 2.5;\nend.",
-         "[Error] (3:8): Incompatible types: 'Integer' and 'Extended'"},
-        {"slash is real", "var i: Integer;\nbegin\n  i := 7 / 7;\nend.",
-         "[Error] (3:8): Incompatible types: 'Integer' and 'Extended'"},
-        {"div of a real", "var r: Extended;\nbegin\n  r := 5 div 2.0;\nend.",
-         "[Error] (3:10): Operator not applicable to this operand type"},
-        {"missing semicolon", "begin\n  Setvars(1)\n  Setvars(2);\nend.",
-         "[Error] (3:3): 'end' expected but identifier 'Setvars' found"},
-        {"unterminated string", "var s: String;\nbegin\n  s := 'abc;\nend.", "[Error] (3:8): Unterminated string"},
-        {"unterminated comment", "begin { never closed\nend.", "[Error] (1:7): Unterminated comment"},
-        {"illegal character", "begin\n  Setvars(1 ? 2);\nend.", "[Error] (2:13): Illegal character '?'"},
-        {"condition not boolean", "begin\n  if 1 then Writeln('x');\nend.", "[Error] (2:6): Type of expression must be Boolean"},
-        {"argument type", "begin\n  Writeln(5);\nend.", "[Error] (2:11): Incompatible types: 'String' and 'Integer'"},
-        {"too many arguments", "begin\n  Setvars(1, 2);\nend.", "[Error] (2:3): Too many actual parameters"},
-        {"no overload", "var x: Integer;\nbegin\n  x := Abs('a');\nend.",
-         "[Error] (3:8): There is no overloaded version of 'Abs' that can be called with these arguments"},
-        {"var argument", "begin\n  Delete('abc', 1, 1);\nend.", "[Error] (2:10): Variable of type 'String' required"},
-        {"duplicate identifier", "var a, a: Integer;\nbegin\nend.", "[Error] (1:8): Duplicate identifier 'a'"},
-        {"break outside a loop", "begin\n  break;\nend.", "[Error] (2:3): 'break' outside of a loop"},
-        {"missing final dot", "begin\n  Writeln('a')\nend", "[Error] (3:4): '.' expected but end of file found"},
-        {"unknown member", "begin\n  Memo1.Foo := 'x';\nend.", "[Error] (2:9): Unknown member 'Foo'"},
-        {"read-only property", "begin\n  Memo1.Lines.Count := 1;\nend.", "[Error] (2:21): Property 'Count' is read-only"},
-        {"constant assigned", "const N = 3;\nbegin\n  N := 4;\nend.", "[Error] (3:5): Left side cannot be assigned to"},
-        {"comparison of text and number", "var b: Boolean;\nbegin\n  b := 'x' = 1;\nend.",
-         "[Error] (3:12): Incompatible types: 'Char' and 'Integer'"},
-        {"unknown type", "var t: TMemo;\nbegin\nend.", "[Error] (1:8): Unknown type 'TMemo'"},
-        {"procedure as a value", "procedure P;\nbegin\nend;\nvar y: Extended;\nbegin\n  y := P;\nend.",
-         "[Error] (6:8): Procedure 'P' has no result"},
-        {"expression as a statement", "begin\n  1 + 2;\nend.", "[Error] (2:3): Statement expected but '1' found"},
-        {"missing argument", "function F(a, b: Integer): Integer;\nbegin\n  F := a + b;\nend;\nbegin\n  F(1);\nend.",
-         "[Error] (6:3): Not enough actual parameters"},
-        {"result in a procedure", "procedure P;\nbegin\n  Result := 1;\nend;\nbegin\nend.",
-         "[Error] (3:3): Unknown identifier 'Result'"},
-        {"nested routine", "procedure P;\n  procedure Q;\n  begin\n  end;\nbegin\nend;\nbegin\nend.",
-         "[Error] (2:3): Nested routines are not supported"},
+        { "unknown identifier", "begin x := 1; end.", "[Error] (1:7): Unknown identifier 'x'" },
+        { "reference left in an expression", "Var y:Extended; begin y:=A+1*2 ; SetVars(y); end.",
+            "[Error] (1:26): Unknown identifier 'A'" },
+        { "decimal comma", "Var y:Extended; begin y:=10,5+2 ; SetVars(y); end.",
+            "[Error] (1:28): 'end' expected but ',' found" },
+        { "empty expression", "Var y:Extended; begin y:= ; SetVars(y); end.",
+            "[Error] (1:27): Expression expected but ';' found" },
+        { "real to integer", "var i: Integer;\nbegin\n  i := 2.5;\nend.",
+            "[Error] (3:8): Incompatible types: 'Integer' and 'Extended'" },
+        { "slash is real", "var i: Integer;\nbegin\n  i := 7 / 7;\nend.",
+            "[Error] (3:8): Incompatible types: 'Integer' and 'Extended'" },
+        { "div of a real", "var r: Extended;\nbegin\n  r := 5 div 2.0;\nend.",
+            "[Error] (3:10): Operator not applicable to this operand type" },
+        { "missing semicolon", "begin\n  Setvars(1)\n  Setvars(2);\nend.",
+            "[Error] (3:3): 'end' expected but identifier 'Setvars' found" },
+        { "unterminated string", "var s: String;\nbegin\n  s := 'abc;\nend.",
+            "[Error] (3:8): Unterminated string" },
+        { "unterminated comment", "begin { never closed\nend.", "[Error] (1:7): Unterminated comment" },
+        { "illegal character", "begin\n  Setvars(1 ? 2);\nend.", "[Error] (2:13): Illegal character '?'" },
+        { "condition not boolean", "begin\n  if 1 then Writeln('x');\nend.",
+            "[Error] (2:6): Type of expression must be Boolean" },
+        { "argument type", "begin\n  Writeln(5);\nend.",
+            "[Error] (2:11): Incompatible types: 'String' and 'Integer'" },
+        { "too many arguments", "begin\n  Setvars(1, 2);\nend.",
+            "[Error] (2:3): Too many actual parameters" },
+        { "no overload", "var x: Integer;\nbegin\n  x := Abs('a');\nend.",
+            "[Error] (3:8): There is no overloaded version of 'Abs' that can be called with these "
+            "arguments" },
+        { "var argument", "begin\n  Delete('abc', 1, 1);\nend.",
+            "[Error] (2:10): Variable of type 'String' required" },
+        { "duplicate identifier", "var a, a: Integer;\nbegin\nend.",
+            "[Error] (1:8): Duplicate identifier 'a'" },
+        { "break outside a loop", "begin\n  break;\nend.", "[Error] (2:3): 'break' outside of a loop" },
+        { "missing final dot", "begin\n  Writeln('a')\nend",
+            "[Error] (3:4): '.' expected but end of file found" },
+        { "unknown member", "begin\n  Memo1.Foo := 'x';\nend.", "[Error] (2:9): Unknown member 'Foo'" },
+        { "read-only property", "begin\n  Memo1.Lines.Count := 1;\nend.",
+            "[Error] (2:21): Property 'Count' is read-only" },
+        { "constant assigned", "const N = 3;\nbegin\n  N := 4;\nend.",
+            "[Error] (3:5): Left side cannot be assigned to" },
+        { "comparison of text and number", "var b: Boolean;\nbegin\n  b := 'x' = 1;\nend.",
+            "[Error] (3:12): Incompatible types: 'Char' and 'Integer'" },
+        { "unknown type", "var t: TMemo;\nbegin\nend.", "[Error] (1:8): Unknown type 'TMemo'" },
+        { "procedure as a value", "procedure P;\nbegin\nend;\nvar y: Extended;\nbegin\n  y := P;\nend.",
+            "[Error] (6:8): Procedure 'P' has no result" },
+        { "expression as a statement", "begin\n  1 + 2;\nend.",
+            "[Error] (2:3): Statement expected but '1' found" },
+        { "missing argument",
+            "function F(a, b: Integer): Integer;\nbegin\n  F := a + b;\nend;\nbegin\n  F(1);\nend.",
+            "[Error] (6:3): Not enough actual parameters" },
+        { "result in a procedure", "procedure P;\nbegin\n  Result := 1;\nend;\nbegin\nend.",
+            "[Error] (3:3): Unknown identifier 'Result'" },
+        { "nested routine", "procedure P;\n  procedure Q;\n  begin\n  end;\nbegin\nend;\nbegin\nend.",
+            "[Error] (2:3): Nested routines are not supported" },
     };
     for (const auto &c : cases)
         QTest::newRow(c.name) << QString::fromUtf8(c.source) << QString::fromUtf8(c.message);
@@ -81,36 +92,51 @@ void TestPascalScript::runtimeErrors_data()
     QTest::addColumn<int>("procedure");
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("column");
-    const struct
-    {
+    const struct {
         const char *name, *source, *error;
         int procedure, line, column;
     } cases[] = {
-        {"integer division by zero", "var i: Integer;\nbegin\n  i := 0;\n  i := 5 div i;\nend.", "Division by zero", 0, 4, 3},
-        {"modulo by zero", "var i: Integer;\nbegin\n  i := 5 mod (i * 2);\nend.", "Division by zero", 0, 3, 3},
-        {"real division by zero", "Var y:Extended; begin y:=1/0 ; SetVars(y); end.", "Floating point division by zero", 0, 1, 23},
-        {"zero by zero", "Var y:Extended; begin y:=0/0 ; SetVars(y); end.", "Invalid floating point operation", 0, 1, 23},
-        {"square root of a negative", "Var y:Extended; begin y:=Sqrt(-1) ; SetVars(y); end.", "Invalid floating point operation", 0, 1, 23},
-        {"logarithm of zero", "Var y:Extended; begin y:=Ln(0) ; SetVars(y); end.", "Invalid floating point operation", 0, 1, 23},
-        {"overflow", "Var y:Extended; begin y:=Exp(1000) ; SetVars(y); end.", "Floating point overflow", 0, 1, 23},
-        {"round out of range", "var i: Integer;\nbegin\n  i := Round(1e10);\nend.", "Integer overflow", 0, 3, 3},
-        {"not an integer", "Var y:Extended; begin y:=StrToInt('12a') ; SetVars(y); end.", "'12a' is not a valid integer value", 0, 1, 23},
-        {"not a float", "Var y:Extended; begin y:=StrToFloat('1,5') ; SetVars(y); end.", "'1,5' is not a valid floating point value", 0, 1, 23},
-        {"list index", "begin\n  Writeln(Memo1.Lines[5]);\nend.", "List index out of bounds (5)", 0, 2, 3},
-        {"string index", "var s: String;\nbegin\n  s := 'ab';\n  Writeln(s[3]);\nend.", "String index out of range (3)", 0, 4, 3},
-        {"in a procedure", "procedure P(k: Integer);\nbegin\n  Writeln(IntToStr(10 div k));\nend;\nbegin\n  P(2);\n  P(0);\nend.",
-         "Division by zero", 1, 3, 3},
-        {"in the second routine",
-         "procedure A;\nbegin\nend;\nfunction B(x: Extended): Extended;\nbegin\n  Result := 1 / x;\nend;\nbegin\n  A;\n  Setvars(B(0));\nend.",
-         "Floating point division by zero", 2, 6, 3},
-        {"after a call returned", "function F: Integer;\nbegin\n  F := 0;\nend;\nvar i: Integer;\nbegin\n  i := 1 div F;\nend.",
-         "Division by zero", 0, 7, 3},
-        {"endless recursion", "function F(n: Integer): Integer;\nbegin\n  Result := F(n + 1);\nend;\nbegin\n  F(0);\nend.",
-         "Stack overflow", 1, 3, 3},
+        { "integer division by zero", "var i: Integer;\nbegin\n  i := 0;\n  i := 5 div i;\nend.",
+            "Division by zero", 0, 4, 3 },
+        { "modulo by zero", "var i: Integer;\nbegin\n  i := 5 mod (i * 2);\nend.", "Division by zero", 0, 3,
+            3 },
+        { "real division by zero", "Var y:Extended; begin y:=1/0 ; SetVars(y); end.",
+            "Floating point division by zero", 0, 1, 23 },
+        { "zero by zero", "Var y:Extended; begin y:=0/0 ; SetVars(y); end.",
+            "Invalid floating point operation", 0, 1, 23 },
+        { "square root of a negative", "Var y:Extended; begin y:=Sqrt(-1) ; SetVars(y); end.",
+            "Invalid floating point operation", 0, 1, 23 },
+        { "logarithm of zero", "Var y:Extended; begin y:=Ln(0) ; SetVars(y); end.",
+            "Invalid floating point operation", 0, 1, 23 },
+        { "overflow", "Var y:Extended; begin y:=Exp(1000) ; SetVars(y); end.", "Floating point overflow", 0,
+            1, 23 },
+        { "round out of range", "var i: Integer;\nbegin\n  i := Round(1e10);\nend.", "Integer overflow", 0, 3,
+            3 },
+        { "not an integer", "Var y:Extended; begin y:=StrToInt('12a') ; SetVars(y); end.",
+            "'12a' is not a valid integer value", 0, 1, 23 },
+        { "not a float", "Var y:Extended; begin y:=StrToFloat('1,5') ; SetVars(y); end.",
+            "'1,5' is not a valid floating point value", 0, 1, 23 },
+        { "list index", "begin\n  Writeln(Memo1.Lines[5]);\nend.", "List index out of bounds (5)", 0, 2, 3 },
+        { "string index", "var s: String;\nbegin\n  s := 'ab';\n  Writeln(s[3]);\nend.",
+            "String index out of range (3)", 0, 4, 3 },
+        { "in a procedure",
+            "procedure P(k: Integer);\nbegin\n  Writeln(IntToStr(10 div k));\nend;\nbegin\n  P(2);\n  "
+            "P(0);\nend.",
+            "Division by zero", 1, 3, 3 },
+        { "in the second routine",
+            "procedure A;\nbegin\nend;\nfunction B(x: Extended): Extended;\nbegin\n  Result := 1 / "
+            "x;\nend;\nbegin\n  A;\n  Setvars(B(0));\nend.",
+            "Floating point division by zero", 2, 6, 3 },
+        { "after a call returned",
+            "function F: Integer;\nbegin\n  F := 0;\nend;\nvar i: Integer;\nbegin\n  i := 1 div F;\nend.",
+            "Division by zero", 0, 7, 3 },
+        { "endless recursion",
+            "function F(n: Integer): Integer;\nbegin\n  Result := F(n + 1);\nend;\nbegin\n  F(0);\nend.",
+            "Stack overflow", 1, 3, 3 },
     };
     for (const auto &c : cases)
-        QTest::newRow(c.name) << QString::fromUtf8(c.source) << QString::fromUtf8(c.error) << c.procedure << c.line
-                              << c.column;
+        QTest::newRow(c.name) << QString::fromUtf8(c.source) << QString::fromUtf8(c.error) << c.procedure
+                              << c.line << c.column;
 }
 
 void TestPascalScript::runtimeErrors()
@@ -168,8 +194,8 @@ void TestPascalScript::externalRefused()
 
 void TestPascalScript::runawayLoopEnded()
 {
-    for (const QString &source : {u"begin while true do ; end."_s, u"begin repeat until false; end."_s,
-                                  u"var i: Integer; begin i := 0; while i >= 0 do i := (i + 1) mod 10; end."_s}) {
+    for (const QString &source : { u"begin while true do ; end."_s, u"begin repeat until false; end."_s,
+             u"var i: Integer; begin i := 0; while i >= 0 do i := (i + 1) mod 10; end."_s }) {
         fixture::Script script(source);
         QVERIFY2(script.compiled.success, qPrintable(script.firstMessage()));
         const auto result = script.run();
@@ -182,6 +208,34 @@ void TestPascalScript::runawayLoopEnded()
     QVERIFY(!limited.run(50).success);
     QVERIFY(limited.host.results.size() < 50);
     QVERIFY(limited.run(1000).success);
+}
+
+void TestPascalScript::nestingBounded()
+{
+    // Expressions come from form files: deep nesting must end in a compile error, not a stack overflow.
+    const auto parens = [](int n) -> QString { return QString(n, u'(') + u'1' + QString(n, u')'); };
+    const auto terms = [](int n) -> QString { return u"1"_s + QString(u"+1"_s).repeated(n - 1); };
+    const auto blocks = [](int n) -> QString {
+        return u"begin "_s.repeated(n) + u"Setvars(1)"_s + u" end"_s.repeated(n) + u'.';
+    };
+    QVERIFY(fixture::Script(fixture::wrapper(parens(150))).run().success);
+    QVERIFY(fixture::Script(fixture::wrapper(terms(900))).run().success);
+    QVERIFY(fixture::Script(blocks(150)).run().success);
+    const struct {
+        QString source, message;
+    } tooDeep[] = {
+        { fixture::wrapper(parens(100000)), u"Nesting too deep"_s },
+        { fixture::wrapper(u"-"_s.repeated(100000) + u'1'), u"Nesting too deep"_s },
+        { blocks(100000), u"Nesting too deep"_s },
+        { fixture::wrapper(terms(100000)), u"Expression too complex"_s },
+        { fixture::wrapper(u"Abs("_s.repeated(100000) + u'1' + QString(100000, u')')),
+            u"Nesting too deep"_s },
+    };
+    for (const auto &c : tooDeep) {
+        const fixture::Script script(c.source);
+        QVERIFY(!script.compiled.success);
+        QCOMPARE(script.compiled.messages.first().text, c.message);
+    }
 }
 
 void TestPascalScript::unusedVariableHint()

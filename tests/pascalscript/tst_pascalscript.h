@@ -3,8 +3,7 @@
 
 #include <QObject>
 
-class TestPascalScript : public QObject
-{
+class TestPascalScript : public QObject {
     Q_OBJECT
 
 private slots:
@@ -27,6 +26,7 @@ private slots:
     void usesClause();
     void externalRefused();
     void runawayLoopEnded();
+    void nestingBounded();
     void unusedVariableHint();
     void unloadedProgramRefused();
 

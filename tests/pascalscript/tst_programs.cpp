@@ -11,70 +11,78 @@ void TestPascalScript::programs_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("output"); // Writeln lines joined by '|'
-    const struct
-    {
+    const struct {
         const char *name, *source, *output;
     } cases[] = {
-        {"for to and downto",
-         "var i: Integer; s: String; begin s := ''; for i := 1 to 5 do s := s + IntToStr(i); Writeln(s);"
-         " for i := 3 downto 1 do Writeln(IntToStr(i)); for i := 2 to 1 do Writeln('never');"
-         " for i := 1 downto 1 do Writeln('once'); end.",
-         "12345|3|2|1|once"},
-        {"for over chars", "var c: Char; s: String; begin s := ''; for c := 'a' to 'e' do s := s + c; Writeln(s); end.",
-         "abcde"},
-        {"while and repeat",
-         "var i: Integer; begin i := 0; while i < 3 do i := i + 1; Writeln(IntToStr(i));"
-         " repeat i := i - 1; Writeln(IntToStr(i)) until i = 0; end.",
-         "3|2|1|0"},
-        {"if else chain", "begin if 1 > 2 then Writeln('a') else if 2 > 1 then Writeln('b') else Writeln('c'); end.", "b"},
-        {"break and continue",
-         "var i: Integer; begin for i := 1 to 10 do begin if i mod 2 = 0 then continue;"
-         " if i > 7 then break; Writeln(IntToStr(i)); end; end.",
-         "1|3|5|7"},
-        {"exit from the program", "begin Writeln('a'); exit; Writeln('b'); end.", "a"},
-        {"case", "var i: Integer; begin for i := 0 to 4 do case i of 0: Writeln('zero'); 1, 2: Writeln('small');"
-                 " 3..9: Writeln('big'); end; case 'x' of 'a': Writeln('a'); else Writeln('other'); end; end.",
-         "zero|small|small|big|big|other"},
-        {"var parameters",
-         "procedure Swap(var a, b: Integer); var t: Integer; begin t := a; a := b; b := t; end;"
-         " var x, y: Integer; begin x := 1; y := 2; Swap(x, y); Writeln(IntToStr(x) + IntToStr(y)); end.",
-         "21"},
-        {"function name and Result",
-         "function Twice(x: Extended): Extended; begin Twice := x * 2; end;"
-         " function Half(x: Extended): Extended; begin Result := x / 2; end;"
-         " begin Writeln(FloatToStr(Twice(1.25) + Half(3))); end.",
-         "4"},
-        {"exit from a function keeps its result",
-         "function Sign(x: Integer): Integer; begin Result := 0; if x < 0 then begin Result := -1; exit; end;"
-         " if x > 0 then Result := 1; end;"
-         " begin Writeln(IntToStr(Sign(-5)) + IntToStr(Sign(0)) + IntToStr(Sign(9))); end.",
-         "-101"},
-        {"value parameters are copies",
-         "procedure Bump(n: Integer; s: String); begin n := n + 1; s := s + '!'; end;"
-         " var k: Integer; t: String; begin k := 1; t := 'a'; Bump(k, t); Writeln(IntToStr(k) + t); end.",
-         "1a"},
-        {"locals shadow globals",
-         "var x: Integer; procedure P; var x: Integer; begin x := 5; Writeln(IntToStr(x)); end;"
-         " begin x := 1; P; Writeln(IntToStr(x)); end.",
-         "5|1"},
-        {"identifiers ignore case",
-         "VAR Total: INTEGER; BEGIN total := 2; TOTAL := Total * 3; WRITELN(INTTOSTR(toTAL)); END.", "6"},
-        {"Inc, Dec, Delete, Insert",
-         "var i: Integer; s: String; begin i := 5; Inc(i); Inc(i, 10); Dec(i, 2); Dec(i); s := 'Hello';"
-         " Delete(s, 2, 3); Insert('XY', s, 2); Writeln(IntToStr(i) + ' ' + s); end.",
-         "13 HXYo"},
-        {"constants", "const N = 3; Greeting = 'hi'; var i, t: Integer; begin t := 0; for i := 1 to N do t := t + i;"
-                      " Writeln(Greeting + IntToStr(t)); end.",
-         "hi6"},
-        {"local constants", "procedure P; const K = 7; begin Writeln(IntToStr(K)); end; begin P; P; end.", "7|7"},
-        {"short-circuit and", "var i: Integer; begin i := 0; if (i <> 0) and (10 div i > 1) then Writeln('no')"
-                              " else Writeln('safe'); end.",
-         "safe"},
-        {"string indexing", "var s: String; c: Char; begin s := 'abc'; c := s[2]; Writeln(c + s[Length(s)]); end.", "bc"},
-        {"comments", "begin { a } (* b *) // c\n Writeln('ok'); end.", "ok"},
-        {"integer widens to real", "var r: Extended; i: Integer; begin i := 3; r := i; r := r / 2;"
-                                   " Writeln(FloatToStr(r)); end.",
-         "1.5"},
+        { "for to and downto",
+            "var i: Integer; s: String; begin s := ''; for i := 1 to 5 do s := s + IntToStr(i); Writeln(s);"
+            " for i := 3 downto 1 do Writeln(IntToStr(i)); for i := 2 to 1 do Writeln('never');"
+            " for i := 1 downto 1 do Writeln('once'); end.",
+            "12345|3|2|1|once" },
+        { "for over chars",
+            "var c: Char; s: String; begin s := ''; for c := 'a' to 'e' do s := s + c; Writeln(s); end.",
+            "abcde" },
+        { "while and repeat",
+            "var i: Integer; begin i := 0; while i < 3 do i := i + 1; Writeln(IntToStr(i));"
+            " repeat i := i - 1; Writeln(IntToStr(i)) until i = 0; end.",
+            "3|2|1|0" },
+        { "if else chain",
+            "begin if 1 > 2 then Writeln('a') else if 2 > 1 then Writeln('b') else Writeln('c'); end.", "b" },
+        { "break and continue",
+            "var i: Integer; begin for i := 1 to 10 do begin if i mod 2 = 0 then continue;"
+            " if i > 7 then break; Writeln(IntToStr(i)); end; end.",
+            "1|3|5|7" },
+        { "exit from the program", "begin Writeln('a'); exit; Writeln('b'); end.", "a" },
+        { "case",
+            "var i: Integer; begin for i := 0 to 4 do case i of 0: Writeln('zero'); 1, 2: Writeln('small');"
+            " 3..9: Writeln('big'); end; case 'x' of 'a': Writeln('a'); else Writeln('other'); end; end.",
+            "zero|small|small|big|big|other" },
+        { "var parameters",
+            "procedure Swap(var a, b: Integer); var t: Integer; begin t := a; a := b; b := t; end;"
+            " var x, y: Integer; begin x := 1; y := 2; Swap(x, y); Writeln(IntToStr(x) + IntToStr(y)); end.",
+            "21" },
+        { "function name and Result",
+            "function Twice(x: Extended): Extended; begin Twice := x * 2; end;"
+            " function Half(x: Extended): Extended; begin Result := x / 2; end;"
+            " begin Writeln(FloatToStr(Twice(1.25) + Half(3))); end.",
+            "4" },
+        { "exit from a function keeps its result",
+            "function Sign(x: Integer): Integer; begin Result := 0; if x < 0 then begin Result := -1; exit; "
+            "end;"
+            " if x > 0 then Result := 1; end;"
+            " begin Writeln(IntToStr(Sign(-5)) + IntToStr(Sign(0)) + IntToStr(Sign(9))); end.",
+            "-101" },
+        { "value parameters are copies",
+            "procedure Bump(n: Integer; s: String); begin n := n + 1; s := s + '!'; end;"
+            " var k: Integer; t: String; begin k := 1; t := 'a'; Bump(k, t); Writeln(IntToStr(k) + t); end.",
+            "1a" },
+        { "locals shadow globals",
+            "var x: Integer; procedure P; var x: Integer; begin x := 5; Writeln(IntToStr(x)); end;"
+            " begin x := 1; P; Writeln(IntToStr(x)); end.",
+            "5|1" },
+        { "identifiers ignore case",
+            "VAR Total: INTEGER; BEGIN total := 2; TOTAL := Total * 3; WRITELN(INTTOSTR(toTAL)); END.", "6" },
+        { "Inc, Dec, Delete, Insert",
+            "var i: Integer; s: String; begin i := 5; Inc(i); Inc(i, 10); Dec(i, 2); Dec(i); s := 'Hello';"
+            " Delete(s, 2, 3); Insert('XY', s, 2); Writeln(IntToStr(i) + ' ' + s); end.",
+            "13 HXYo" },
+        { "constants",
+            "const N = 3; Greeting = 'hi'; var i, t: Integer; begin t := 0; for i := 1 to N do t := t + i;"
+            " Writeln(Greeting + IntToStr(t)); end.",
+            "hi6" },
+        { "local constants", "procedure P; const K = 7; begin Writeln(IntToStr(K)); end; begin P; P; end.",
+            "7|7" },
+        { "short-circuit and",
+            "var i: Integer; begin i := 0; if (i <> 0) and (10 div i > 1) then Writeln('no')"
+            " else Writeln('safe'); end.",
+            "safe" },
+        { "string indexing",
+            "var s: String; c: Char; begin s := 'abc'; c := s[2]; Writeln(c + s[Length(s)]); end.", "bc" },
+        { "comments", "begin { a } (* b *) // c\n Writeln('ok'); end.", "ok" },
+        { "integer widens to real",
+            "var r: Extended; i: Integer; begin i := 3; r := i; r := r / 2;"
+            " Writeln(FloatToStr(r)); end.",
+            "1.5" },
     };
     for (const auto &c : cases)
         QTest::newRow(c.name) << QString::fromUtf8(c.source) << QString::fromUtf8(c.output);
@@ -94,15 +102,18 @@ void TestPascalScript::programs()
 void TestPascalScript::recursion()
 {
     fixture::Script script(
-        u"function Fact(n: Integer): Extended; begin if n <= 1 then Result := 1 else Result := n * Fact(n - 1); end;\n"
-        "function Fib(n: Integer): Integer; begin if n < 2 then Fib := n else Fib := Fib(n - 1) + Fib(n - 2); end;\n"
-        "procedure Count(n: Integer; var total: Integer); begin if n > 0 then begin Inc(total); Count(n - 1, total); end; end;\n"
+        u"function Fact(n: Integer): Extended; begin if n <= 1 then Result := 1 else Result := n * Fact(n - "
+        u"1); end;\n"
+        "function Fib(n: Integer): Integer; begin if n < 2 then Fib := n else Fib := Fib(n - 1) + Fib(n - "
+        "2); end;\n"
+        "procedure Count(n: Integer; var total: Integer); begin if n > 0 then begin Inc(total); Count(n - 1, "
+        "total); end; end;\n"
         "var t: Integer;\n"
         "begin Setvars(Fact(10)); Setvars(Fib(20)); t := 0; Count(500, t); Setvars(t); end."_s);
     QVERIFY2(script.compiled.success, qPrintable(script.firstMessage()));
     const auto result = script.run();
     QVERIFY2(result.success, qPrintable(result.error));
-    QCOMPARE(script.host.results, (QList<double> {3628800, 6765, 500}));
+    QCOMPARE(script.host.results, (QList<double> { 3628800, 6765, 500 }));
 }
 
 void TestPascalScript::hostObjects()
@@ -125,7 +136,7 @@ void TestPascalScript::hostObjects()
     script.self.setCaption(u"Innerfuse Pascal Script III"_s);
     const auto result = script.run();
     QVERIFY2(result.success, qPrintable(result.error));
-    QCOMPARE(script.host.lines, QStringList {u"2second"_s});
+    QCOMPARE(script.host.lines, QStringList { u"2second"_s });
     QCOMPARE(script.memo1.text(), u"one\r\nsecond\r\nthird\r\n"_s);
     QCOMPARE(script.memo2.text(), u"b\r\n"_s);
     QCOMPARE(script.memo3.text(), u"2\r\n"_s);
@@ -159,17 +170,17 @@ void TestPascalScript::readlnAndRandom()
                            "  Setvars(random2(0));\n"
                            "end."_s);
     QVERIFY2(script.compiled.success, qPrintable(script.firstMessage()));
-    script.host.answers = QStringList {u"42"_s};
+    script.host.answers = QStringList { u"42"_s };
     const auto result = script.run();
     QVERIFY2(result.success, qPrintable(result.error));
-    QCOMPARE(script.host.questions, QStringList {u"How many?"_s});
-    QCOMPARE(script.host.results, (QList<double> {42, 0, 0}));
+    QCOMPARE(script.host.questions, QStringList { u"How many?"_s });
+    QCOMPARE(script.host.results, (QList<double> { 42, 0, 0 }));
 }
 
 void TestPascalScript::messagesEveryFifteenStatements()
 {
     // The program's block is a statement too: 44 calls make 45 statements, 43 make 44.
-    for (const auto &[calls, rounds] : {std::pair {44, 3}, std::pair {43, 2}}) {
+    for (const auto &[calls, rounds] : { std::pair { 44, 3 }, std::pair { 43, 2 } }) {
         fixture::Script script(u"begin "_s + QStringList(calls, u"Setvars(1)"_s).join(u';') + u" end."_s);
         QVERIFY(script.run().success);
         QCOMPARE(script.host.messageRounds, rounds);

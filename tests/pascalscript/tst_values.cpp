@@ -16,56 +16,55 @@ void TestPascalScript::numericExpressions_data()
 {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<double>("value");
-    const struct
-    {
+    const struct {
         const char *expression;
         double value;
     } cases[] = {
-        {"1+2*3", 7},
-        {"(1+2)*3", 9},
-        {"10-4-3", 3},
-        {"2*3/4", 1.5},
-        {"7/2", 3.5},
-        {"1/3*3", 1},
-        {"7 div 2", 3},
-        {"-7 div 2", -3},
-        {"7 mod 3", 1},
-        {"-7 mod 3", -1},
-        {"-5", -5},
-        {"2+-3", -1},
-        {"-(2+3)*2", -10},
-        {"10+2.5 ", 12.5},
-        {"2147483647+1", -2147483648.0},
-        {"12345678901", 12345678901.0},
-        {"1e3", 1000},
-        {"1.5E-2", 0.015},
-        {"$FF and 15", 15},
-        {"5 or 2", 7},
-        {"5 xor 1", 4},
-        {"not 0", -1},
-        {"1 shl 4 + 256 shr 4", 32},
-        {"Ord(3 > 2) + Ord(True xor True)", 1},
-        {"Ord((1 < 2) and not (2 < 1))", 1},
-        {"Abs(-3) + Abs(-2.5)", 5.5},
-        {"Sqr(3) + Sqr(1.5)", 11.25},
-        {"Sqrt(16)", 4},
-        {"Round(2.5) + Round(3.5) * 10 + Round(-2.5) * 100", -158},
-        {"Trunc(-2.7) + Int(2.7)", 0},
-        {"Frac(2.75)", 0.75},
-        {"Sin(0) + Cos(0)", 1},
-        {"ArcTan(1) * 4", std::numbers::pi},
-        {"Ln(Exp(2))", 2},
-        {"Pi", std::numbers::pi},
-        {"Power(2, 10)", 1024},
-        {"Max(2, 7) + Min(2.5, 1)", 8},
-        {"Length('abc') + Pos('c', 'abc')", 6},
-        {"StrToInt('42') + StrToInt(' -$10')", 26},
-        {"StrToIntDef('x', 7)", 7},
-        {"StrToFloat(' 2.5 ') * 2", 5},
-        {"Ord('A') + Ord(Chr(66))", 131},
-        {"Length(IntToStr(-12345))", 6},
-        {"Succ(1) + Pred(1) + Ord(Odd(3))", 3},
-        {"random2(1)", 0},
+        { "1+2*3", 7 },
+        { "(1+2)*3", 9 },
+        { "10-4-3", 3 },
+        { "2*3/4", 1.5 },
+        { "7/2", 3.5 },
+        { "1/3*3", 1 },
+        { "7 div 2", 3 },
+        { "-7 div 2", -3 },
+        { "7 mod 3", 1 },
+        { "-7 mod 3", -1 },
+        { "-5", -5 },
+        { "2+-3", -1 },
+        { "-(2+3)*2", -10 },
+        { "10+2.5 ", 12.5 },
+        { "2147483647+1", -2147483648.0 },
+        { "12345678901", 12345678901.0 },
+        { "1e3", 1000 },
+        { "1.5E-2", 0.015 },
+        { "$FF and 15", 15 },
+        { "5 or 2", 7 },
+        { "5 xor 1", 4 },
+        { "not 0", -1 },
+        { "1 shl 4 + 256 shr 4", 32 },
+        { "Ord(3 > 2) + Ord(True xor True)", 1 },
+        { "Ord((1 < 2) and not (2 < 1))", 1 },
+        { "Abs(-3) + Abs(-2.5)", 5.5 },
+        { "Sqr(3) + Sqr(1.5)", 11.25 },
+        { "Sqrt(16)", 4 },
+        { "Round(2.5) + Round(3.5) * 10 + Round(-2.5) * 100", -158 },
+        { "Trunc(-2.7) + Int(2.7)", 0 },
+        { "Frac(2.75)", 0.75 },
+        { "Sin(0) + Cos(0)", 1 },
+        { "ArcTan(1) * 4", std::numbers::pi },
+        { "Ln(Exp(2))", 2 },
+        { "Pi", std::numbers::pi },
+        { "Power(2, 10)", 1024 },
+        { "Max(2, 7) + Min(2.5, 1)", 8 },
+        { "Length('abc') + Pos('c', 'abc')", 6 },
+        { "StrToInt('42') + StrToInt(' -$10')", 26 },
+        { "StrToIntDef('x', 7)", 7 },
+        { "StrToFloat(' 2.5 ') * 2", 5 },
+        { "Ord('A') + Ord(Chr(66))", 131 },
+        { "Length(IntToStr(-12345))", 6 },
+        { "Succ(1) + Pred(1) + Ord(Odd(3))", 3 },
+        { "random2(1)", 0 },
     };
     for (const auto &c : cases)
         QTest::newRow(c.expression) << QString::fromUtf8(c.expression) << c.value;
@@ -87,28 +86,27 @@ void TestPascalScript::textExpressions_data()
 {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("text");
-    const struct
-    {
+    const struct {
         const char *expression, *text;
     } cases[] = {
-        {"'a' + 'b'", "ab"},
-        {"'x' + IntToStr(5)", "x5"},
-        {"FloatToStr(12.5)", "12.5"},
-        {"FloatToStr(1/3)", "0.333333333333333"},
-        {"FloatToStr(7 / 7)", "1"},
-        {"Copy('Hello', 2, 3)", "ell"},
-        {"Copy('Hello', 4, 10) + Copy('Hello', 0, 2) + Copy('Hello', 9, 1)", "loHe"},
-        {"UpperCase('abcж')", "ABCж"},
-        {"AnsiUpperCase('abж')", "ABЖ"},
-        {"LowerCase('ABC')", "abc"},
-        {"'[' + Trim('  x  ') + '|' + TrimLeft(' y ') + '|' + TrimRight(' z ') + ']'", "[x|y | z]"},
-        {"Chr(65) + UpCase('q')", "AQ"},
-        {"'It''s'", "It's"},
-        {"#72#105", "Hi"},
-        {"'a'#9'b'", "a\tb"},
-        {"StringOfChar('*', 3)", "***"},
-        {"IntToStr(Ord('abc' < 'abd')) + IntToStr(Ord('b' > 'a')) + IntToStr(Ord('a' = 'a'))", "111"},
-        {"'Сумма: ' + FloatToStr(10 + 2.5)", "Сумма: 12.5"},
+        { "'a' + 'b'", "ab" },
+        { "'x' + IntToStr(5)", "x5" },
+        { "FloatToStr(12.5)", "12.5" },
+        { "FloatToStr(1/3)", "0.333333333333333" },
+        { "FloatToStr(7 / 7)", "1" },
+        { "Copy('Hello', 2, 3)", "ell" },
+        { "Copy('Hello', 4, 10) + Copy('Hello', 0, 2) + Copy('Hello', 9, 1)", "loHe" },
+        { "UpperCase('abcж')", "ABCж" },
+        { "AnsiUpperCase('abж')", "ABЖ" },
+        { "LowerCase('ABC')", "abc" },
+        { "'[' + Trim('  x  ') + '|' + TrimLeft(' y ') + '|' + TrimRight(' z ') + ']'", "[x|y | z]" },
+        { "Chr(65) + UpCase('q')", "AQ" },
+        { "'It''s'", "It's" },
+        { "#72#105", "Hi" },
+        { "'a'#9'b'", "a\tb" },
+        { "StringOfChar('*', 3)", "***" },
+        { "IntToStr(Ord('abc' < 'abd')) + IntToStr(Ord('b' > 'a')) + IntToStr(Ord('a' = 'a'))", "111" },
+        { "'Сумма: ' + FloatToStr(10 + 2.5)", "Сумма: 12.5" },
     };
     for (const auto &c : cases)
         QTest::newRow(c.expression) << QString::fromUtf8(c.expression) << QString::fromUtf8(c.text);
@@ -122,7 +120,7 @@ void TestPascalScript::textExpressions()
     QVERIFY2(script.compiled.success, qPrintable(script.firstMessage()));
     const auto result = script.run();
     QVERIFY2(result.success, qPrintable(result.error));
-    QCOMPARE(script.host.lines, QStringList {text});
+    QCOMPARE(script.host.lines, QStringList { text });
 }
 
 void TestPascalScript::formatFloat_data()

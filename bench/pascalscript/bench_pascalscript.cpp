@@ -1,0 +1,103 @@
+// Times one evaluation of a computed value (compile and run its script) against Lua 5.4 loading and
+// running the same one-line chunk, and prints the ratio (floor 2x).
+#include "pascalscript/engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <lua.hpp>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr double kFloor = 2.0;
+
+// Ten terms, some of them object texts already put in place of their names, and a function call.
+const char *const kExpression = "1250.5+340*2-15.75/3+Abs(-12)+100.25*1.2+7+8.5-3*4+60/5+0.5 ";
+const char *const kLuaChunk
+    = "local y=1250.5+340*2-15.75/3+math.abs(-12)+100.25*1.2+7+8.5-3*4+60/5+0.5 Setvars(y)";
+
+class Host : public pascalscript::Host {
+public:
+    void setvars(double value) override { result = value; }
+    void writeln(const QString &) override { }
+    QString readln(const QString &) override { return {}; }
+    double result = 0;
+};
+
+class Object : public pascalscript::HostObject { };
+
+void BM_PascalScript(benchmark::State &state)
+{
+    const QString source = QStringLiteral("Var y:Extended; begin y:=") + QString::fromLatin1(kExpression)
+        + QStringLiteral("; SetVars(y); end.");
+    Host host;
+    Object objects[pascalscript::globalObjectCount];
+    for (auto _ : state) {
+        const pascalscript::CompileResult compiled = pascalscript::compile(source);
+        pascalscript::Executor executor(host);
+        for (int k = 0; k < pascalscript::globalObjectCount; ++k)
+            executor.bind(pascalscript::GlobalObject(k), &objects[k]);
+        QString error;
+        if (!compiled.success || !executor.load(compiled.program, &error) || !executor.run().success)
+            state.SkipWithError("the script failed");
+        benchmark::DoNotOptimize(host.result);
+    }
+}
+BENCHMARK(BM_PascalScript)->Unit(benchmark::kMicrosecond);
+
+double g_luaResult = 0;
+
+int luaSetvars(lua_State *lua)
+{
+    g_luaResult = luaL_checknumber(lua, 1);
+    return 0;
+}
+
+void BM_Lua(benchmark::State &state)
+{
+    lua_State *lua = luaL_newstate();
+    luaL_openlibs(lua);
+    lua_register(lua, "Setvars", luaSetvars);
+    for (auto _ : state) {
+        if (luaL_loadstring(lua, kLuaChunk) != LUA_OK || lua_pcall(lua, 0, 0, 0) != LUA_OK) {
+            state.SkipWithError("the chunk failed");
+            lua_pop(lua, 1);
+        }
+        benchmark::DoNotOptimize(g_luaResult);
+    }
+    lua_close(lua);
+}
+BENCHMARK(BM_Lua)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's real time per iteration so main can print the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto ours = reporter.times.find("BM_PascalScript");
+    const auto lua = reporter.times.find("BM_Lua");
+    if (ours != reporter.times.end() && lua != reporter.times.end() && lua->second > 0) {
+        const double ratio = ours->second / lua->second;
+        std::printf("pascalscript / Lua 5.4 per evaluation: %.2fx (floor %.1fx): %s\n", ratio, kFloor,
+            ratio <= kFloor ? "within" : "OVER");
+    }
+    return 0;
+}
