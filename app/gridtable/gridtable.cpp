@@ -4,6 +4,12 @@
 #include <algorithm>
 
 namespace gridtable {
+namespace {
+
+// Replaced texts are given back once they outweigh the live ones and are worth the copy.
+constexpr qsizetype kCompactionThreshold = 4096;
+
+} // namespace
 
 GridTable::GridTable(int columns, int rows)
     : m_columns(std::max(columns, 1)),
@@ -23,14 +29,17 @@ void GridTable::setRowCount(int rows)
 
 void GridTable::relayoutRows(int rows, int skippedRow)
 {
-    QList<QString> cells;
+    QList<Span> cells;
     cells.reserve(qsizetype(m_columns) * rows);
     for (int c = 0; c < m_columns; ++c) {
+        const auto first = m_cells.cbegin() + indexOf(c, 0);
         int taken = 0;
-        for (int r = 0; r < m_rows && taken < rows; ++r) {
-            if (r == skippedRow)
+        for (int r = 0; r < m_rows; ++r) {
+            if (r == skippedRow || taken == rows) {
+                m_unused += first[r].size;
                 continue;
-            cells.append(std::move(m_cells[indexOf(c, r)]));
+            }
+            cells.append(first[r]);
             ++taken;
         }
         cells.resize(qsizetype(c + 1) * rows);
@@ -38,31 +47,83 @@ void GridTable::relayoutRows(int rows, int skippedRow)
     m_cells = std::move(cells);
     m_rows = rows;
     m_heights.resize(rows, kDefaultRowHeight);
+    compactIfWasteful();
 }
 
 void GridTable::setColumnCount(int columns)
 {
     columns = std::max(columns, 1);
-    m_cells.resize(qsizetype(columns) * m_rows);
+    const qsizetype count = qsizetype(columns) * m_rows;
+    if (count < m_cells.size())
+        dropTexts(m_cells.cbegin() + count, m_cells.cend());
+    m_cells.resize(count);
     m_columns = columns;
     m_widths.resize(columns, kDefaultColumnWidth);
+    compactIfWasteful();
 }
 
-const QString &GridTable::cell(int column, int row) const
+QStringView GridTable::cell(int column, int row) const
 {
-    static const QString empty;
-    return contains(column, row) ? m_cells.at(indexOf(column, row)) : empty;
+    if (!contains(column, row))
+        return {};
+    const Span &span = m_cells.at(indexOf(column, row));
+    return QStringView(m_text).sliced(span.start, span.size);
 }
 
-void GridTable::setCell(int column, int row, QString text)
+void GridTable::setCell(int column, int row, QStringView text)
 {
-    if (contains(column, row))
-        m_cells[indexOf(column, row)] = std::move(text);
+    if (!contains(column, row))
+        return;
+    Span &span = m_cells[indexOf(column, row)];
+    m_unused += span.size;
+    span = {m_text.size(), text.size()};
+    m_text.append(text); // safe when text lies in m_text: append keeps its source alive
+    compactIfWasteful();
+}
+
+void GridTable::exchangeCells(int columnA, int rowA, int columnB, int rowB)
+{
+    if (contains(columnA, rowA) && contains(columnB, rowB))
+        std::swap(m_cells[indexOf(columnA, rowA)], m_cells[indexOf(columnB, rowB)]);
 }
 
 void GridTable::clearCells()
 {
-    m_cells = QList<QString>(m_cells.size());
+    m_cells = QList<Span>(m_cells.size());
+    m_text.clear();
+    m_unused = 0;
+}
+
+void GridTable::squeeze()
+{
+    if (m_unused > 0)
+        compact();
+    m_text.squeeze();
+}
+
+void GridTable::dropTexts(QList<Span>::const_iterator first, QList<Span>::const_iterator last)
+{
+    for (auto it = first; it != last; ++it)
+        m_unused += it->size;
+}
+
+void GridTable::compactIfWasteful()
+{
+    if (m_unused >= kCompactionThreshold && m_unused * 2 >= m_text.size())
+        compact();
+}
+
+void GridTable::compact()
+{
+    QString text;
+    text.reserve(m_text.size() - m_unused);
+    for (Span &span : m_cells) {
+        const qsizetype start = text.size();
+        text.append(QStringView(m_text).sliced(span.start, span.size));
+        span.start = start;
+    }
+    m_text = std::move(text);
+    m_unused = 0;
 }
 
 int GridTable::rowHeight(int row) const
@@ -109,9 +170,26 @@ void GridTable::deleteColumn(int column, const Beep &beep)
         clearCells();
         return;
     }
+    const auto first = m_cells.cbegin() + indexOf(column, 0);
+    dropTexts(first, first + m_rows);
     m_cells.remove(indexOf(column, 0), m_rows);
     --m_columns;
     m_widths.removeLast();
+    compactIfWasteful();
+}
+
+bool GridTable::operator==(const GridTable &other) const
+{
+    if (m_columns != other.m_columns || m_rows != other.m_rows || m_heights != other.m_heights
+        || m_widths != other.m_widths)
+        return false;
+    for (int c = 0; c < m_columns; ++c) {
+        for (int r = 0; r < m_rows; ++r) {
+            if (cell(c, r) != other.cell(c, r))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace gridtable

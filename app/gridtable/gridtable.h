@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
@@ -12,7 +13,8 @@ namespace gridtable {
 using Beep = std::function<void()>;
 
 // R rows by C columns (each at least 1), cells addressed column first from 0; row 0 is the header
-// row. Cells are kept column after column in one flat list, so a table costs little beyond its texts.
+// row. All texts live in one buffer, and each cell is a span of it, kept column after column: a
+// table costs little more than its characters.
 class GridTable
 {
 public:
@@ -29,12 +31,20 @@ public:
     void setRowCount(int rows);
     void setColumnCount(int columns);
 
-    // A cell outside the table reads as empty, as the grid control reads it.
-    const QString &cell(int column, int row) const;
-    // A write outside the table is dropped.
-    void setCell(int column, int row, QString text);
+    // The cell's text, valid until the table next changes. A cell outside the table reads as
+    // empty, as the grid control reads it.
+    QStringView cell(int column, int row) const;
+    // A write outside the table is dropped. text may be a cell of this table.
+    void setCell(int column, int row, QStringView text);
+    void setCell(int column, int row, const QString &text) { setCell(column, row, QStringView(text)); }
+    // Exchanges two cells; nothing happens when either lies outside the table.
+    void exchangeCells(int columnA, int rowA, int columnB, int rowB);
     // Empties every cell; counts and sizes stay.
     void clearCells();
+    // Makes room for that many characters of texts to come, sparing the copies of a growing buffer.
+    void reserve(qsizetype characters) { m_text.reserve(characters); }
+    // Gives back the memory that replaced texts and spare capacity hold.
+    void squeeze();
 
     // Outside the table a height or width reads as 0 and a write is dropped.
     int rowHeight(int row) const;
@@ -49,9 +59,16 @@ public:
     // their positions. Any other index changes nothing and beeps.
     void deleteColumn(int column, const Beep &beep);
 
-    bool operator==(const GridTable &other) const = default;
+    // Same counts, sizes and texts.
+    bool operator==(const GridTable &other) const;
 
 private:
+    struct Span
+    {
+        qsizetype start = 0;
+        qsizetype size = 0;
+    };
+
     bool contains(int column, int row) const
     {
         return column >= 0 && column < m_columns && row >= 0 && row < m_rows;
@@ -59,10 +76,15 @@ private:
     qsizetype indexOf(int column, int row) const { return qsizetype(column) * m_rows + row; }
     // Gives the table `rows` rows, leaving out skippedRow (-1 for none); cells keep their order.
     void relayoutRows(int rows, int skippedRow);
+    void dropTexts(QList<Span>::const_iterator first, QList<Span>::const_iterator last);
+    void compactIfWasteful();
+    void compact();
 
     int m_columns = 1;
     int m_rows = 1;
-    QList<QString> m_cells;
+    QString m_text;
+    qsizetype m_unused = 0; // characters of m_text that no cell refers to any more
+    QList<Span> m_cells;
     QList<int> m_heights;
     QList<int> m_widths;
 };

@@ -8,6 +8,8 @@
 #include "platform/runtimeerror.h"
 #include "platform/textfile.h"
 
+#include <QFileInfo>
+
 #include <new>
 
 namespace gridtable {
@@ -40,22 +42,16 @@ Version versionOf(const QString &firstLine)
 // when the file ends first: the cell then ends there.
 bool readCellText(TextReader &in, QString &text)
 {
-    bool joined = false;
     while (!in.atEnd()) {
         QString line = in.readLine();
-        if (line == kCellEnd) {
-            if (joined)
-                text.squeeze();
+        if (line == kCellEnd)
             return true;
-        }
         if (line.isEmpty())
             continue;
-        if (text.isEmpty()) {
+        if (text.isEmpty())
             text = std::move(line);
-        } else {
+        else
             text += kLineBreak + line;
-            joined = true;
-        }
     }
     return false;
 }
@@ -72,7 +68,7 @@ void readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
                 continue;
             QString text;
             const bool complete = readCellText(in, text);
-            table.setCell(c, r, std::move(text));
+            table.setCell(c, r, text);
             if (!complete)
                 return;
         }
@@ -88,6 +84,8 @@ void readGridTable(GridTable &table, const QString &path, const platform::Progra
     const Version version = versionOf(firstLine);
     const int rows = strToInt(version == Version::Bare ? firstLine : in.readLine());
     table.clearCells();
+    // The file holds at least one byte for each character of its texts.
+    table.reserve(QFileInfo(path).size());
     try {
         table.setRowCount(rows);
         table.setColumnCount(strToInt(in.readLine()));
@@ -102,6 +100,7 @@ void readGridTable(GridTable &table, const QString &path, const platform::Progra
             table.setColumnWidth(c, strToInt(in.readLine()));
     }
     readCells(in, table, version == Version::Ver1);
+    table.squeeze();
 
     if (table.rowCount() <= 1)
         table.setRowCount(2);

@@ -30,11 +30,8 @@ void convertOldLayout(GridTable &table)
     if (table.columnCount() < kOldLayoutColumns)
         return;
     for (const auto &[a, b] : kExchanges) {
-        for (int r = 1; r < table.rowCount(); ++r) {
-            QString text = table.cell(a, r);
-            table.setCell(a, r, table.cell(b, r));
-            table.setCell(b, r, std::move(text));
-        }
+        for (int r = 1; r < table.rowCount(); ++r)
+            table.exchangeCells(a, r, b, r);
     }
     for (int i = 0; i < kDroppedColumns; ++i)
         table.deleteColumn(kFirstDroppedColumn, {});

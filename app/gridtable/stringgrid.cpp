@@ -26,7 +26,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return m_table.cell(index.column(), index.row() + 1);
+            return m_table.cell(index.column(), index.row() + 1).toString();
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
         return {};
@@ -35,7 +35,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-            return m_table.cell(section, 0);
+            return m_table.cell(section, 0).toString();
         return {};
     }
 

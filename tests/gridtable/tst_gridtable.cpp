@@ -68,7 +68,7 @@ QStringList column(const GridTable &table, int c)
 {
     QStringList texts;
     for (int r = 0; r < table.rowCount(); ++r)
-        texts << table.cell(c, r);
+        texts << table.cell(c, r).toString();
     return texts;
 }
 
@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(column(table, 0), left);
         QCOMPARE(table.rowCount(), int(left.size()));
         for (int r = 0; r < table.rowCount(); ++r) {
-            QCOMPARE(table.cell(1, r), u"x"_s + left.at(r));
+            QCOMPARE(table.cell(1, r), QString(u"x"_s + left.at(r)));
             QCOMPARE(table.rowHeight(r), 10 + r); // the heights stay with their positions
         }
     }
@@ -368,9 +368,35 @@ private slots:
         QCOMPARE(table.columnCount(), int(left.size()));
         for (int c = 0; c < table.columnCount(); ++c) {
             QCOMPARE(table.cell(c, 0), left.at(c));
-            QCOMPARE(table.cell(c, 1), u"x"_s + left.at(c));
+            QCOMPARE(table.cell(c, 1), QString(u"x"_s + left.at(c)));
             QCOMPARE(table.columnWidth(c), 50 + c);
         }
+    }
+
+    void replacedTextsKeepTheOthersWhole()
+    {
+        // Enough replacements to make the table give back the space of the old texts.
+        GridTable table(3, 50);
+        for (int round = 0; round < 20; ++round) {
+            for (int r = 0; r < 50; ++r)
+                table.setCell(round % 3, r, QStringLiteral("%1/%2 ").arg(round).arg(r).repeated(10));
+        }
+        table.setCell(0, 1, table.cell(1, 2)); // a cell's own text as the new text
+        table.setCell(2, 3, table.cell(2, 3).mid(3));
+        table.exchangeCells(0, 4, 1, 4);
+        table.exchangeCells(0, 5, 9, 5); // outside the table: nothing happens
+        QCOMPARE(table.cell(0, 1), QStringLiteral("19/2 ").repeated(10));
+        QCOMPARE(table.cell(2, 3), QStringLiteral("17/3 ").repeated(10).mid(3));
+        QCOMPARE(table.cell(0, 4), QStringLiteral("19/4 ").repeated(10));
+        QCOMPARE(table.cell(1, 4), QStringLiteral("18/4 ").repeated(10));
+        QCOMPARE(table.cell(0, 5), QStringLiteral("18/5 ").repeated(10));
+        QCOMPARE(table.cell(1, 49), QStringLiteral("19/49 ").repeated(10));
+        table.squeeze();
+        QCOMPARE(table.cell(1, 49), QStringLiteral("19/49 ").repeated(10));
+        GridTable copy = table;
+        copy.setCell(1, 49, u"changed"_s);
+        QCOMPARE(table.cell(1, 49), QStringLiteral("19/49 ").repeated(10));
+        QVERIFY(!(copy == table));
     }
 
     void resizingKeepsCellsAndSizes()

@@ -1,0 +1,27 @@
+// Reading multi-line texts.
+#include "multilinetext.h"
+
+#include "platform/runtimeerror.h"
+#include "platform/textfile.h"
+
+namespace printform {
+
+QString readMultiLineText(platform::TextReader &in, const TextMarkers &markers)
+{
+    // At the end of the file there is no begin marker, even when the marker is an empty line.
+    if (in.atEnd() || in.readLine() != markers.begin)
+        return {};
+    QString text;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line == markers.end)
+            return text;
+        if (text.isEmpty())
+            text = line;
+        else
+            text += QStringLiteral("\r\n") + line;
+    }
+    throw platform::RuntimeError(QStringLiteral("Read beyond end of file"));
+}
+
+} // namespace printform
