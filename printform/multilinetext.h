@@ -9,8 +9,7 @@ class TextReader;
 
 namespace printform {
 
-struct TextMarkers
-{
+struct TextMarkers {
     QString begin;
     QString end;
 };

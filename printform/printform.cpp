@@ -88,7 +88,7 @@ void PrintForm::SetBlockFont(const QString &alias, const FontSetting &font)
 void PrintForm::SetLineWidths(qint32 width)
 {
     for (Tobects &o : m_objects) {
-        for (qint32 *line : {&o.LeftLine, &o.TopLine, &o.RightLine, &o.BottomLine}) {
+        for (qint32 *line : { &o.LeftLine, &o.TopLine, &o.RightLine, &o.BottomLine }) {
             if (*line > 0)
                 *line = width;
         }

@@ -15,8 +15,7 @@ namespace printform {
 
 // One print form as loaded from its file. Object and block indexes count from 0; an object index
 // outside the object list raises the run time's list index error.
-class PrintForm
-{
+class PrintForm {
 public:
     // Replaces the model with the file's content. Throws platform::RuntimeError (file errors,
     // "'%s' is not a valid integer value", "Read beyond end of file" for a multi-line text without

@@ -21,13 +21,13 @@ void readObject(TextReader &in, const TextMarkers &markers, Tobects &o)
 {
     o.Name = in.readLine().left(kNameLength);
     o.Kind = in.readLine().left(kNameLength);
-    for (qint32 *line : {&o.LeftLine, &o.TopLine, &o.RightLine, &o.BottomLine})
+    for (qint32 *line : { &o.LeftLine, &o.TopLine, &o.RightLine, &o.BottomLine })
         *line = strToInt(in.readLine());
-    for (quint8 *style : {&o.LeftLineStyle, &o.TopLineStyle, &o.RightLineStyle, &o.BottomLineStyle})
+    for (quint8 *style : { &o.LeftLineStyle, &o.TopLineStyle, &o.RightLineStyle, &o.BottomLineStyle })
         *style = PenStyleFromName(in.readLine());
     in.readLine(); // an integer of the form designer
     o.BackColor = strToInt(in.readLine());
-    for (qint32 *value : {&o.X, &o.Y, &o.Width, &o.Height})
+    for (qint32 *value : { &o.X, &o.Y, &o.Width, &o.Height })
         *value = strToInt(in.readLine());
     const int propertyCount = strToInt(in.readLine());
     for (int p = 0; p < propertyCount; ++p) {
@@ -63,7 +63,7 @@ void PrintForm::LoadPrintForm(const QString &path)
         readObject(in, markers, o);
         const QString alias = GetProp(i, QStringLiteral("Psevdonim"));
         if (alias != kNoBlockAlias)
-            m_blocks.append(Tar{i, o.Name, alias});
+            m_blocks.append(Tar { i, o.Name, alias });
     }
 }
 

@@ -7,8 +7,7 @@
 namespace printform {
 
 // A named form property.
-struct TVars
-{
+struct TVars {
     QString Name; // at most 255 characters
     QString Value;
 
@@ -16,8 +15,7 @@ struct TVars
 };
 
 // A form object: a text cell, a table or a picture, with its geometry in form units.
-struct Tobects
-{
+struct Tobects {
     QString Name; // at most 25 characters
     QString Kind; // "Tab", "TImage", "Tmemo", "Tlabel"; at most 25 characters
     qint32 LeftLine = 0; // border line widths in device pixels; 0 or less: no line
@@ -40,8 +38,7 @@ struct Tobects
 };
 
 // A block: a form object that carries an alias; block k belongs to register column k.
-struct Tar
-{
+struct Tar {
     qint32 ObjectIndex = 0;
     QString ObjectName;
     QString Alias;

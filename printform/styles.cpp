@@ -6,26 +6,28 @@
 namespace printform {
 namespace {
 
-struct StyleLetter
-{
+struct StyleLetter {
     FontStyle style;
     char16_t letter;
 };
 
-constexpr std::array<StyleLetter, 4> kLetters = {{
-    {FontStyle::Bold, u'B'},
-    {FontStyle::Italic, u'I'},
-    {FontStyle::Underline, u'U'},
-    {FontStyle::StrikeOut, u'S'},
-}};
+constexpr std::array<StyleLetter, 4> kLetters = { {
+    { FontStyle::Bold, u'B' },
+    { FontStyle::Italic, u'I' },
+    { FontStyle::Underline, u'U' },
+    { FontStyle::StrikeOut, u'S' },
+} };
 
 } // namespace
 
 quint8 PenStyleFromName(const QString &name)
 {
     static const std::array<QString, 5> names = {
-        QStringLiteral("PsSolid"), QStringLiteral("psDash"), QStringLiteral("psDot"),
-        QStringLiteral("psDashDot"), QStringLiteral("psDashDotDot"),
+        QStringLiteral("PsSolid"),
+        QStringLiteral("psDash"),
+        QStringLiteral("psDot"),
+        QStringLiteral("psDashDot"),
+        QStringLiteral("psDashDotDot"),
     };
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (name == names[i])

@@ -12,8 +12,7 @@ Q_DECLARE_FLAGS(FontStyles, FontStyle)
 Q_DECLARE_OPERATORS_FOR_FLAGS(FontStyles)
 
 // A font with its colour as a Windows colour number (0x00BBGGRR; negative: a system colour).
-struct FontSetting
-{
+struct FontSetting {
     QFont font;
     qint32 color = 0;
 };

@@ -12,11 +12,8 @@ constexpr qsizetype kCompactionThreshold = 4096;
 } // namespace
 
 GridTable::GridTable(int columns, int rows)
-    : m_columns(std::max(columns, 1)),
-      m_rows(std::max(rows, 1)),
-      m_cells(qsizetype(m_columns) * m_rows),
-      m_heights(m_rows, kDefaultRowHeight),
-      m_widths(m_columns, kDefaultColumnWidth)
+    : m_columns(std::max(columns, 1)), m_rows(std::max(rows, 1)), m_cells(qsizetype(m_columns) * m_rows),
+      m_heights(m_rows, kDefaultRowHeight), m_widths(m_columns, kDefaultColumnWidth)
 {
 }
 
@@ -76,7 +73,7 @@ void GridTable::setCell(int column, int row, QStringView text)
         return;
     Span &span = m_cells[indexOf(column, row)];
     m_unused += span.size;
-    span = {m_text.size(), text.size()};
+    span = { m_text.size(), text.size() };
     m_text.append(text); // safe when text lies in m_text: append keeps its source alive
     compactIfWasteful();
 }

@@ -15,13 +15,12 @@ using Beep = std::function<void()>;
 // R rows by C columns (each at least 1), cells addressed column first from 0; row 0 is the header
 // row. All texts live in one buffer, and each cell is a span of it, kept column after column: a
 // table costs little more than its characters.
-class GridTable
-{
+class GridTable {
 public:
     static constexpr int kDefaultRowHeight = 24;
     static constexpr int kDefaultColumnWidth = 64;
 
-    GridTable() : GridTable(1, 1) {}
+    GridTable() : GridTable(1, 1) { }
     GridTable(int columns, int rows);
 
     int rowCount() const { return m_rows; }
@@ -63,8 +62,7 @@ public:
     bool operator==(const GridTable &other) const;
 
 private:
-    struct Span
-    {
+    struct Span {
         qsizetype start = 0;
         qsizetype size = 0;
     };

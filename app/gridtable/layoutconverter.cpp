@@ -8,6 +8,7 @@ namespace gridtable {
 namespace {
 
 // Applied in this order: pairs repeat, and each exchange works on the result of the ones before.
+// clang-format off
 constexpr std::array<std::pair<int, int>, 61> kExchanges = {{
     {0, 2},   {1, 3},   {13, 5},  {12, 5},  {2, 6},   {11, 7},  {21, 8},  {14, 9},  {15, 10},
     {18, 22}, {32, 17}, {31, 16}, {36, 35}, {23, 3},  {12, 6},  {27, 14}, {21, 36}, {4, 24},
@@ -17,6 +18,7 @@ constexpr std::array<std::pair<int, int>, 61> kExchanges = {{
     {21, 33}, {24, 39}, {23, 38}, {22, 40}, {25, 37}, {26, 28}, {27, 29}, {28, 31}, {30, 32},
     {32, 29}, {38, 21}, {28, 29}, {31, 38}, {34, 36}, {36, 32}, {33, 35},
 }};
+// clang-format on
 
 // The exchanges name columns up to 40.
 constexpr int kOldLayoutColumns = 41;

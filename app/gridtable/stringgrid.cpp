@@ -9,10 +9,9 @@
 namespace gridtable {
 
 // Record row r of the table is model row r - 1; row 0 is the horizontal header.
-class GridTableModel : public QAbstractTableModel
-{
+class GridTableModel : public QAbstractTableModel {
 public:
-    GridTableModel(GridTable &table, QObject *parent) : QAbstractTableModel(parent), m_table(table) {}
+    GridTableModel(GridTable &table, QObject *parent) : QAbstractTableModel(parent), m_table(table) { }
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
@@ -86,13 +85,13 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new GridTa
         if (!m_refreshing)
             m_table.setRowHeight(row + 1, height);
     });
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (!m_refreshing && current.isValid())
-                    emit currentRowChanged(current.row() + 1);
-            });
+    connect(
+        selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
+            if (!m_refreshing && current.isValid())
+                emit currentRowChanged(current.row() + 1);
+        });
     connect(this, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &index) { emit cellDoubleClicked(index.column(), index.row() + 1); });
+        [this](const QModelIndex &index) { emit cellDoubleClicked(index.column(), index.row() + 1); });
     refresh();
 }
 
@@ -112,9 +111,10 @@ void StringGrid::refresh()
     m_model->reset();
     applySizes();
     if (m_model->rowCount() > 0) {
-        const QModelIndex index = m_model->index(std::min(row, m_model->rowCount()) - 1,
-                                                 std::min(column, m_model->columnCount() - 1));
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        const QModelIndex index = m_model->index(
+            std::min(row, m_model->rowCount()) - 1, std::min(column, m_model->columnCount() - 1));
+        selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     m_refreshing = false;
 }
@@ -153,10 +153,10 @@ std::pair<int, int> StringGrid::selectedRange() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
     if (rows.isEmpty())
-        return {currentRow(), currentRow()};
-    const auto [top, bottom] = std::minmax_element(
-        rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
-    return {top->row() + 1, bottom->row() + 1};
+        return { currentRow(), currentRow() };
+    const auto [top, bottom] = std::minmax_element(rows.begin(), rows.end(),
+        [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    return { top->row() + 1, bottom->row() + 1 };
 }
 
 int StringGrid::selectionTop() const

@@ -16,8 +16,7 @@ class GridTableModel;
 // written back into it. Whole rows are selected; editing in place is off unless switched on.
 // The vertical header (where row heights are dragged) is hidden; show it to let the user size
 // rows. Grid lines are switched with setShowGrid().
-class StringGrid : public QTableView
-{
+class StringGrid : public QTableView {
     Q_OBJECT
 
 public:

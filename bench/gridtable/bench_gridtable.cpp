@@ -30,40 +30,74 @@ constexpr double kTimeLimit = 2.0;
 constexpr double kMemoryLimit = 3.0;
 
 // The texts of one payment order, block by block; one document in five pays a tax.
-class DocumentTexts
-{
+class DocumentTexts {
 public:
     QString cell(int column, int document)
     {
         const bool tax = document % 5 == 0;
-        const QString amount = QStringLiteral("%1-%2").arg(1 + m_random() % 500000).arg(m_random() % 100, 2, 10, QLatin1Char('0'));
+        const QString amount = QStringLiteral("%1-%2")
+                                   .arg(1 + m_random() % 500000)
+                                   .arg(m_random() % 100, 2, 10, QLatin1Char('0'));
         switch (column) {
-        case 0: return QString::number(document);
-        case 1: case 34: return date();
-        case 2: return document % 3 ? u"электронно"_s : QString();
-        case 3: return amount;
-        case 4: return u"Сто двадцать три тысячи четыреста пятьдесят шесть рублей 78 копеек"_s;
-        case 5: case 15: return digits(10);
-        case 6: case 16: return digits(9);
-        case 7: return QStringLiteral("ООО \"Ромашка-%1\"").arg(document % 40);
-        case 8: case 11: case 14: case 18: return digits(20);
-        case 9: return u"ПАО СБЕРБАНК г. МОСКВА"_s;
-        case 10: case 13: return u"04"_s + digits(7);
-        case 12: return u"АО \"АЛЬФА-БАНК\" г. МОСКВА"_s;
-        case 17: return tax ? u"УФК по г. Москве\r\n(ИФНС России № 7 по г. Москве)"_s
-                            : QStringLiteral("ИП Иванов Иван Иванович %1").arg(document % 90);
-        case 19: return u"01"_s;
-        case 22: return u"5"_s;
-        case 25: return QStringLiteral("Оплата по счёту № %1 от %2 за товары\r\nСумма %3\r\nВ том числе НДС 20%% - %4")
-                            .arg(document).arg(date(), amount, amount);
-        case 26: return tax ? u"01"_s : QString();
-        case 27: return tax ? u"182"_s + digits(17) : QString();
-        case 28: return tax ? digits(8) : QString();
-        case 29: return tax ? u"ТП"_s : QString();
-        case 30: return tax ? u"МС.03.2024"_s : QString();
-        case 31: return tax ? u"0"_s : QString();
-        case 32: return tax ? date() : QString();
-        default: return QString();
+        case 0:
+            return QString::number(document);
+        case 1:
+        case 34:
+            return date();
+        case 2:
+            return document % 3 ? u"электронно"_s : QString();
+        case 3:
+            return amount;
+        case 4:
+            return u"Сто двадцать три тысячи четыреста пятьдесят шесть рублей 78 копеек"_s;
+        case 5:
+        case 15:
+            return digits(10);
+        case 6:
+        case 16:
+            return digits(9);
+        case 7:
+            return QStringLiteral("ООО \"Ромашка-%1\"").arg(document % 40);
+        case 8:
+        case 11:
+        case 14:
+        case 18:
+            return digits(20);
+        case 9:
+            return u"ПАО СБЕРБАНК г. МОСКВА"_s;
+        case 10:
+        case 13:
+            return u"04"_s + digits(7);
+        case 12:
+            return u"АО \"АЛЬФА-БАНК\" г. МОСКВА"_s;
+        case 17:
+            return tax ? u"УФК по г. Москве\r\n(ИФНС России № 7 по г. Москве)"_s
+                       : QStringLiteral("ИП Иванов Иван Иванович %1").arg(document % 90);
+        case 19:
+            return u"01"_s;
+        case 22:
+            return u"5"_s;
+        case 25:
+            return QStringLiteral(
+                "Оплата по счёту № %1 от %2 за товары\r\nСумма %3\r\nВ том числе НДС 20%% - %4")
+                .arg(document)
+                .arg(date(), amount, amount);
+        case 26:
+            return tax ? u"01"_s : QString();
+        case 27:
+            return tax ? u"182"_s + digits(17) : QString();
+        case 28:
+            return tax ? digits(8) : QString();
+        case 29:
+            return tax ? u"ТП"_s : QString();
+        case 30:
+            return tax ? u"МС.03.2024"_s : QString();
+        case 31:
+            return tax ? u"0"_s : QString();
+        case 32:
+            return tax ? date() : QString();
+        default:
+            return QString();
         }
     }
 
@@ -77,20 +111,21 @@ private:
     }
     QString date()
     {
-        return QStringLiteral("%1.%2.2024").arg(1 + m_random() % 28, 2, 10, QLatin1Char('0')).arg(1 + m_random() % 12, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1.%2.2024")
+            .arg(1 + m_random() % 28, 2, 10, QLatin1Char('0'))
+            .arg(1 + m_random() % 12, 2, 10, QLatin1Char('0'));
     }
 
-    std::mt19937 m_random{20240601};
+    std::mt19937 m_random { 20240601 };
 };
 
 // The register file and its lines, made once.
-struct Register
-{
+struct Register {
     QTemporaryDir dir;
     QString path = dir.filePath(u"Register.ptd"_s);
     QString copyPath = dir.filePath(u"Copy.ptd"_s);
     QStringList lines;
-    platform::ProgramDir programDir{dir.path()};
+    platform::ProgramDir programDir { dir.path() };
 
     Register()
     {
@@ -172,8 +207,7 @@ void BM_WriteGridTable(benchmark::State &state)
 BENCHMARK(BM_WriteGridTable)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's real time per iteration so main can print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
+class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -208,8 +242,7 @@ void resetPeak()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-template <typename F>
-double peakDuring(F f)
+template <typename F> double peakDuring(F f)
 {
     resetPeak();
     const double before = peakBytes();
@@ -236,19 +269,21 @@ void printMemory()
     const double ratio = tableBytes / fileSize;
     std::printf("register file: %d documents by %d columns, %.1f MB\n", kDocuments, kColumns, fileSize / mb);
     std::printf("grid table in memory: %.1f MB = %.2fx the file (limit %.0fx: %s)\n", tableBytes / mb, ratio,
-                kMemoryLimit, ratio <= kMemoryLimit ? "within" : "OUTSIDE");
-    std::printf("peak memory while reading: grid table %.1f MB, lines alone %.1f MB\n", peakTable / mb, peakLines / mb);
+        kMemoryLimit, ratio <= kMemoryLimit ? "within" : "OUTSIDE");
+    std::printf("peak memory while reading: grid table %.1f MB, lines alone %.1f MB\n", peakTable / mb,
+        peakLines / mb);
 }
 
-void printRatio(const RatioReporter &reporter, const char *what, const std::string &table, const std::string &lines)
+void printRatio(
+    const RatioReporter &reporter, const char *what, const std::string &table, const std::string &lines)
 {
     const auto t = reporter.times.find(table);
     const auto l = reporter.times.find(lines);
     if (t == reporter.times.end() || l == reporter.times.end() || l->second <= 0)
         return;
     const double ratio = t->second / l->second;
-    std::printf("%s: grid table %.1f ms, lines alone %.1f ms: %.2fx (limit %.0fx: %s)\n", what, t->second, l->second,
-                ratio, kTimeLimit, ratio <= kTimeLimit ? "within" : "OUTSIDE");
+    std::printf("%s: grid table %.1f ms, lines alone %.1f ms: %.2fx (limit %.0fx: %s)\n", what, t->second,
+        l->second, ratio, kTimeLimit, ratio <= kTimeLimit ? "within" : "OUTSIDE");
 }
 
 } // namespace

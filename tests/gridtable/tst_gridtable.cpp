@@ -53,8 +53,7 @@ QString fixture(const char *name)
 }
 
 // The message of the run-time error that f raises.
-template <typename F>
-QString errorOf(F f)
+template <typename F> QString errorOf(F f)
 {
     try {
         f();
@@ -74,8 +73,7 @@ QStringList column(const GridTable &table, int c)
 
 } // namespace
 
-class TestGridTable : public QObject
-{
+class TestGridTable : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -102,8 +100,9 @@ private slots:
         QCOMPARE(table.rowHeight(0), 24);
         QCOMPARE(table.rowHeight(2), 41);
         QCOMPARE(table.columnWidth(1), 229);
-        QCOMPARE(column(table, 0), (QStringList{u"Получатель"_s, u"ООО «Ромашка»"_s, u"Строка 1\r\nСтрока 2"_s}));
-        QCOMPARE(column(table, 1), (QStringList{u"ИНН"_s, u"7701234567"_s, QString()}));
+        QCOMPARE(column(table, 0),
+            (QStringList { u"Получатель"_s, u"ООО «Ромашка»"_s, u"Строка 1\r\nСтрока 2"_s }));
+        QCOMPARE(column(table, 1), (QStringList { u"ИНН"_s, u"7701234567"_s, QString() }));
 
         const QString out = tempFile(QStringLiteral("out.bds"));
         gridtable::writeGridTable(table, out);
@@ -120,7 +119,8 @@ private slots:
             << u"a\r\n\r\nb"_s << QByteArray("{@#!}\r\na\r\n\r\nb\r\n{@#$}\r\n") << u"a\r\nb"_s;
         QTest::newRow("line break at the end is lost")
             << u"a\r\n"_s << QByteArray("{@#!}\r\na\r\n\r\n{@#$}\r\n") << u"a"_s;
-        QTest::newRow("no escaping") << u"{@#!}x"_s << QByteArray("{@#!}\r\n{@#!}x\r\n{@#$}\r\n") << u"{@#!}x"_s;
+        QTest::newRow("no escaping") << u"{@#!}x"_s << QByteArray("{@#!}\r\n{@#!}x\r\n{@#$}\r\n")
+                                     << u"{@#!}x"_s;
     }
 
     void cellTextsOnDisk()
@@ -132,8 +132,9 @@ private slots:
         table.setCell(0, 1, text);
         const QString path = tempFile(QStringLiteral("cell.bds"));
         gridtable::writeGridTable(table, path);
-        QCOMPARE(readBytes(path), fileOf({u"Ver2.1"_s, u"2"_s, u"1"_s, u"24"_s, u"24"_s, u"64"_s})
-                                      + "{@#!}\r\n\r\n{@#$}\r\n" + written);
+        QCOMPARE(readBytes(path),
+            fileOf({ u"Ver2.1"_s, u"2"_s, u"1"_s, u"24"_s, u"24"_s, u"64"_s }) + "{@#!}\r\n\r\n{@#$}\r\n"
+                + written);
         GridTable back;
         gridtable::readGridTable(back, path, programDir());
         QCOMPARE(back.cell(0, 1), readBack);
@@ -143,8 +144,8 @@ private slots:
     {
         GridTable table;
         gridtable::readGridTable(table, fixture("ver1.ptd"), programDir());
-        QCOMPARE(column(table, 0), (QStringList{u"№"_s, u"1"_s, u"2"_s}));
-        QCOMPARE(column(table, 1), (QStringList{u"Сумма"_s, u"100-00"_s, QString()}));
+        QCOMPARE(column(table, 0), (QStringList { u"№"_s, u"1"_s, u"2"_s }));
+        QCOMPARE(column(table, 1), (QStringList { u"Сумма"_s, u"100-00"_s, QString() }));
         // The last value read for a row or a column is kept.
         QCOMPARE(table.rowHeight(0), 30);
         QCOMPARE(table.rowHeight(2), 32);
@@ -155,7 +156,7 @@ private slots:
     void fileWithoutVersionKeepsTheTableSizes()
     {
         const QString path = tempFile(QStringLiteral("bare.bds"));
-        writeBytes(path, fileOf(QStringList{u" 12"_s, u"1"_s} + cellLines({u"A"_s})));
+        writeBytes(path, fileOf(QStringList { u" 12"_s, u"1"_s } + cellLines({ u"A"_s })));
         GridTable table(3, 2);
         table.setRowHeight(1, 40);
         table.setColumnWidth(0, 100);
@@ -172,8 +173,8 @@ private slots:
 
     void headerOnlyTableGetsOneRecordRow()
     {
-        const GridTable table = readLines(QStringList{u"Ver2.1"_s, u"0"_s, u"1"_s, u"30"_s, u"70"_s}
-                                          + cellLines({u"Name"_s}));
+        const GridTable table = readLines(
+            QStringList { u"Ver2.1"_s, u"0"_s, u"1"_s, u"30"_s, u"70"_s } + cellLines({ u"Name"_s }));
         QCOMPARE(table.rowCount(), 2);
         QCOMPARE(table.cell(0, 0), u"Name"_s);
         QCOMPARE(table.cell(0, 1), QString());
@@ -183,19 +184,20 @@ private slots:
     {
         // The second cell ends at its "{@#$}" line; its last line is taken as the third cell's
         // opening line, which makes that cell empty.
-        const GridTable table = readLines(QStringList{u"2"_s, u"2"_s}
-                                          + cellLines({u"a"_s, u"x\r\n{@#$}\r\ny"_s, u"c"_s, u"d"_s}));
-        QCOMPARE(column(table, 0), (QStringList{u"a"_s, u"x"_s}));
+        const GridTable table = readLines(
+            QStringList { u"2"_s, u"2"_s } + cellLines({ u"a"_s, u"x\r\n{@#$}\r\ny"_s, u"c"_s, u"d"_s }));
+        QCOMPARE(column(table, 0), (QStringList { u"a"_s, u"x"_s }));
         QCOMPARE(table.cell(1, 0), QString());
     }
 
     void fileEndingInsideACellEndsTheTable()
     {
-        const GridTable table = readLines({u"2"_s, u"2"_s, u"{@#!}"_s, u"a"_s, u"{@#$}"_s, u"{@#!}"_s, u"b"_s});
+        const GridTable table
+            = readLines({ u"2"_s, u"2"_s, u"{@#!}"_s, u"a"_s, u"{@#$}"_s, u"{@#!}"_s, u"b"_s });
         QCOMPARE(table.rowCount(), 2);
         QCOMPARE(table.columnCount(), 2);
-        QCOMPARE(column(table, 0), (QStringList{u"a"_s, u"b"_s}));
-        QCOMPARE(column(table, 1), (QStringList{QString(), QString()}));
+        QCOMPARE(column(table, 0), (QStringList { u"a"_s, u"b"_s }));
+        QCOMPARE(column(table, 1), (QStringList { QString(), QString() }));
     }
 
     void fileEndingBetweenCellsLeavesTheRestEmpty()
@@ -203,24 +205,26 @@ private slots:
         GridTable table(2, 2);
         table.setCell(1, 1, u"old"_s);
         const QString path = tempFile(QStringLiteral("short.bds"));
-        writeBytes(path, fileOf(QStringList{u"2"_s, u"2"_s} + cellLines({u"a"_s})));
+        writeBytes(path, fileOf(QStringList { u"2"_s, u"2"_s } + cellLines({ u"a"_s })));
         gridtable::readGridTable(table, path, programDir());
-        QCOMPARE(column(table, 0), (QStringList{u"a"_s, QString()}));
-        QCOMPARE(column(table, 1), (QStringList{QString(), QString()}));
+        QCOMPARE(column(table, 0), (QStringList { u"a"_s, QString() }));
+        QCOMPARE(column(table, 1), (QStringList { QString(), QString() }));
     }
 
     void readErrors_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
-        QTest::newRow("row count") << fileOf({u"Ver2"_s, u"три"_s}) << u"'три' is not a valid integer value"_s;
-        QTest::newRow("bare row count") << fileOf({u"Ver3"_s, u"2"_s}) << u"'Ver3' is not a valid integer value"_s;
-        QTest::newRow("width") << fileOf({u"Ver2.1"_s, u"1"_s, u"1"_s, u"24"_s, u"64px"_s})
+        QTest::newRow("row count") << fileOf({ u"Ver2"_s, u"три"_s })
+                                   << u"'три' is not a valid integer value"_s;
+        QTest::newRow("bare row count")
+            << fileOf({ u"Ver3"_s, u"2"_s }) << u"'Ver3' is not a valid integer value"_s;
+        QTest::newRow("width") << fileOf({ u"Ver2.1"_s, u"1"_s, u"1"_s, u"24"_s, u"64px"_s })
                                << u"'64px' is not a valid integer value"_s;
-        QTest::newRow("header cut short") << fileOf({u"Ver2.1"_s, u"2"_s, u"1"_s, u"24"_s})
-                                          << u"'' is not a valid integer value"_s;
+        QTest::newRow("header cut short")
+            << fileOf({ u"Ver2.1"_s, u"2"_s, u"1"_s, u"24"_s }) << u"'' is not a valid integer value"_s;
         QTest::newRow("Ver1 size lines missing")
-            << fileOf(QStringList{u"Ver1"_s, u"2"_s, u"1"_s, u"24"_s, u"64"_s} + cellLines({u"a"_s}))
+            << fileOf(QStringList { u"Ver1"_s, u"2"_s, u"1"_s, u"24"_s, u"64"_s } + cellLines({ u"a"_s }))
             << u"'' is not a valid integer value"_s;
     }
 
@@ -238,7 +242,7 @@ private slots:
     {
         GridTable table;
         QCOMPARE(errorOf([&] { gridtable::readGridTable(table, tempFile(u"none.bds"_s), programDir()); }),
-                 u"File not found"_s);
+            u"File not found"_s);
     }
 
     void layoutConverter_data()
@@ -263,7 +267,7 @@ private slots:
         constexpr int columns = 42;
         constexpr int rows = 3;
         const bool perCell = version == u"Ver1"_s;
-        QStringList lines{version, QString::number(rows), QString::number(columns)};
+        QStringList lines { version, QString::number(rows), QString::number(columns) };
         if (!perCell) {
             for (int r = 0; r < rows; ++r)
                 lines << u"24"_s;
@@ -274,14 +278,14 @@ private slots:
             for (int r = 0; r < rows; ++r) {
                 if (perCell)
                     lines << u"24"_s << QString::number(100 + c);
-                lines << cellLines({QStringLiteral("%1:%2").arg(r).arg(c)});
+                lines << cellLines({ QStringLiteral("%1:%2").arg(r).arg(c) });
             }
         }
         const GridTable table = readLines(lines, file);
 
         // Which old column each new column holds, after the 61 exchanges and the six deletions.
-        const QList<int> moved = {2,  3,  6,  23, 24, 12, 13, 11, 21, 14, 15, 5,  30, 28, 31, 32, 22, 19,
-                                  20, 35, 33, 34, 40, 38, 39, 37, 0,  1,  4,  9,  16, 17, 18, 36, 7,  41};
+        const QList<int> moved = { 2, 3, 6, 23, 24, 12, 13, 11, 21, 14, 15, 5, 30, 28, 31, 32, 22, 19, 20, 35,
+            33, 34, 40, 38, 39, 37, 0, 1, 4, 9, 16, 17, 18, 36, 7, 41 };
         QCOMPARE(table.columnCount(), converted ? columns - 6 : columns);
         for (int c = 0; c < table.columnCount(); ++c) {
             const int old = converted ? moved.at(c) : c;
@@ -296,9 +300,10 @@ private slots:
 
     void narrowBookRegisterIsNotConverted()
     {
-        const GridTable table = readLines(QStringList{u"Ver2"_s, u"2"_s, u"2"_s, u"24"_s, u"24"_s, u"64"_s, u"64"_s}
-                                              + cellLines({u"a"_s, u"b"_s, u"c"_s, u"d"_s}),
-                                          u"Document/Мало.ptd"_s);
+        const GridTable table
+            = readLines(QStringList { u"Ver2"_s, u"2"_s, u"2"_s, u"24"_s, u"24"_s, u"64"_s, u"64"_s }
+                    + cellLines({ u"a"_s, u"b"_s, u"c"_s, u"d"_s }),
+                u"Document/Мало.ptd"_s);
         QCOMPARE(table.columnCount(), 2);
         QCOMPARE(table.cell(0, 1), u"b"_s);
     }
@@ -309,12 +314,12 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<bool>("beeps");
-        QTest::newRow("middle") << 4 << 2 << QStringList{u"0"_s, u"1"_s, u"3"_s} << false;
-        QTest::newRow("last") << 4 << 3 << QStringList{u"0"_s, u"1"_s, u"2"_s} << false;
-        QTest::newRow("only record row") << 2 << 1 << QStringList{u"0"_s} << false;
-        QTest::newRow("header row") << 3 << 0 << QStringList{u"0"_s, u"1"_s, u"2"_s} << true;
-        QTest::newRow("past the end") << 3 << 3 << QStringList{u"0"_s, u"1"_s, u"2"_s} << true;
-        QTest::newRow("negative") << 3 << -1 << QStringList{u"0"_s, u"1"_s, u"2"_s} << true;
+        QTest::newRow("middle") << 4 << 2 << QStringList { u"0"_s, u"1"_s, u"3"_s } << false;
+        QTest::newRow("last") << 4 << 3 << QStringList { u"0"_s, u"1"_s, u"2"_s } << false;
+        QTest::newRow("only record row") << 2 << 1 << QStringList { u"0"_s } << false;
+        QTest::newRow("header row") << 3 << 0 << QStringList { u"0"_s, u"1"_s, u"2"_s } << true;
+        QTest::newRow("past the end") << 3 << 3 << QStringList { u"0"_s, u"1"_s, u"2"_s } << true;
+        QTest::newRow("negative") << 3 << -1 << QStringList { u"0"_s, u"1"_s, u"2"_s } << true;
     }
 
     void deleteRow()
@@ -345,10 +350,10 @@ private slots:
         QTest::addColumn<int>("columnIndex");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<bool>("beeps");
-        QTest::newRow("first") << 0 << QStringList{u"1"_s, u"2"_s} << false;
-        QTest::newRow("last") << 2 << QStringList{u"0"_s, u"1"_s} << false;
-        QTest::newRow("past the end") << 3 << QStringList{u"0"_s, u"1"_s, u"2"_s} << true;
-        QTest::newRow("negative") << -1 << QStringList{u"0"_s, u"1"_s, u"2"_s} << true;
+        QTest::newRow("first") << 0 << QStringList { u"1"_s, u"2"_s } << false;
+        QTest::newRow("last") << 2 << QStringList { u"0"_s, u"1"_s } << false;
+        QTest::newRow("past the end") << 3 << QStringList { u"0"_s, u"1"_s, u"2"_s } << true;
+        QTest::newRow("negative") << -1 << QStringList { u"0"_s, u"1"_s, u"2"_s } << true;
     }
 
     void deleteColumn()

@@ -26,8 +26,7 @@ GridTable sampleTable()
 
 } // namespace
 
-class TestStringGrid : public QObject
-{
+class TestStringGrid : public QObject {
     Q_OBJECT
 
 private slots:
@@ -98,7 +97,7 @@ private slots:
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(doubleClicks.count(), 1);
-        QCOMPARE(doubleClicks.at(0), (QVariantList{1, 2}));
+        QCOMPARE(doubleClicks.at(0), (QVariantList { 1, 2 }));
         QCOMPARE(grid.table(), sampleTable()); // not editable: a double click changes nothing
     }
 

@@ -36,8 +36,7 @@ QByteArray encode(const QString &text)
     return platform::cp1251::encode(text);
 }
 
-template <typename F>
-QString errorOf(F f)
+template <typename F> QString errorOf(F f)
 {
     try {
         f();
@@ -64,8 +63,7 @@ QStringList blockTexts(const PrintForm &form)
 
 } // namespace
 
-class TestPrintForm : public QObject
-{
+class TestPrintForm : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -79,18 +77,20 @@ private slots:
         QCOMPARE(nomer.Name, u"Nomer"_s);
         QCOMPARE(nomer.Kind, u"Tlabel"_s);
         QCOMPARE(nomer.BackColor, 16777215);
-        QCOMPARE((QList<qint32>{nomer.X, nomer.Y, nomer.Width, nomer.Height}), (QList<qint32>{10, 20, 30, 40}));
+        QCOMPARE((QList<qint32> { nomer.X, nomer.Y, nomer.Width, nomer.Height }),
+            (QList<qint32> { 10, 20, 30, 40 }));
         QCOMPARE(nomer.Text, u"123"_s);
         QCOMPARE(nomer.Props.size(), 6);
-        QCOMPARE(nomer.Props.at(1), (TVars{u"Visible"_s, u"Да"_s}));
+        QCOMPARE(nomer.Props.at(1), (TVars { u"Visible"_s, u"Да"_s }));
 
         const Tobects &memo = form.objects().at(1);
         QCOMPARE(memo.Name, u"ПолучательПолучательПолуч"_s); // cut to 25 characters
-        QCOMPARE((QList<qint32>{memo.LeftLine, memo.TopLine, memo.RightLine, memo.BottomLine}),
-                 (QList<qint32>{0, 2, -1, 3}));
+        QCOMPARE((QList<qint32> { memo.LeftLine, memo.TopLine, memo.RightLine, memo.BottomLine }),
+            (QList<qint32> { 0, 2, -1, 3 }));
         // "psSolid" and "psClear" are no names of the table: both read as solid.
-        QCOMPARE((QList<int>{memo.LeftLineStyle, memo.TopLineStyle, memo.RightLineStyle, memo.BottomLineStyle}),
-                 (QList<int>{4, 0, 0, 0}));
+        QCOMPARE(
+            (QList<int> { memo.LeftLineStyle, memo.TopLineStyle, memo.RightLineStyle, memo.BottomLineStyle }),
+            (QList<int> { 4, 0, 0, 0 }));
         QCOMPARE(memo.BackColor, -2147483643);
         QCOMPARE(memo.X, -5);
         QCOMPARE(memo.Text, u"a\r\n\r\nb"_s);
@@ -105,10 +105,10 @@ private slots:
     {
         const PrintForm form = loadedForm();
         const QList<Tar> expected = {
-            {0, u"Nomer"_s, u"<Nomer>"_s},
-            {1, u"ПолучательПолучательПолуч"_s, u"<Получатель>"_s},
-            {3, u"Picture"_s, u"-1"_s}, // no "Psevdonim" property
-            {4, u"Nomer2"_s, u"<Nomer>"_s},
+            { 0, u"Nomer"_s, u"<Nomer>"_s },
+            { 1, u"ПолучательПолучательПолуч"_s, u"<Получатель>"_s },
+            { 3, u"Picture"_s, u"-1"_s }, // no "Psevdonim" property
+            { 4, u"Nomer2"_s, u"<Nomer>"_s },
         };
         QCOMPARE(form.blocks(), expected);
     }
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(form.FindBlock(u"<Data>"_s), -1);
         form.SetBlockText(u"<Nomer>"_s, u"77"_s);
         form.SetBlockText(u"<Data>"_s, u"lost"_s);
-        QCOMPARE(blockTexts(form), (QStringList{u"123"_s, u"a\r\n\r\nb"_s, u"logo.jpg"_s, u"77"_s}));
+        QCOMPARE(blockTexts(form), (QStringList { u"123"_s, u"a\r\n\r\nb"_s, u"logo.jpg"_s, u"77"_s }));
         QString text = u"kept"_s;
         form.GetBlockText(u"<Data>"_s, text);
         QCOMPARE(text, u"kept"_s);
@@ -151,21 +151,21 @@ private slots:
         QFont font(u"Arial"_s, 12);
         font.setBold(true);
         font.setUnderline(true);
-        form.SetAllFonts({font, 255});
+        form.SetAllFonts({ font, 255 });
         QCOMPARE(form.GetProp(0, u"FontSize"_s), u"12"_s);
         QCOMPARE(form.GetProp(0, u"FontStyle"_s), u"BU"_s);
         QCOMPARE(form.GetProp(0, u"FontName"_s), u"Arial"_s);
         QCOMPARE(form.GetProp(0, u"FontColor"_s), u"255"_s);
         QCOMPARE(form.GetProp(1, u"FontSize"_s), u"-1"_s); // no property is added
 
-        form.SetBlockFont(u"<Nomer>"_s, {QFont(u"Courier New"_s, 9), -16});
+        form.SetBlockFont(u"<Nomer>"_s, { QFont(u"Courier New"_s, 9), -16 });
         QCOMPARE(form.GetProp(4, u"FontSize"_s), u"9"_s);
         QCOMPARE(form.GetProp(0, u"FontSize"_s), u"12"_s);
 
         form.SetLineWidths(3);
         const Tobects &memo = form.objects().at(1);
-        QCOMPARE((QList<qint32>{memo.LeftLine, memo.TopLine, memo.RightLine, memo.BottomLine}),
-                 (QList<qint32>{0, 3, -1, 3}));
+        QCOMPARE((QList<qint32> { memo.LeftLine, memo.TopLine, memo.RightLine, memo.BottomLine }),
+            (QList<qint32> { 0, 3, -1, 3 }));
     }
 
     void blocksAndRegisterRows()
@@ -185,7 +185,7 @@ private slots:
         narrow.setCell(0, 1, u"5"_s);
         narrow.setCell(1, 1, u"ООО"_s);
         form.RowToBlocks(narrow, 1);
-        QCOMPARE(blockTexts(form), (QStringList{u"5"_s, u"ООО"_s, QString(), QString()}));
+        QCOMPARE(blockTexts(form), (QStringList { u"5"_s, u"ООО"_s, QString(), QString() }));
         form.RowToBlocks(narrow, 2);
         QCOMPARE(blockTexts(form).at(0), u"5"_s);
     }
@@ -197,17 +197,18 @@ private slots:
         form.objects()[3].Name = u"AVeryLongNameOfThirtyCharacters"_s;
         const QString path = m_dir.filePath(u"t.DEC"_s);
         form.WriteTemplate(path);
-        const QByteArray expected = encode(u"4\r\n{B#@2}\r\n{E#@2}\r\n"
-                                           "Name block =Nomer\r\n{B#@2}\r\n123\r\n{E#@2}\r\n"
-                                           "Name block =ПолучательПолучательПолуч\r\n{B#@2}\r\n\r\nООО «Ромашка»\r\n{E#@2}\r\n"
-                                           "Name block =AVeryLongNameOfThirtyChar\r\n{B#@2}\r\nlogo.jpg\r\n{E#@2}\r\n"
-                                           "Name block =Nomer2\r\n{B#@2}\r\ndup\r\n{E#@2}\r\n"_s);
+        const QByteArray expected
+            = encode(u"4\r\n{B#@2}\r\n{E#@2}\r\n"
+                     "Name block =Nomer\r\n{B#@2}\r\n123\r\n{E#@2}\r\n"
+                     "Name block =ПолучательПолучательПолуч\r\n{B#@2}\r\n\r\nООО «Ромашка»\r\n{E#@2}\r\n"
+                     "Name block =AVeryLongNameOfThirtyChar\r\n{B#@2}\r\nlogo.jpg\r\n{E#@2}\r\n"
+                     "Name block =Nomer2\r\n{B#@2}\r\ndup\r\n{E#@2}\r\n"_s);
         QCOMPARE(readBytes(path), expected);
 
         // Read back: the leading line break is lost, everything else comes back.
         PrintForm back = loadedForm();
         back.ReadTemplate(path);
-        QCOMPARE(blockTexts(back), (QStringList{u"123"_s, u"ООО «Ромашка»"_s, u"logo.jpg"_s, u"dup"_s}));
+        QCOMPARE(blockTexts(back), (QStringList { u"123"_s, u"ООО «Ромашка»"_s, u"logo.jpg"_s, u"dup"_s }));
     }
 
     void readsTemplatesByPosition()
@@ -215,7 +216,8 @@ private slots:
         // Written for another form, with its own markers and fewer entries than this form's blocks.
         PrintForm form = loadedForm();
         form.ReadTemplate(fixture("short.DEC"));
-        QCOMPARE(blockTexts(form), (QStringList{u"первый\r\n\r\nвторой"_s, QString(), QString(), QString()}));
+        QCOMPARE(
+            blockTexts(form), (QStringList { u"первый\r\n\r\nвторой"_s, QString(), QString(), QString() }));
     }
 
     void loadErrors_data()
