@@ -33,7 +33,7 @@ void nameColumns(GridTable &reg, const QStringList &blockAliases)
             name = QStringLiteral("Сумма");
         if (hidden.contains(name))
             reg.setColumnWidth(i, 0);
-        reg.setCell(i, 0, std::move(name));
+        reg.setCell(i, 0, name);
     }
 }
 
@@ -50,9 +50,9 @@ QString nextDocumentNumber(const GridTable &reg, int digitCount)
 {
     int largest = 0;
     for (int r = 1; r < reg.rowCount(); ++r) {
-        const QString &cell = reg.cell(kNumberColumn, r);
+        const QStringView cell = reg.cell(kNumberColumn, r);
         if (!cell.isEmpty())
-            largest = std::max(largest, platform::strToInt(cell));
+            largest = std::max(largest, platform::strToInt(cell.toString()));
     }
     return QString::number(qint64(largest) + 1).rightJustified(digitCount, QLatin1Char('0'));
 }
@@ -113,8 +113,9 @@ SortRule ruleFor(const GridTable &reg, SortKey key)
     return {kNumberColumn, 0};
 }
 
-Key keyOf(const QString &cell, const Key &kind, const platform::Locale &locale)
+Key keyOf(QStringView cellText, const Key &kind, const platform::Locale &locale)
 {
+    const QString cell = cellText.toString();
     if (std::holds_alternative<int>(kind))
         return platform::strToInt(cell);
     if (std::holds_alternative<QDate>(kind))
@@ -135,9 +136,9 @@ void exchangeRows(GridTable &reg, int a, int b)
     if (a == b)
         return;
     for (int c = 0; c < reg.columnCount(); ++c) {
-        QString first = reg.cell(c, a);
-        reg.setCell(c, a, reg.cell(c, b));
-        reg.setCell(c, b, std::move(first));
+        const QString first = QStringView(reg.cell(c, a)).toString();
+        reg.setCell(c, a, QStringView(reg.cell(c, b)).toString());
+        reg.setCell(c, b, first);
     }
 }
 
@@ -153,12 +154,12 @@ void sortRegister(GridTable &reg, SortKey sortKey, const platform::Locale &local
         platform::throwListIndexError(-1);
     Key k = rule.start;
     for (int p = 1; p < reg.rowCount(); ++p) {
-        const QString &own = reg.cell(rule.column, p);
+        const QStringView own = reg.cell(rule.column, p);
         if (!own.isEmpty())
             k = keyOf(own, rule.start, locale);
         int candidate = p;
         for (int r = p; r < reg.rowCount(); ++r) {
-            const QString &cell = reg.cell(rule.column, r);
+            const QStringView cell = reg.cell(rule.column, r);
             if (cell.isEmpty())
                 continue;
             Key value = keyOf(cell, rule.start, locale);

@@ -10,7 +10,7 @@ using gridtable::GridTable;
 void rebuildView(GridTable &view, ViewFields &fields, const GridTable &reg)
 {
     for (int c = 0; c < view.columnCount(); ++c) {
-        const qsizetype field = findFieldByCaption(fields, view.cell(c, 0));
+        const qsizetype field = findFieldByCaption(fields, QStringView(view.cell(c, 0)).toString());
         if (field >= 0)
             fields[field].width = view.columnWidth(c);
     }
@@ -38,7 +38,7 @@ void rebuildView(GridTable &view, ViewFields &fields, const GridTable &reg)
         if (sources.at(c) < 0)
             continue;
         for (int r = 1; r < reg.rowCount(); ++r)
-            rebuilt.setCell(c, r, reg.cell(sources.at(c), r));
+            rebuilt.setCell(c, r, QStringView(reg.cell(sources.at(c), r)).toString());
     }
     for (int r = rebuilt.rowCount() - 1; r > 1; --r) {
         bool empty = true;

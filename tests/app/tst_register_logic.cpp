@@ -29,7 +29,7 @@ QStringList column(const GridTable &t, int c)
 {
     QStringList values;
     for (int r = 1; r < t.rowCount(); ++r)
-        values << t.cell(c, r);
+        values << QStringView(t.cell(c, r)).toString();
     return values;
 }
 

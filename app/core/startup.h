@@ -1,0 +1,26 @@
+// The start-up check of the required data files and the data preparer that fills a new folder.
+#pragma once
+
+#include "platform/programdir.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace app {
+
+// "Bankplat.bds", "settebl2.ini", "setyp.ini", "Nalog.bds".
+const QStringList &requiredDataFiles();
+
+// Starts a program with no arguments in a working directory and waits, bounded, for it to end;
+// false when it could not be started.
+using ProgramRunner = std::function<bool(const QString &program, const QString &workingDirectory)>;
+
+// When a required file is missing, runs "NEW.EXE" of the program directory (or, when the program
+// is installed apart from its data, the one beside its executable) and waits for it, so that a
+// fresh folder is filled before it is checked again. A failure to start it is not reported.
+// Returns whether "Bankplat.bds" is there now: without it the program does not start.
+bool prepareDataFiles(const platform::ProgramDir &dir, const QString &executableDir, const ProgramRunner &run);
+
+} // namespace app
