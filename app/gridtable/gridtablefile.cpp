@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <new>
 
 namespace gridtable {
@@ -24,6 +25,7 @@ const QString kVersion21 = QStringLiteral("Ver2.1");
 const QString kCellBegin = QStringLiteral("{@#!}");
 const QString kCellEnd = QStringLiteral("{@#$}");
 const QString kLineBreak = QStringLiteral("\r\n");
+constexpr qint64 kBytesAroundACell = 16;
 
 enum class Version { Ver1, Ver2, Ver21, Bare };
 
@@ -84,8 +86,6 @@ void readGridTable(GridTable &table, const QString &path, const platform::Progra
     const Version version = versionOf(firstLine);
     const int rows = strToInt(version == Version::Bare ? firstLine : in.readLine());
     table.clearCells();
-    // The file holds at least one byte for each character of its texts.
-    table.reserve(QFileInfo(path).size());
     try {
         table.setRowCount(rows);
         table.setColumnCount(strToInt(in.readLine()));
@@ -93,6 +93,9 @@ void readGridTable(GridTable &table, const QString &path, const platform::Progra
         // A damaged count must end the action like any other read error, not the program.
         throw platform::RuntimeError(QStringLiteral("Out of memory"));
     }
+    // Each cell takes 16 bytes of markers and line ends beside its text, one byte a character.
+    const qint64 cells = qint64(table.rowCount()) * table.columnCount();
+    table.reserve(std::max<qint64>(QFileInfo(path).size() - kBytesAroundACell * cells, 0));
     if (version == Version::Ver2 || version == Version::Ver21) {
         for (int r = 0; r < table.rowCount(); ++r)
             table.setRowHeight(r, strToInt(in.readLine()));
