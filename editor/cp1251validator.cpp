@@ -1,0 +1,13 @@
+// The Windows-1251 validator of the editor's one-line fields.
+#include "cp1251validator.h"
+
+#include "platform/cp1251.h"
+
+namespace editor {
+
+QValidator::State Cp1251Validator::validate(QString &input, int &) const
+{
+    return platform::cp1251::canEncode(input) ? Acceptable : Invalid;
+}
+
+} // namespace editor

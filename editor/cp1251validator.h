@@ -1,0 +1,17 @@
+// A validator that refuses texts holding characters Windows-1251 cannot hold.
+#pragma once
+
+#include <QValidator>
+
+namespace editor {
+
+class Cp1251Validator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override;
+};
+
+} // namespace editor

@@ -1,0 +1,95 @@
+// The editor's amount entry: the amount in figures, its words and its final form, and the VAT command.
+#include "editorwindow.h"
+
+#include "amounttext.h"
+#include "ui_editorwindow.h"
+#include "vatdialog.h"
+
+#include "app/core/workspace.h"
+#include "platform/floatconvert.h"
+#include "platform/guard.h"
+
+#include <QFocusEvent>
+
+namespace editor {
+
+void TForm2::connectAmountReactions()
+{
+    connect(m_form->Edit12, &QLineEdit::textChanged, this, platform::guarded(m_ui, this, &TForm2::Edit12Change));
+    m_form->Edit12->installEventFilter(this);
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    // Leaving the field for another control of the window, not a switch to another window.
+    if (watched == m_form->Edit12 && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            platform::runGuarded(m_ui, [this] { Edit12Exit(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The modified flag comes with the change tracking of the field; here every point typed becomes
+// the decimal separator.
+void TForm2::Edit12Change()
+{
+    const QChar separator = m_ws.locale.decimalSeparator;
+    QLineEdit *field = m_form->Edit12;
+    const qsizetype point = field->text().indexOf(u'.');
+    if (separator == u'.' || point < 0)
+        return;
+    const int caret = field->cursorPosition();
+    QString text = field->text();
+    text[point] = separator;
+    field->setText(text);
+    field->setCursorPosition(caret);
+}
+
+bool TForm2::cutAmountField()
+{
+    QLineEdit *field = m_form->Edit12;
+    if (field->text().isEmpty())
+        return false;
+    field->setText(cutAtEquals(field->text()));
+    return true;
+}
+
+void TForm2::Edit12Exit()
+{
+    if (cutAmountField())
+        m_form->Edit12->setText(roundedToKopecks(m_form->Edit12->text(), m_ws.locale.decimalSeparator));
+    AmountToWords();
+    NormaliseAmountField();
+}
+
+void TForm2::AmountToWords()
+{
+    if (!cutAmountField())
+        return;
+    const QChar separator = m_ws.locale.decimalSeparator;
+    const double value = platform::strToFloat(amountNumberText(m_form->Edit12->text(), separator), separator);
+    m_form->Memo5->setText(amountInWords(value, m_ws.settings.amountFormats));
+}
+
+void TForm2::NormaliseAmountField()
+{
+    if (cutAmountField())
+        m_form->Edit12->setText(normalisedAmount(m_form->Edit12->text()));
+}
+
+void TForm2::Button5Click()
+{
+    if (!isVisible())
+        return;
+    if (m_form->Edit12->text().isEmpty()) {
+        m_ui.showMessage(QStringLiteral("Введите суммы к оплате"));
+        m_form->Edit12->setFocus();
+        return;
+    }
+    // The line is computed for the amount of this document, not the one of the last opening.
+    m_vatDialog->ComboBox1Change();
+    m_ui.showModal(m_vatDialog.get());
+}
+
+} // namespace editor

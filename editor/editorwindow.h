@@ -1,0 +1,95 @@
+// The editor window TForm2: one payment order laid out like the paper form.
+#pragma once
+
+#include <QDate>
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+
+namespace app {
+class Workspace;
+}
+namespace platform {
+class Ui;
+}
+namespace Ui {
+class TForm2;
+}
+
+namespace editor {
+
+class TForm17;
+
+class TForm2 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    TForm2(app::Workspace &ws, platform::Ui &ui, QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    // Fields to the blocks of the workspace's print form, which must be loaded.
+    void StoreFieldsInForm();
+    // Blocks of the workspace's print form to the fields.
+    void LoadFieldsFromForm();
+
+    void setDocumentNumber(const QString &number);
+    void setDocumentDate(const QDate &date);
+    QDate documentDate() const;
+    // Colours the window, its scrolling page and its three tool bars.
+    void applyEditorColour(qint32 windowsColour);
+    // On: the document tool bar and the menu hidden, the template tool bar shown; off: back.
+    void setTemplateEditMode(bool on);
+    bool templateEditMode() const { return m_templateEditMode; }
+    // The file name the template save dialog starts with and the one it last wrote.
+    QString saveDialogFileName() const { return m_saveDialogFileName; }
+    void setSaveDialogFileName(const QString &fileName) { m_saveDialogFileName = fileName; }
+    // The editor result code: 2 after a template was saved.
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    // The VAT dialog, created once with the editor.
+    TForm17 &vatDialog() const { return *m_vatDialog; }
+
+    // Commands and reactions, connected through the handler guard.
+    void Button11Click();  // "Сохранить"
+    void Button12Click();  // "Сохранить как шаблон" (also Button6)
+    void Button18Click();  // "Подобный"
+    void NewClick();       // menu "Новый"
+    void Button5Click();   // "Добавить НДС"
+    void Edit12Change();
+    void Edit12Exit();
+    void AmountToWords();
+    void NormaliseAmountField();
+    // True when the window may close; asks whether to save a changed document.
+    bool FormCloseQuery();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class Fields;
+
+    void connectCommands();
+    void connectFieldReactions();
+    void connectAmountReactions();
+    void applyInputFont();
+    // The amount field cut at "="; false when it is empty.
+    bool cutAmountField();
+
+    app::Workspace &m_ws;
+    platform::Ui &m_ui;
+    std::unique_ptr<::Ui::TForm2> m_form;
+    std::unique_ptr<Fields> m_fields;
+    std::unique_ptr<TForm17> m_vatDialog;
+    QList<QAction *> m_menuActions;
+    QString m_saveDialogFileName;
+    int m_tag = 0;
+    bool m_templateEditMode = false;
+};
+
+} // namespace editor

@@ -1,0 +1,52 @@
+// The VAT dialog TForm17.
+#include "vatdialog.h"
+
+#include "memo.h"
+#include "ui_vatdialog.h"
+#include "vatline.h"
+
+#include "platform/guard.h"
+#include "platform/locale.h"
+
+#include <QLineEdit>
+
+namespace editor {
+
+TForm17::TForm17(const platform::Ui &ui, const platform::Locale &locale, const QLineEdit &amount, Memo &purpose,
+                 QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_form(std::make_unique<::Ui::TForm17>()), m_locale(locale), m_amount(amount), m_purpose(purpose)
+{
+    m_form->setupUi(this);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(m_form->ComboBox1, &QComboBox::editTextChanged, this, platform::guarded(ui, this, &TForm17::ComboBox1Change));
+    connect(m_form->Button1, &QPushButton::clicked, this, platform::guarded(ui, this, &TForm17::Button1Click));
+    connect(m_form->Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TForm17::~TForm17() = default;
+
+QString TForm17::vatLine() const
+{
+    return m_form->Label3->text();
+}
+
+void TForm17::ComboBox1Change()
+{
+    if (m_amount.text().isEmpty())
+        return;
+    m_form->Label3->setText(editor::vatLine(m_amount.text(), m_form->ComboBox1->currentText(), m_locale.decimalSeparator));
+}
+
+void TForm17::Button1Click()
+{
+    if (m_form->CheckBox1->isChecked()) {
+        m_purpose.appendPlainText(vatLine());
+    } else {
+        m_purpose.moveCursor(QTextCursor::End);
+        m_purpose.insertPlainText(vatLine());
+    }
+    accept();
+}
+
+} // namespace editor

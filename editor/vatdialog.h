@@ -1,0 +1,46 @@
+// The VAT dialog TForm17: computes the VAT contained in the amount and adds its line to the payment purpose.
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QLineEdit;
+
+namespace platform {
+class Ui;
+struct Locale;
+} // namespace platform
+
+namespace Ui {
+class TForm17;
+}
+
+namespace editor {
+
+class Memo;
+
+class TForm17 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // amount and purpose are the editor's amount in figures and payment purpose; all must outlive the dialog.
+    TForm17(const platform::Ui &ui, const platform::Locale &locale, const QLineEdit &amount, Memo &purpose,
+            QWidget *parent = nullptr);
+    ~TForm17() override;
+
+    // The VAT line shown (Label3).
+    QString vatLine() const;
+
+    void ComboBox1Change();
+    void Button1Click();
+
+private:
+    std::unique_ptr<::Ui::TForm17> m_form;
+    const platform::Locale &m_locale;
+    const QLineEdit &m_amount;
+    Memo &m_purpose;
+};
+
+} // namespace editor

@@ -1,0 +1,192 @@
+// The editor's amount entry and VAT, typed into the real window: figures, words, the VAT line.
+#include "tst_editor_fixture.h"
+
+#include "editor/vatdialog.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+using editortest::EditorFixture;
+
+class TestEditorAmount : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typedAmount_data();
+    void typedAmount();
+    void pointSeparatorSystem();
+    void roubleFormatZero();
+    void notANumberKeepsWords();
+    void vatLine_data();
+    void vatLine();
+    void vatAppendedWithoutNewLine();
+    void vatRecomputedForTheCurrentAmount();
+    void vatNeedsAnAmount();
+};
+
+void TestEditorAmount::typedAmount_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("words");
+    const auto row = [](const char *typed, const char16_t *field, const char16_t *words) {
+        QTest::newRow(typed) << QString::fromUtf8(typed) << QString::fromUtf16(field) << QString::fromUtf16(words);
+    };
+    row("1234567-89", u"1234567-89",
+        u"Один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь рублей 89 копеек");
+    row("123=", u"123=", u"Сто двадцать три рубля 00 копеек");
+    row("123", u"123=", u"Сто двадцать три рубля 00 копеек");
+    row("123,45", u"123-45", u"Сто двадцать три рубля 45 копеек");
+    row("123.45", u"123-45", u"Сто двадцать три рубля 45 копеек");
+    row("123,4", u"123-40", u"Сто двадцать три рубля 40 копеек");
+    row("123-4", u"123-40", u"Сто двадцать три рубля 40 копеек");
+    row("123,00", u"123=", u"Сто двадцать три рубля 00 копеек");
+    row("123,0", u"123-00", u"Сто двадцать три рубля 00 копеек");
+    row("12=34", u"12=", u"Двенадцать рублей 00 копеек");
+    row("12,3=", u"12-30", u"Двенадцать рублей 30 копеек");
+    row("7,05", u"7-05", u"Семь рублей 05 копеек");
+    row("1", u"1=", u"Один рубль 00 копеек");
+    row("0", u"0=", u"Ноль рублей 00 копеек");
+    row("0,00", u"0=", u"Ноль рублей 00 копеек");
+    row("0,5", u"0-50", u"Ноль рублей 50 копеек");
+    row("0-50", u"0-50", u"Ноль рублей 50 копеек");
+    row("-5", u"-50", u"Ноль рублей 50 копеек");
+    // More than two kopeck digits: figures and words name the same amount, rounded to kopecks.
+    row("123-456", u"123-46", u"Сто двадцать три рубля 46 копеек");
+    row("5,55555", u"5-56", u"Пять рублей 56 копеек");
+    row("1,000", u"1=", u"Один рубль 00 копеек");
+    row("12,005", u"12-01", u"Двенадцать рублей 01 копейка");
+    row("0,995", u"1=", u"Один рубль 00 копеек");
+}
+
+void TestEditorAmount::typedAmount()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    QFETCH(QString, words);
+    EditorFixture f;
+    f.show();
+    f.ws.editorFlags.modified = false;
+    f.typeAndLeave(f.edit("Edit12"), typed);
+    QCOMPARE(f.edit("Edit12")->text(), field);
+    QCOMPARE(f.memo("Memo5")->text(), words);
+    QVERIFY(f.ws.editorFlags.modified);
+    QVERIFY(f.ui.scriptedBoxes.shown().isEmpty());
+}
+
+void TestEditorAmount::pointSeparatorSystem()
+{
+    EditorFixture f(editortest::russianLocale(u'.'));
+    f.show();
+    f.typeAndLeave(f.edit("Edit12"), QStringLiteral("123.45"));
+    QCOMPARE(f.edit("Edit12")->text(), QStringLiteral("123.45="));
+    QCOMPARE(f.memo("Memo5")->text(), QStringLiteral("Сто двадцать три рубля 45 копеек"));
+}
+
+void TestEditorAmount::roubleFormatZero()
+{
+    EditorFixture f;
+    f.ws.settings.amountFormats = {4, 0, 2};
+    f.show();
+    f.typeAndLeave(f.edit("Edit12"), QStringLiteral("0,5"));
+    QCOMPARE(f.memo("Memo5")->text(), QStringLiteral("Ноль  50 копеек"));
+}
+
+void TestEditorAmount::notANumberKeepsWords()
+{
+    EditorFixture f;
+    f.show();
+    f.memo("Memo5")->setText(QStringLiteral("Прежние слова"));
+    f.typeAndLeave(f.edit("Edit12"), QStringLiteral("1 000=5"));
+    QCOMPARE(f.edit("Edit12")->text(), QStringLiteral("1 000"));
+    QCOMPARE(f.memo("Memo5")->text(), QStringLiteral("Прежние слова"));
+    QCOMPARE(f.ui.scriptedBoxes.texts(), QStringList{QStringLiteral("'1 000' is not a valid floating point value")});
+    QCOMPARE(f.ui.scriptedBoxes.shown().at(0).caption, QStringLiteral("Test"));
+}
+
+void TestEditorAmount::vatLine_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("18") << "1000-00" << "18" << QStringLiteral("В том числе НДС 18%  152,54");
+    QTest::newRow("10") << "1000-00" << "10" << QStringLiteral("В том числе НДС 10%  90,91");
+    QTest::newRow("20") << "1200=" << "20" << QStringLiteral("В том числе НДС 20%  200,00");
+    QTest::newRow("none") << "1200=" << QStringLiteral("Нет") << QStringLiteral("НДС не облагается");
+}
+
+// Choosing the rate in the dialog and pressing "Добавить " adds the line as a new last line.
+void TestEditorAmount::vatLine()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, rate);
+    QFETCH(QString, line);
+    EditorFixture f;
+    f.show();
+    f.edit("Edit12")->setText(amount);
+    f.memo("Memo6")->setText(QStringLiteral("Оплата по счету 5"));
+    f.ui.scriptedWindows.enqueue([&](QWidget *window) {
+        auto *combo = window->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        combo->setCurrentIndex(combo->findText(rate == QStringLiteral("Нет") ? QStringLiteral("20") : QStringLiteral("Нет")));
+        combo->setCurrentIndex(combo->findText(rate));
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label3"))->text(), line);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    });
+    f.action("Button5")->trigger();
+    QCOMPARE(f.ui.scriptedWindows.shownNames(), QStringList{QStringLiteral("TForm17")});
+    QCOMPARE(f.memo("Memo6")->text(), QStringLiteral("Оплата по счету 5\r\n") + line);
+    QVERIFY(!f.editor->vatDialog().isVisible());
+    QVERIFY(f.editor->vatDialog().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(f.editor->vatDialog().windowTitle(), QStringLiteral("Добавить НДС"));
+}
+
+void TestEditorAmount::vatAppendedWithoutNewLine()
+{
+    EditorFixture f;
+    f.show();
+    f.edit("Edit12")->setText(QStringLiteral("1200="));
+    f.memo("Memo6")->setText(QStringLiteral("Оплата по счету 5"));
+    f.ui.scriptedWindows.enqueue([](QWidget *window) {
+        window->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
+        QTest::mouseClick(window->findChild<QCheckBox *>(QStringLiteral("CheckBox1")), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    });
+    f.action("Button5")->trigger();
+    QCOMPARE(f.memo("Memo6")->text(), QStringLiteral("Оплата по счету 5В том числе НДС 20%  200,00"));
+}
+
+// The dialog keeps its rate between openings; its line follows the amount of the document shown.
+void TestEditorAmount::vatRecomputedForTheCurrentAmount()
+{
+    EditorFixture f;
+    f.show();
+    f.edit("Edit12")->setText(QStringLiteral("1200="));
+    f.ui.scriptedWindows.enqueue([](QWidget *window) {
+        window->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
+    });
+    f.action("Button5")->trigger();
+    QCOMPARE(f.memo("Memo6")->text(), QString());
+    QVERIFY(f.editor->isVisible());
+    f.edit("Edit12")->setText(QStringLiteral("600="));
+    f.ui.scriptedWindows.enqueue([](QWidget *window) {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    });
+    f.action("Button5")->trigger();
+    QCOMPARE(f.memo("Memo6")->text(), QStringLiteral("В том числе НДС 20%  100,00"));
+}
+
+void TestEditorAmount::vatNeedsAnAmount()
+{
+    EditorFixture f;
+    f.show();
+    f.memo("Memo6")->setFocus();
+    f.action("Button5")->trigger();
+    QCOMPARE(f.ui.scriptedBoxes.texts(), QStringList{QStringLiteral("Введите суммы к оплате")});
+    QVERIFY(f.ui.scriptedWindows.shown().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), f.edit("Edit12"));
+}
+
+QTEST_MAIN(TestEditorAmount)
+#include "tst_editor_amount.moc"
