@@ -34,27 +34,24 @@ TextReader::TextReader(const QString &path)
     if (file.error() != QFileDevice::NoError)
         throw RuntimeError(QStringLiteral("I/O error %1").arg(100));
 
-    // A line ends at CR LF, at a lone CR or at a lone LF; a final line end starts no new line.
-    const char *data = bytes.constData();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (data[i] != '\r' && data[i] != '\n')
-            continue;
-        m_lines.append(cp1251::decode(QByteArrayView(data + start, i - start)));
-        if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        m_lines.append(cp1251::decode(QByteArrayView(data + start, size - start)));
+    m_text = cp1251::decode(bytes);
 }
 
-QString TextReader::readLine()
+// A line ends at CR LF, at a lone CR or at a lone LF; a final line end starts no new line.
+QStringView TextReader::readLineView()
 {
     if (atEnd())
-        return QString();
-    return m_lines.at(m_next++);
+        return QStringView();
+    const qsizetype size = m_text.size();
+    const QChar *data = m_text.constData();
+    qsizetype end = m_pos;
+    while (end < size && data[end] != u'\r' && data[end] != u'\n')
+        ++end;
+    const QStringView line = QStringView(m_text).mid(m_pos, end - m_pos);
+    if (end < size && data[end] == u'\r' && end + 1 < size && data[end + 1] == u'\n')
+        ++end;
+    m_pos = end + 1;
+    return line;
 }
 
 TextWriter::TextWriter(const QString &path) : m_file(path)

@@ -3,7 +3,6 @@
 
 #include <QSaveFile>
 #include <QString>
-#include <QStringList>
 
 namespace platform {
 
@@ -14,13 +13,14 @@ public:
     // Throws RuntimeError ("File not found", "File access denied", "I/O error %d").
     explicit TextReader(const QString &path);
 
-    QString readLine();
-    bool atEnd() const { return m_next >= m_lines.size(); }
-    qsizetype lineNumber() const { return m_next; }
+    QString readLine() { return readLineView().toString(); }
+    // The same line as a view into the reader's text, valid while the reader lives.
+    QStringView readLineView();
+    bool atEnd() const { return m_pos >= m_text.size(); }
 
 private:
-    QStringList m_lines;
-    qsizetype m_next = 0;
+    QString m_text; // the whole file, decoded once
+    qsizetype m_pos = 0;
 };
 
 // Writes lines ended by CR LF into a temporary file that replaces the target only on commit(),

@@ -40,22 +40,32 @@ Version versionOf(const QString &firstLine)
     return Version::Bare;
 }
 
-// Reads a cell's lines after its "{@#!}" line up to "{@#$}", dropping empty lines. Returns false
-// when the file ends first: the cell then ends there.
-bool readCellText(TextReader &in, QString &text)
+// Reads a cell's lines after its "{@#!}" line up to "{@#$}", dropping empty lines, and stores the
+// text. Returns false when the file ends first: the cell then ends there. A one-line cell, the
+// usual case, goes into the table straight from the reader's text.
+bool readCell(TextReader &in, GridTable &table, int column, int row)
 {
+    QStringView first;
+    QString text;
+    bool complete = false;
     while (!in.atEnd()) {
-        QString line = in.readLine();
-        if (line == kCellEnd)
-            return true;
+        const QStringView line = in.readLineView();
+        if (line == kCellEnd) {
+            complete = true;
+            break;
+        }
         if (line.isEmpty())
             continue;
-        if (text.isEmpty())
-            text = std::move(line);
+        if (first.isNull())
+            first = line;
         else
-            text += kLineBreak + line;
+            (text.isEmpty() ? text = first.toString() : text) += kLineBreak + line;
     }
-    return false;
+    if (text.isEmpty())
+        table.setCell(column, row, first);
+    else
+        table.setCell(column, row, text);
+    return complete;
 }
 
 void readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
@@ -66,12 +76,9 @@ void readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
                 table.setRowHeight(r, strToInt(in.readLine()));
                 table.setColumnWidth(c, strToInt(in.readLine()));
             }
-            if (in.readLine() != kCellBegin)
+            if (in.readLineView() != kCellBegin)
                 continue;
-            QString text;
-            const bool complete = readCellText(in, text);
-            table.setCell(c, r, text);
-            if (!complete)
+            if (!readCell(in, table, c, r))
                 return;
         }
     }
