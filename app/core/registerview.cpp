@@ -7,7 +7,7 @@ namespace app {
 
 using gridtable::GridTable;
 
-void rebuildView(GridTable &view, ViewFields &fields, const GridTable &reg)
+void rebuildView(GridTable &view, ViewRows &rows, ViewFields &fields, const GridTable &reg)
 {
     for (int c = 0; c < view.columnCount(); ++c) {
         const qsizetype field = findFieldByCaption(fields, QStringView(view.cell(c, 0)).toString());
@@ -40,34 +40,41 @@ void rebuildView(GridTable &view, ViewFields &fields, const GridTable &reg)
         for (int r = 1; r < reg.rowCount(); ++r)
             rebuilt.setCell(c, r, QStringView(reg.cell(sources.at(c), r)).toString());
     }
+    rows.clear();
+    for (int r = 0; r < rebuilt.rowCount(); ++r)
+        rows.append(r);
     for (int r = rebuilt.rowCount() - 1; r > 1; --r) {
         bool empty = true;
         for (int c = 0; c < rebuilt.columnCount() && empty; ++c)
             empty = rebuilt.cell(c, r).isEmpty();
-        if (empty)
+        if (empty) {
             rebuilt.deleteRow(r, {});
+            rows.removeAt(r);
+        }
     }
     view = std::move(rebuilt);
 }
 
-void removeViewRows(GridTable &view, int top, int bottom)
+void removeViewRows(GridTable &view, ViewRows &rows, int top, int bottom)
 {
     for (int r = bottom; r >= top; --r) {
         if (view.rowCount() < 3) {
             for (int c = 0; c < view.columnCount(); ++c)
                 view.setCell(c, 1, QString());
-        } else {
+        } else if (r > 0 && r < view.rowCount()) {
             view.deleteRow(r, {});
+            if (r < rows.size())
+                rows.removeAt(r);
         }
     }
 }
 
-void hideRowsWithoutTax(GridTable &view, const GridTable &reg)
+void hideRowsWithoutTax(GridTable &view, ViewRows &rows, const GridTable &reg)
 {
     const int tax = columnNamed(reg, kTaxColumnName);
-    for (int r = std::min(reg.rowCount(), view.rowCount()) - 1; r >= 1; --r) {
-        if (reg.cell(tax, r).isEmpty())
-            removeViewRows(view, r, r);
+    for (int r = view.rowCount() - 1; r >= 1; --r) {
+        if (reg.cell(tax, registerRowOf(rows, r)).isEmpty())
+            removeViewRows(view, rows, r, r);
     }
 }
 

@@ -7,16 +7,26 @@
 
 namespace app {
 
+// For each view row, the register row it shows (entry 0 is the header row). Rows taken out of the
+// view take their entries with them, so a view row always acts on the document it shows.
+using ViewRows = QList<int>;
+
 // Keeps the widths the user dragged (into the fields), then shows one column per shown field
-// with the register column of that field's name. Record row r of the view shows register row r;
-// empty rows after row 1 are dropped.
-void rebuildView(gridtable::GridTable &view, ViewFields &fields, const gridtable::GridTable &reg);
+// with the register column of that field's name, one view row per register row; empty rows after
+// row 1 are dropped.
+void rebuildView(gridtable::GridTable &view, ViewRows &rows, ViewFields &fields, const gridtable::GridTable &reg);
 
 // Takes view rows bottom..top out of the view (with fewer than three rows, row 1 is emptied
 // instead); the register is not touched.
-void removeViewRows(gridtable::GridTable &view, int top, int bottom);
+void removeViewRows(gridtable::GridTable &view, ViewRows &rows, int top, int bottom);
 
-// After the tax sort: takes out of the view every row whose register row has no tax code.
-void hideRowsWithoutTax(gridtable::GridTable &view, const gridtable::GridTable &reg);
+// After the tax sort: takes out of the view every row whose document has no tax code.
+void hideRowsWithoutTax(gridtable::GridTable &view, ViewRows &rows, const gridtable::GridTable &reg);
+
+// The register row a view row shows; a row the list does not cover stands for the same index.
+inline int registerRowOf(const ViewRows &rows, int viewRow)
+{
+    return viewRow >= 0 && viewRow < rows.size() ? rows.at(viewRow) : viewRow;
+}
 
 } // namespace app

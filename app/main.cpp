@@ -1,0 +1,53 @@
+// The program: checks its data files, creates its windows once and runs until the main window closes.
+#include "mainwindow.h"
+#include "windowregistry.h"
+
+#include "app/core/startup.h"
+#include "app/core/workspace.h"
+#include "platform/desktopui.h"
+
+#include <QApplication>
+#include <QProcess>
+
+namespace {
+
+// The data preparer is waited for, so that a fresh folder is filled before it is checked again.
+constexpr int kPreparerWaitMs = 10000;
+
+bool runAndWait(const QString &program, const QString &workingDirectory)
+{
+    QProcess process;
+    process.setWorkingDirectory(workingDirectory);
+    process.start(program, {});
+    if (!process.waitForStarted())
+        return false;
+    process.waitForFinished(kPreparerWaitMs);
+    return true;
+}
+
+// Without a language of its own the system gets the Russian conventions.
+QLocale programLocale()
+{
+    const QLocale system = QLocale::system();
+    return system.language() == QLocale::C ? QLocale(QLocale::Russian, QLocale::Russia) : system;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    const platform::ProgramDir programDir = platform::ProgramDir::fromCurrentDirectory();
+    if (!app::prepareDataFiles(programDir, QCoreApplication::applicationDirPath(), runAndWait))
+        return 0;
+
+    platform::DesktopUi ui;
+    const QString title = QStringLiteral(" Korvantis Ware -  Платежное поручение  2003г.");
+    QApplication::setApplicationDisplayName(title);
+    ui.setApplicationTitle(title);
+
+    app::Workspace ws(programDir, platform::Locale::fromQLocale(programLocale()));
+    app::WindowRegistry windows(ws, ui);
+    windows.form1().show();
+    return QApplication::exec();
+}

@@ -1,0 +1,157 @@
+// The main window's book actions: create, edit the record, switch, delete, new year, the books panel.
+#include "mainwindow.h"
+
+#include "bookdialog.h"
+#include "ui_mainwindow.h"
+#include "windowregistry.h"
+
+#include "app/core/workspace.h"
+#include "app/gridtable/gridtablefile.h"
+#include "platform/datetimeformat.h"
+#include "platform/guard.h"
+#include "platform/ui.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace app {
+
+void TForm1::connectBookActions()
+{
+    const auto on = [this](QAction *item, auto handler) {
+        connect(item, &QAction::triggered, this, platform::guarded(m_ui, handler));
+    };
+    for (QAction *item : {m_form->SpeedButton1, m_form->N2})
+        on(item, [this] { CreateBook(); });
+    on(m_form->SpeedButton2, [this] {
+        EditBookRecord();
+        RebuildView();
+    });
+    on(m_form->N4, [this] { EditBookRecord(); });
+    for (QAction *item : {m_form->SpeedButton3, m_form->N5})
+        on(item, [this] { DeleteBook(); });
+    on(m_form->N3, [this] { NewYear(); });
+    connect(m_form->RxTextListBox1, &QListWidget::itemClicked, this, platform::guarded(m_ui, [this] { SwitchBook(); }));
+    connect(m_form->Button1, &QPushButton::clicked, this,
+            platform::guarded(m_ui, [this] { m_windows.form8().Button5Click(); }));
+}
+
+void TForm1::RefillBooks()
+{
+    m_form->RxTextListBox1->clear();
+    m_form->RxTextListBox1->addItems(m_books.list());
+}
+
+void TForm1::selectCurrentBookInPanel()
+{
+    QListWidget *panel = m_form->RxTextListBox1;
+    for (int i = 0; i < panel->count(); ++i) {
+        if (panel->item(i)->text() == m_currentBook)
+            panel->setCurrentRow(i);
+    }
+}
+
+void TForm1::writeRegister()
+{
+    gridtable::writeGridTable(m_ws.registerTable, m_books.registerPath(m_currentBook));
+}
+
+void TForm1::openCurrentBook()
+{
+    gridtable::readGridTable(m_ws.registerTable, m_books.registerPath(m_currentBook), m_ws.programDir);
+    m_ws.registerRow = 1;
+    TForm8 &dialog = m_windows.form8();
+    dialog.setBookName(m_currentBook);
+    const QString fillTemplate = m_books.readTemplatePath(m_currentBook);
+    dialog.setTemplatePath(fillTemplate);
+    setTemplateBoxPath(fillTemplate);
+}
+
+void TForm1::CreateBook()
+{
+    TForm8 &dialog = m_windows.form8();
+    dialog.setBrowseFolder(m_ws.programDir.path());
+    dialog.setTemplatePath(m_books.defaultTemplatePath());
+    if (m_ui.showModal(&dialog) != platform::mrOk)
+        return;
+    if (m_currentBook.isEmpty() || !m_books.hasRegister(m_currentBook)) {
+        if (!m_currentBook.isEmpty())
+            writeRegister();
+        m_currentBook = dialog.bookName();
+        openCurrentBook();
+        RefillBooks();
+    }
+    RebuildView();
+}
+
+void TForm1::EditBookRecord()
+{
+    TForm8 &dialog = m_windows.form8();
+    if (!m_currentBook.isEmpty()) {
+        dialog.setBookName(m_currentBook);
+        dialog.setTemplatePath(templateBoxPath());
+    }
+    m_ui.showModal(&dialog);
+}
+
+void TForm1::SwitchBook()
+{
+    if (!m_currentBook.isEmpty())
+        writeRegister();
+    if (const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem())
+        m_currentBook = selected->text();
+    if (!m_currentBook.isEmpty())
+        openCurrentBook();
+    RebuildView();
+}
+
+void TForm1::DeleteBook()
+{
+    if (const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem())
+        m_currentBook = selected->text();
+    if (!m_currentBook.isEmpty())
+        m_books.remove(m_currentBook);
+    m_currentBook.clear();
+    RefillBooks();
+    gridtable::GridTable &view = m_form->StringGrid2->table();
+    for (int c = 0; c < view.columnCount(); ++c)
+        view.setCell(c, 1, QString());
+    gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
+    keepRegisterRowInside();
+    RebuildView();
+}
+
+void TForm1::NewYear()
+{
+    TForm8 &dialog = m_windows.form8();
+    dialog.setBrowseFolder(m_ws.programDir.path());
+    const QString box = templateBoxPath();
+    dialog.setTemplatePath(!box.isEmpty() && QFileInfo(platform::resolvePath(box)).isFile()
+                               ? box
+                               : m_books.defaultTemplatePath());
+    dialog.setBookName(m_currentBook + platform::formatDateTime(QStringLiteral("YYYY"), QDate::currentDate(), m_ws.locale));
+    if (m_ui.showModal(&dialog) == platform::mrOk) {
+        if (!m_currentBook.isEmpty())
+            writeRegister();
+        m_currentBook = dialog.bookName();
+        openCurrentBook();
+        RefillBooks();
+    }
+    RebuildView();
+    // Once more, the columns take their names from the texts the form holds for the aliases.
+    QStringList texts;
+    for (const printform::Tar &block : m_ws.printForm.blocks()) {
+        QString text = block.Alias;
+        m_ws.printForm.GetBlockText(block.Alias, text);
+        texts.append(text);
+    }
+    nameColumns(m_ws.registerTable, texts);
+}
+
+void TForm1::setBooksPanelVisible(bool visible)
+{
+    m_form->Panel1->setVisible(visible);
+    m_form->N36->setChecked(visible);
+}
+
+} // namespace app

@@ -1,0 +1,216 @@
+// The main window's register actions: add, edit, similar, delete, removal from the view, sorts, fields.
+#include "mainwindow.h"
+
+#include "fielddialog.h"
+#include "ui_mainwindow.h"
+#include "windowregistry.h"
+
+#include "app/core/registerview.h"
+#include "app/core/workspace.h"
+#include "editor/editorwindow.h"
+#include "platform/guard.h"
+#include "platform/ui.h"
+
+#include <QActionGroup>
+#include <QDate>
+#include <QFileInfo>
+#include <QToolButton>
+
+namespace app {
+
+void TForm1::connectRegisterActions()
+{
+    const auto on = [this](QAction *item, void (TForm1::*handler)()) {
+        connect(item, &QAction::triggered, this, platform::guarded(m_ui, this, handler));
+    };
+    const auto onButton = [this](QAbstractButton *button, void (TForm1::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, platform::guarded(m_ui, this, handler));
+    };
+    for (QAction *item : {m_form->N8, m_form->N60})
+        on(item, &TForm1::AddDocument);
+    for (QAction *item : {m_form->N9, m_form->N61})
+        on(item, &TForm1::DeleteDocument);
+    for (QAction *item : {m_form->N10, m_form->N62})
+        on(item, &TForm1::EditDocument);
+    for (QAction *item : {m_form->N11, m_form->N63})
+        on(item, &TForm1::CreateSimilar);
+    on(m_form->N33, &TForm1::FieldDialog);
+    onButton(m_form->RxSpeedButton2, &TForm1::AddDocument);
+    onButton(m_form->RxSpeedButton3, &TForm1::EditDocument);
+    onButton(m_form->RxSpeedButton4, &TForm1::DeleteDocument);
+    onButton(m_form->RxSpeedButton5, &TForm1::CreateSimilar);
+    onButton(m_form->Button2, &TForm1::TemporaryRemoval);
+    onButton(m_form->Button3, &TForm1::RestoreAll);
+    onButton(m_form->Button4, &TForm1::FieldDialog);
+
+    auto *sorts = new QActionGroup(this);
+    const std::pair<QAction *, SortKey> sortItems[] = {{m_form->N18, SortKey::Number},
+                                                       {m_form->N19, SortKey::Date},
+                                                       {m_form->N20, SortKey::Recipient},
+                                                       {m_form->N21, SortKey::Tax}};
+    for (const auto &[item, key] : sortItems) {
+        sorts->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item, key] {
+            // The radio mark moves only when the sort has run through.
+            if (platform::runGuarded(m_ui, [this, key] { Sort(key); }))
+                m_sortItem = item;
+            for (QAction *other : item->actionGroup()->actions())
+                other->setChecked(other == m_sortItem);
+        });
+    }
+    sorts->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+
+    connect(m_form->StringGrid2, &gridtable::StringGrid::currentRowChanged, this,
+            platform::guarded(m_ui, this, &TForm1::SelectDocument));
+    connect(m_form->StringGrid2, &gridtable::StringGrid::cellDoubleClicked, this,
+            platform::guarded(m_ui, [this] { EditDocument(); }));
+}
+
+void TForm1::clearRequests()
+{
+    m_ws.editorFlags.newDocumentRequest = false;
+    m_ws.editorFlags.similarDocumentRequest = false;
+}
+
+// The register's selected row stays one of its record rows, as a grid's row does when rows go.
+void TForm1::keepRegisterRowInside()
+{
+    m_ws.registerRow = std::clamp(m_ws.registerRow, 1, std::max(1, m_ws.registerTable.rowCount() - 1));
+}
+
+void TForm1::showEditor()
+{
+    m_ui.showModal(&m_windows.form2());
+    RebuildView();
+    // The paint that follows the editor runs its "Новый" and "Подобный" requests.
+    update();
+}
+
+void TForm1::RebuildView()
+{
+    gridtable::StringGrid *view = m_form->StringGrid2;
+    rebuildView(view->table(), m_viewRows, m_viewFields, m_ws.registerTable);
+    view->refresh();
+    keepSelectionShown();
+}
+
+// The view marks the selected document; when that document is not in the view, the marked row's
+// document becomes the selected one, so a command never acts on a row the user cannot see.
+void TForm1::keepSelectionShown()
+{
+    gridtable::StringGrid *view = m_form->StringGrid2;
+    const qsizetype shown = m_viewRows.indexOf(m_ws.registerRow);
+    if (shown > 0) {
+        const QSignalBlocker quiet(view);
+        view->setCurrentRow(int(shown));
+    } else {
+        m_ws.registerRow = registerRowOf(m_viewRows, view->currentRow());
+    }
+}
+
+void TForm1::AddDocument()
+{
+    clearRequests();
+    if (m_currentBook.isEmpty())
+        CreateBook();
+    if (m_currentBook.isEmpty())
+        return;
+    editor::TForm2 &editor = m_windows.form2();
+    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    const QString fillTemplate = platform::resolvePath(templateBoxPath());
+    if (!templateBoxPath().isEmpty() && QFileInfo(fillTemplate).isFile()) {
+        m_ws.printForm.ReadTemplate(fillTemplate);
+        editor.LoadFieldsFromForm();
+    }
+    editor.setDocumentDate(QDate::currentDate());
+    keepRegisterRowInside();
+    m_ws.registerRow = chooseNewRow(m_ws.registerTable, m_ws.registerRow);
+    editor.setDocumentNumber(nextDocumentNumber(m_ws.registerTable, m_ws.settings.digitCount));
+    m_ws.editorFlags.modified = true;
+    showEditor();
+}
+
+void TForm1::EditDocument()
+{
+    clearRequests();
+    keepRegisterRowInside();
+    if (m_ws.registerTable.cell(kNumberColumn, m_ws.registerRow).isEmpty())
+        return;
+    editor::TForm2 &editor = m_windows.form2();
+    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    m_ws.printForm.RowToBlocks(m_ws.registerTable, m_ws.registerRow);
+    editor.LoadFieldsFromForm();
+    m_ws.editorFlags.modified = false;
+    if (m_similarMode) {
+        m_ws.registerRow = chooseNewRow(m_ws.registerTable, m_ws.registerRow);
+        m_similarMode = false;
+        editor.setDocumentDate(QDate::currentDate());
+        editor.setDocumentNumber(nextDocumentNumber(m_ws.registerTable, m_ws.settings.digitCount));
+        // A copy nobody saved leaves its row empty without a question.
+        m_ws.editorFlags.modified = false;
+    }
+    showEditor();
+}
+
+void TForm1::CreateSimilar()
+{
+    m_similarMode = true;
+    EditDocument();
+}
+
+void TForm1::DeleteDocument()
+{
+    clearRequests();
+    deleteDocument(m_ws.registerTable, m_ws.registerRow, [this] { m_ui.beep(); });
+    keepRegisterRowInside();
+    RebuildView();
+}
+
+void TForm1::TemporaryRemoval()
+{
+    gridtable::StringGrid *view = m_form->StringGrid2;
+    removeViewRows(view->table(), m_viewRows, view->selectionTop(), view->selectionBottom());
+    view->refresh();
+    keepSelectionShown();
+}
+
+void TForm1::RestoreAll()
+{
+    RebuildView();
+}
+
+void TForm1::Sort(SortKey key)
+{
+    sortRegister(m_ws.registerTable, key, m_ws.locale);
+    RebuildView();
+    if (key == SortKey::Tax) {
+        hideRowsWithoutTax(m_form->StringGrid2->table(), m_viewRows, m_ws.registerTable);
+        m_form->StringGrid2->refresh();
+        keepSelectionShown();
+    }
+}
+
+void TForm1::FieldDialog()
+{
+    TForm15 &dialog = m_windows.form15();
+    const int result = m_ui.showModal(&dialog);
+    RebuildView();
+    if (result == platform::mrOk)
+        writeViewFields(m_ws.programDir.file(QStringLiteral("settebl.ini")), m_viewFields);
+}
+
+void TForm1::SelectDocument(int row)
+{
+    m_ws.registerRow = registerRowOf(m_viewRows, row);
+    QuickView();
+}
+
+void TForm1::QuickView()
+{
+    if (!m_form->ScrollBox1->isVisible() || m_ws.registerTable.cell(kNumberColumn, m_ws.registerRow).isEmpty())
+        return;
+    m_ws.printForm.RowToBlocks(m_ws.registerTable, m_ws.registerRow);
+    m_windows.form2().LoadFieldsFromForm();
+}
+
+} // namespace app

@@ -1,0 +1,66 @@
+// The main window's "Вид" toggles, the books panel buttons, "Обратная связь" and the start-up promotion.
+#include "mainwindow.h"
+
+#include "promotion.h"
+#include "ui_mainwindow.h"
+
+#include "app/core/workspace.h"
+#include "platform/guard.h"
+#include "platform/ui.h"
+
+#include <QApplication>
+#include <QStyle>
+
+namespace app {
+
+void TForm1::connectViewToggles()
+{
+    const auto toggles = [this](QAction *item, QWidget *element) {
+        connect(item, &QAction::toggled, element, &QWidget::setVisible);
+    };
+    connect(m_form->N36, &QAction::toggled, this, &TForm1::setBooksPanelVisible);
+    connect(m_form->SpeedButton4, &QAction::triggered, this, [this] { setBooksPanelVisible(false); });
+    connect(m_form->SpeedButton5, &QAction::triggered, this, [this] { setBooksPanelVisible(true); });
+    connect(m_form->N37, &QAction::toggled, this, [this](bool on) {
+        m_form->Panel2->setFixedHeight(75);
+        m_form->Panel2->setVisible(on);
+    });
+    toggles(m_form->N38, m_form->StatusBar1);
+    connect(m_form->N39, &QAction::toggled, this, [this](bool on) {
+        QSplitter *splitter = m_form->Splitter1;
+        QList<int> sizes = splitter->sizes();
+        const int panel = m_form->ScrollBox1->height() + 5;
+        m_form->ScrollBox1->setVisible(on);
+        // The splitter above the panel moves up by the panel's height.
+        if (on && sizes.size() == 2) {
+            const int total = sizes.at(0) + sizes.at(1);
+            sizes = {std::max(total - panel, total / 3), std::min(panel, total - total / 3)};
+            splitter->setSizes(sizes);
+        }
+    });
+    toggles(m_form->N40, m_form->Panel3);
+    toggles(m_form->N41, m_form->Panel4);
+    connect(m_form->N6, &QAction::triggered, this, &QWidget::close);
+    connect(m_form->N43, &QAction::triggered, this, platform::guarded(m_ui, [this] {
+                m_ui.shell().openDocument(QStringLiteral("mailto:") + m_ws.settings.supportAddress);
+            }));
+
+    const QStyle *look = style();
+    m_form->SpeedButton1->setIcon(look->standardIcon(QStyle::SP_FileDialogNewFolder));
+    m_form->SpeedButton2->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
+    m_form->SpeedButton3->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
+    m_form->SpeedButton4->setIcon(look->standardIcon(QStyle::SP_ArrowLeft));
+    m_form->SpeedButton5->setIcon(look->standardIcon(QStyle::SP_ArrowRight));
+}
+
+void TForm1::showPromotion()
+{
+    // A platform without a screen has nowhere to show it.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    auto *promotion = new Promotion(QStringLiteral("Korvantis - программы для малого бизнеса !"),
+                                    m_ws.settings.webAddress, 4000, this);
+    promotion->show();
+}
+
+} // namespace app

@@ -1,0 +1,42 @@
+// The program's windows, created once in the fixed order and kept until the end; windows reach each other here.
+#pragma once
+
+#include <memory>
+
+namespace platform {
+class Ui;
+}
+namespace editor {
+class TForm2;
+}
+
+namespace app {
+
+class Workspace;
+class TForm1;
+class TForm8;
+class TForm15;
+
+class WindowRegistry
+{
+public:
+    // Creates every window that exists so far, each after the ones before it in the program's order.
+    WindowRegistry(Workspace &ws, platform::Ui &ui);
+    ~WindowRegistry();
+    WindowRegistry(const WindowRegistry &) = delete;
+    WindowRegistry &operator=(const WindowRegistry &) = delete;
+
+    TForm1 &form1() const { return *m_form1; }
+    editor::TForm2 &form2() const { return *m_form2; }
+    TForm8 &form8() const { return *m_form8; }
+    TForm15 &form15() const { return *m_form15; }
+
+private:
+    // Destroyed in reverse order: the main window last.
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<editor::TForm2> m_form2;
+    std::unique_ptr<TForm8> m_form8;
+    std::unique_ptr<TForm15> m_form15;
+};
+
+} // namespace app

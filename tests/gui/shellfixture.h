@@ -1,0 +1,174 @@
+// A program folder made by the preparer and the program's windows on it, driven through the scripted seams.
+#pragma once
+
+#include "app/bookdialog.h"
+#include "app/core/workspace.h"
+#include "app/fielddialog.h"
+#include "app/mainwindow.h"
+#include "app/gridtable/stringgrid.h"
+#include "app/windowregistry.h"
+#include "editor/editorwindow.h"
+#include "platform/cp1251.h"
+#include "platform/scriptedui.h"
+#include "preparer/preparefolder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace shelltest {
+
+inline platform::Locale russianLocale()
+{
+    return platform::Locale::fromQLocale(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+template <class T>
+T *child(QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+class ShellFixture
+{
+public:
+    QTemporaryDir dir;
+    platform::ScriptedUi ui;
+    std::unique_ptr<app::Workspace> ws;
+    std::unique_ptr<app::WindowRegistry> windows;
+
+    explicit ShellFixture(bool prepare = true)
+    {
+        if (prepare)
+            preparer::prepareProgramFolder(dir.path());
+    }
+    ~ShellFixture() { stop(); }
+
+    void start()
+    {
+        ws = std::make_unique<app::Workspace>(platform::ProgramDir(dir.path()), russianLocale());
+        windows = std::make_unique<app::WindowRegistry>(*ws, ui);
+    }
+    // Ends the run as the user does, by closing the main window.
+    void stop()
+    {
+        if (windows)
+            windows->form1().close();
+        windows.reset();
+        ws.reset();
+    }
+    void restart()
+    {
+        stop();
+        start();
+    }
+    // The main window becomes the active window, as when the program starts or a dialog closes.
+    void activate()
+    {
+        QEvent event(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&main(), &event);
+    }
+
+    app::TForm1 &main() const { return windows->form1(); }
+    editor::TForm2 &editorWindow() const { return windows->form2(); }
+    app::TForm8 &bookDialog() const { return windows->form8(); }
+    app::TForm15 &fieldDialog() const { return windows->form15(); }
+
+    QString path(const QString &relative) const { return dir.filePath(relative); }
+    QStringList lines(const QString &relative) const
+    {
+        QFile f(path(relative));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList result = platform::cp1251::decode(f.readAll()).split(QStringLiteral("\r\n"));
+        if (!result.isEmpty() && result.last().isEmpty())
+            result.removeLast();
+        return result;
+    }
+    void writeLines(const QString &relative, const QStringList &content) const
+    {
+        QFile f(path(relative));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(platform::cp1251::encode(QString(content.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))));
+    }
+
+    // The register view's record rows under the column with this caption.
+    QStringList viewColumn(const QString &caption) const
+    {
+        const gridtable::GridTable &view = grid().table();
+        QStringList values;
+        for (int c = 0; c < view.columnCount(); ++c) {
+            if (view.cell(c, 0) != caption)
+                continue;
+            for (int r = 1; r < view.rowCount(); ++r)
+                values << QStringView(view.cell(c, r)).toString();
+        }
+        return values;
+    }
+    gridtable::StringGrid &grid() const { return *main().findChild<gridtable::StringGrid *>(QStringLiteral("StringGrid2")); }
+    // Starts on a new book "Касса" whose register holds one document per entry: number, date,
+    // recipient and tax code.
+    void startWithDocuments(const QList<QStringList> &documents)
+    {
+        start();
+        activate();
+        ui.scriptedWindows.enqueue([](QWidget *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+            name->setText(QStringLiteral("Касса"));
+            dialog->findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
+        });
+        child<QAction>(&main(), "SpeedButton1")->trigger();
+        gridtable::GridTable &reg = ws->registerTable;
+        reg.setRowCount(int(documents.size()) + 1);
+        const QStringList columns = {QStringLiteral("№"), QStringLiteral("Дата "), QStringLiteral("Получатель"),
+                                     QStringLiteral("45")};
+        for (int r = 0; r < documents.size(); ++r)
+            for (int i = 0; i < columns.size(); ++i)
+                reg.setCell(app::columnNamed(reg, columns.at(i)), r + 1, documents.at(r).value(i));
+        main().RebuildView();
+    }
+    QStringList registerColumn(const QString &name) const
+    {
+        const gridtable::GridTable &reg = ws->registerTable;
+        QStringList values;
+        for (int r = 1; r < reg.rowCount(); ++r)
+            values << QStringView(reg.cell(app::columnNamed(reg, name), r)).toString();
+        return values;
+    }
+    QStringList errors() const { return ui.scriptedBoxes.texts(); }
+};
+
+// Types text as key presses; QTest's own typing takes Latin-1 only.
+inline void type(QWidget *field, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &press);
+        QCoreApplication::sendEvent(field, &release);
+    }
+}
+
+inline void trigger(QObject *window, const char *action)
+{
+    child<QAction>(window, action)->trigger();
+}
+
+inline void click(QObject *window, const char *button)
+{
+    child<QAbstractButton>(window, button)->click();
+}
+
+} // namespace shelltest

@@ -1,0 +1,192 @@
+// Register actions through the main window: edit, similar, delete, removal from the view, sorts, chains.
+#include "shellfixture.h"
+
+#include <QDateEdit>
+#include <QPlainTextEdit>
+
+using namespace shelltest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QList<QStringList> kThree = {{u"000005"_s, u"05.02.2003"_s, u"Альфа"_s, u"18"_s},
+                                   {u""_s, u""_s, u""_s, u""_s},
+                                   {u"000003"_s, u"16.01.2003"_s, u"Яхонт"_s, u""_s},
+                                   {u"000004"_s, u"01.01.2003"_s, u"альфа"_s, u"3"_s}};
+
+} // namespace
+
+class TestRegisterActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editsTheSelectedDocument()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        shell.grid().setCurrentRow(3);
+        shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), u"000004"_s);
+            QCOMPARE(child<QDateEdit>(editor, "DateTimePicker1")->date(), QDate(2003, 1, 1));
+            QVERIFY(!shell.ws->editorFlags.modified);
+            auto *recipient = child<QPlainTextEdit>(editor, "Memo4");
+            recipient->selectAll();
+            type(recipient, u"Бета"_s);
+            trigger(editor, "Button11");
+            trigger(editor, "Button17");
+        });
+        click(&shell.main(), "RxSpeedButton3");
+        // View row 3 shows register row 4: the empty row 2 is not in the view.
+        QCOMPARE(shell.ws->registerRow, 4);
+        QCOMPARE(shell.registerColumn(u"Получатель"_s).value(3), u"Бета"_s);
+        QCOMPARE(shell.registerColumn(u"№"_s).value(3), u"000004"_s);
+        QCOMPARE(shell.errors(), QStringList());
+    }
+
+    void similarTakesANewRowAndAsksNothing()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments({{u"000007"_s, u"05.02.2003"_s, u"Альфа"_s}, {u"12"_s, u"06.02.2003"_s, u"Бета"_s}});
+        shell.grid().setCurrentRow(1);
+        shell.ui.scriptedWindows.enqueue([](QWidget *editor) {
+            QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), u"000013"_s);
+            QCOMPARE(child<QDateEdit>(editor, "DateTimePicker1")->date(), QDate::currentDate());
+            QCOMPARE(child<QPlainTextEdit>(editor, "Memo4")->toPlainText(), u"Альфа"_s);
+            trigger(editor, "Button17");
+        });
+        click(&shell.main(), "RxSpeedButton5");
+        QCOMPARE(shell.errors(), QStringList());
+        QCOMPARE(shell.ws->registerTable.rowCount(), 4);
+        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList{u"000007"_s, u"12"_s, QString()}));
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000007"_s, u"12"_s}));
+    }
+
+    void addFillsTheLastEmptyRow()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), u"000006"_s);
+            QVERIFY(shell.ws->editorFlags.modified);
+            trigger(editor, "Button11");
+            trigger(editor, "Button17");
+        });
+        click(&shell.main(), "RxSpeedButton2");
+        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList{u"000005"_s, u"000006"_s, u"000003"_s, u"000004"_s}));
+    }
+
+    void newDocumentChainsThroughThePaint()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments({{u"000001"_s}});
+        shell.main().show();
+        QStringList numbers;
+        // "Новый" closes the editor asking to save; Cancel keeps it open and the request set.
+        shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            numbers << child<QLineEdit>(editor, "Edit1")->text();
+            shell.ui.scriptedBoxes.enqueueAnswer(platform::mrCancel);
+            trigger(editor, "actionNew");
+            QVERIFY(editor->isVisible());
+            QVERIFY(shell.ws->editorFlags.newDocumentRequest);
+            trigger(editor, "Button11");
+            trigger(editor, "Button17");
+        });
+        shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            numbers << child<QLineEdit>(editor, "Edit1")->text();
+            QVERIFY(!shell.ws->editorFlags.newDocumentRequest);
+            trigger(editor, "Button11");
+            trigger(editor, "Button17");
+        });
+        click(&shell.main(), "RxSpeedButton2");
+        QTRY_COMPARE(shell.ui.scriptedWindows.pending(), 0);
+        QCOMPARE(numbers, (QStringList{u"000002"_s, u"000003"_s}));
+        QTRY_COMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000001"_s, u"000002"_s, u"000003"_s}));
+        shell.main().hide();
+    }
+
+    void deletesDocuments()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        shell.grid().setCurrentRow(3);
+        click(&shell.main(), "RxSpeedButton4");
+        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList{u"000005"_s, QString(), u"000003"_s}));
+
+        ShellFixture single;
+        single.startWithDocuments({{u"000001"_s, u"01.01.2003"_s}});
+        click(&single.main(), "RxSpeedButton4");
+        QCOMPARE(single.ws->registerTable.rowCount(), 2);
+        QCOMPARE(single.registerColumn(u"№"_s), QStringList{QString()});
+        QCOMPARE(single.registerColumn(u"Дата "_s), QStringList{QString()});
+        QCOMPARE(single.errors(), QStringList());
+    }
+
+    void removesFromTheViewOnly()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000003"_s, u"000004"_s}));
+        shell.grid().setCurrentRow(2);
+        click(&shell.main(), "Button2");
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000004"_s}));
+        QCOMPARE(shell.registerColumn(u"№"_s).size(), 4);
+        // The marked row now shows another document, and that one is what commands act on.
+        QCOMPARE(shell.grid().currentRow(), 2);
+        QCOMPARE(shell.ws->registerTable.cell(0, shell.ws->registerRow), u"000004"_s);
+        click(&shell.main(), "Button3");
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000003"_s, u"000004"_s}));
+    }
+
+    void sortsFromTheMenu_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QStringList>("view");
+        QTest::newRow("number") << u"N18"_s << QStringList{u"000003"_s, u""_s, u"000004"_s, u"000005"_s}
+                                << QStringList{u"000003"_s, u"000004"_s, u"000005"_s};
+        QTest::newRow("date") << u"N19"_s << QStringList{u"000004"_s, u""_s, u"000003"_s, u"000005"_s}
+                              << QStringList{u"000004"_s, u"000003"_s, u"000005"_s};
+        QTest::newRow("recipient") << u"N20"_s << QStringList{u"000004"_s, u""_s, u"000003"_s, u"000005"_s}
+                                   << QStringList{u"000004"_s, u"000003"_s, u"000005"_s};
+        QTest::newRow("tax hides rows") << u"N21"_s << QStringList{u"000004"_s, u""_s, u"000003"_s, u"000005"_s}
+                                        << QStringList{u"000004"_s, u"000005"_s};
+    }
+    void sortsFromTheMenu()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, numbers);
+        QFETCH(QStringList, view);
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        QAction *sort = child<QAction>(&shell.main(), item.toLatin1().constData());
+        sort->trigger();
+        QCOMPARE(shell.errors(), QStringList());
+        QCOMPARE(shell.registerColumn(u"№"_s), numbers);
+        QCOMPARE(shell.viewColumn(u"№"_s), view);
+        QVERIFY(sort->isChecked());
+        click(&shell.main(), "Button3");
+        QCOMPARE(shell.viewColumn(u"№"_s).size(), 3);
+    }
+
+    void aFailedSortKeepsTheMarkAndTheView()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments({{u"2"_s, u"01.01.2003"_s}, {u"1"_s, u"32.13.2003"_s}});
+        trigger(&shell.main(), "N18");
+        trigger(&shell.main(), "N19");
+        QCOMPARE(shell.errors(), QStringList{u"'32.13.2003' is not a valid date"_s});
+        QVERIFY(child<QAction>(&shell.main(), "N18")->isChecked());
+        QVERIFY(!child<QAction>(&shell.main(), "N19")->isChecked());
+
+        ShellFixture noTax(true);
+        noTax.startWithDocuments({{u"1"_s}});
+        noTax.ws->registerTable.setCell(app::columnNamed(noTax.ws->registerTable, u"45"_s), 0, u"x"_s);
+        trigger(&noTax.main(), "N21");
+        QCOMPARE(noTax.errors(), QStringList{u"List index out of bounds (-1)"_s});
+        QVERIFY(!child<QAction>(&noTax.main(), "N21")->isChecked());
+    }
+};
+
+QTEST_MAIN(TestRegisterActions)
+#include "tst_register_actions.moc"

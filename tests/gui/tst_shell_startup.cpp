@@ -1,0 +1,196 @@
+// Start-up: the data file check and the preparer, the first activation's branches, its retry, closing.
+#include "shellfixture.h"
+
+#include "app/core/startup.h"
+
+#include <QDir>
+
+using namespace shelltest;
+using namespace Qt::StringLiterals;
+
+class TestShellStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void preparesAMissingFolderBeforeTheCheck()
+    {
+        ShellFixture shell(false);
+        QStringList started;
+        const platform::ProgramDir dir(shell.dir.path());
+        // The preparer has finished when the runner returns, so the second check finds its files.
+        const bool ready = app::prepareDataFiles(dir, QString(), [&](const QString &program, const QString &folder) {
+            started << program;
+            preparer::prepareProgramFolder(folder);
+            return true;
+        });
+        QVERIFY(ready);
+        QCOMPARE(started, QStringList{dir.file(u"NEW.EXE"_s)});
+        QVERIFY(QFile::exists(shell.path(u"Bankplat.bds"_s)));
+    }
+
+    void endsWhenThePreparerLeavesNoBankFile()
+    {
+        ShellFixture shell(false);
+        const bool ready = app::prepareDataFiles(platform::ProgramDir(shell.dir.path()), QString(),
+                                                 [](const QString &, const QString &) { return false; });
+        QVERIFY(!ready);
+    }
+
+    void runsNothingWhenAllFilesArePresent()
+    {
+        ShellFixture shell;
+        int runs = 0;
+        QVERIFY(app::prepareDataFiles(platform::ProgramDir(shell.dir.path()), QString(),
+                                      [&](const QString &, const QString &) { return ++runs > 0; }));
+        QCOMPARE(runs, 0);
+    }
+
+    void findsThePreparerBesideTheProgram()
+    {
+        ShellFixture shell;
+        QVERIFY(QFile::remove(shell.path(u"setyp.ini"_s)));
+        QTemporaryDir installed;
+        QFile(installed.filePath(u"NEW.EXE"_s)).open(QIODevice::WriteOnly);
+        QStringList started;
+        QVERIFY(app::prepareDataFiles(platform::ProgramDir(shell.dir.path()), installed.path(),
+                                      [&](const QString &program, const QString &) {
+                                          started << program;
+                                          return true;
+                                      }));
+        QCOMPARE(started, QStringList{QDir(installed.path()).filePath(u"NEW.EXE"_s)});
+    }
+
+    void startsWithTheEmptyRegister_data()
+    {
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("no book") << u"Basenotfount"_s;
+        QTest::newRow("book without register") << u"Касса"_s;
+        QTest::newRow("unsafe name") << u"..\\Касса"_s;
+    }
+    void startsWithTheEmptyRegister()
+    {
+        QFETCH(QString, firstLine);
+        ShellFixture shell;
+        QStringList setyp = shell.lines(u"setyp.ini"_s);
+        setyp[0] = firstLine;
+        shell.writeLines(u"setyp.ini"_s, setyp);
+        shell.writeLines(u"Document/Касса.bok"_s, {shell.path(u"Chablons/1.dec"_s)});
+        shell.start();
+        shell.activate();
+        QCOMPARE(shell.errors(), QStringList());
+        QVERIFY(!shell.main().firstActivationPending());
+        QCOMPARE(shell.main().currentBook(), QString());
+        QCOMPARE(shell.ws->registerTable.rowCount(), 2);
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{QString()});
+        // Columns are named from the print form's blocks.
+        QCOMPARE(shell.ws->registerTable.cell(0, 0), u"№"_s);
+    }
+
+    void opensTheBookNamedInTheSettings()
+    {
+        ShellFixture shell;
+        shell.writeLines(u"Document/Касса.bok"_s, {u"C:\\шаблон.dec"_s});
+        QVERIFY(QFile::copy(shell.path(u"DIF.ptd"_s), shell.path(u"Document/Касса.ptd"_s)));
+        QStringList setyp = shell.lines(u"setyp.ini"_s);
+        setyp[0] = u"Касса"_s;
+        shell.writeLines(u"setyp.ini"_s, setyp);
+        shell.start();
+        shell.activate();
+        QCOMPARE(shell.main().currentBook(), u"Касса"_s);
+        QCOMPARE(shell.main().templateBoxPath(), u"C:\\шаблон.dec"_s);
+        QCOMPARE(shell.bookDialog().bookName(), u"Касса"_s);
+        QCOMPARE(child<QListWidget>(&shell.main(), "RxTextListBox1")->currentItem()->text(), u"Касса"_s);
+    }
+
+    void retriesAFailedFirstActivation_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("setyp.ini missing") << u"setyp.ini"_s << -1 << u"File not found"_s;
+        QTest::newRow("setyp.ini malformed") << u"setyp.ini"_s << 1 << u"'x' is not a valid integer value"_s;
+        QTest::newRow("settebl.ini malformed") << u"settebl.ini"_s << 0 << u"'x' is not a valid integer value"_s;
+    }
+    void retriesAFailedFirstActivation()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, line);
+        QFETCH(QString, message);
+        ShellFixture shell;
+        const QStringList good = shell.lines(file);
+        if (line < 0) {
+            QVERIFY(QFile::remove(shell.path(file)));
+        } else {
+            QStringList bad = good;
+            bad[line] = u"x"_s;
+            shell.writeLines(file, bad);
+        }
+        shell.start();
+        shell.activate();
+        QCOMPARE(shell.errors(), QStringList{message});
+        QVERIFY(shell.main().firstActivationPending());
+        // The error box hands the focus back: that activation does not ask again.
+        shell.activate();
+        QCOMPARE(shell.errors().size(), 1);
+
+        shell.writeLines(file, good);
+        shell.activate();
+        QCOMPARE(shell.errors().size(), 1);
+        QVERIFY(!shell.main().firstActivationPending());
+        QCOMPARE(shell.ws->settings.digitCount, 6);
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{QString()});
+    }
+
+    void closingWithoutBookWritesNoRegister()
+    {
+        ShellFixture shell;
+        shell.start();
+        shell.activate();
+        shell.stop();
+        QCOMPARE(shell.lines(u"setyp.ini"_s).value(0), u"Basenotfount"_s);
+        QCOMPARE(shell.lines(u"setyp.ini"_s).size(), 21);
+        QCOMPARE(QDir(shell.path(u"Document"_s)).entryList(QDir::Files), QStringList());
+    }
+
+    void feedbackOpensAMessageToSupport()
+    {
+        ShellFixture shell;
+        shell.start();
+        trigger(&shell.main(), "N43");
+        QCOMPARE(shell.ui.scriptedShell.openedDocuments().size(), 1);
+        QCOMPARE(shell.ui.scriptedShell.openedDocuments().at(0).target, u"mailto:"_s + shell.ws->settings.supportAddress);
+    }
+
+    void viewTogglesShowAndHideTheBars()
+    {
+        ShellFixture shell;
+        shell.start();
+        app::TForm1 &main = shell.main();
+        main.show();
+        QWidget *books = child<QWidget>(&main, "Panel1"), *commands = child<QWidget>(&main, "Panel2"),
+                *templateBar = child<QWidget>(&main, "Panel3"), *listBar = child<QWidget>(&main, "Panel4"),
+                *status = child<QWidget>(&main, "StatusBar1"), *quickView = child<QWidget>(&main, "ScrollBox1");
+        QVERIFY(!books->isVisible() && !templateBar->isVisible() && !listBar->isVisible() && !quickView->isVisible());
+        QVERIFY(commands->isVisible() && status->isVisible());
+        const std::pair<const char *, QWidget *> toggles[] = {{"N36", books}, {"N37", commands}, {"N38", status},
+                                                            {"N39", quickView}, {"N40", templateBar}, {"N41", listBar}};
+        for (const auto &[item, element] : toggles) {
+            const bool before = element->isVisible();
+            trigger(&main, item);
+            QCOMPARE(element->isVisible(), !before);
+            QCOMPARE(child<QAction>(&main, item)->isChecked(), !before);
+        }
+        QAction *panelItem = child<QAction>(&main, "N36");
+        trigger(&main, "SpeedButton4");
+        QVERIFY(!books->isVisible() && !panelItem->isChecked());
+        trigger(&main, "SpeedButton5");
+        QVERIFY(books->isVisible() && panelItem->isChecked());
+        trigger(&main, "N37");
+        QCOMPARE(commands->height(), 75);
+        main.hide();
+    }
+};
+
+QTEST_MAIN(TestShellStartup)
+#include "tst_shell_startup.moc"
