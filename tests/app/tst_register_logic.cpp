@@ -249,7 +249,9 @@ private slots:
                              {u"Получатель"_s, u"Кому"_s, 200, true},
                              {u"нет такой"_s, u"Пусто"_s, 50, true}};
         GridTable view;
-        rebuildView(view, fields, reg);
+        ViewRows rows;
+        rebuildView(view, rows, fields, reg);
+        QCOMPARE(rows, (ViewRows{0, 1, 3}));
         QCOMPARE(view.columnCount(), 3);
         QCOMPARE(view.cell(0, 0), QStringLiteral("Номер"));
         QCOMPARE(view.cell(1, 0), QStringLiteral("Кому"));
@@ -261,21 +263,25 @@ private slots:
 
         // A dragged width is kept in its field on the next rebuild.
         view.setColumnWidth(1, 123);
-        rebuildView(view, fields, reg);
+        rebuildView(view, rows, fields, reg);
         QCOMPARE(fields.at(2).width, 123);
         QCOMPARE(view.columnWidth(1), 123);
 
         const GridTable empty = tableWith({u"№"_s, u"Дата "_s, u"Получатель"_s}, {{u""_s, u""_s, u""_s}});
-        rebuildView(view, fields, empty);
+        rebuildView(view, rows, fields, empty);
         QCOMPARE(view.rowCount(), 2);
+        QCOMPARE(rows, (ViewRows{0, 1}));
     }
 
     void removesRowsFromView()
     {
         GridTable view = tableWith({u"№"_s}, {{u"1"_s}, {u"2"_s}, {u"3"_s}, {u"4"_s}});
-        removeViewRows(view, 2, 3);
+        ViewRows rows = {0, 1, 2, 3, 4};
+        removeViewRows(view, rows, 2, 3);
         QCOMPARE(column(view, 0), (QStringList{u"1"_s, u"4"_s}));
-        removeViewRows(view, 1, 2);
+        QCOMPARE(rows, (ViewRows{0, 1, 4}));
+        QCOMPARE(registerRowOf(rows, 2), 4);
+        removeViewRows(view, rows, 1, 2);
         QCOMPARE(column(view, 0), QStringList{QString()});
         QCOMPARE(view.rowCount(), 2);
     }
@@ -285,9 +291,11 @@ private slots:
         const GridTable reg = tableWith({u"№"_s, u"45"_s}, {{u"1"_s, u"3"_s}, {u"2"_s, u""_s}, {u"3"_s, u"18"_s}});
         ViewFields fields = {{u"№"_s, u"№"_s, 40, true}};
         GridTable view;
-        rebuildView(view, fields, reg);
-        hideRowsWithoutTax(view, reg);
+        ViewRows rows;
+        rebuildView(view, rows, fields, reg);
+        hideRowsWithoutTax(view, rows, reg);
         QCOMPARE(column(view, 0), (QStringList{u"1"_s, u"3"_s}));
+        QCOMPARE(rows, (ViewRows{0, 1, 3}));
     }
 };
 
