@@ -1,0 +1,188 @@
+// Books through the main window and the book dialog: create, switch, delete, new year, unsafe names, templates.
+#include "shellfixture.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QToolBar>
+
+using namespace shelltest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Queues the book dialog's answer: the name typed, then "Да".
+void answerBookDialog(ShellFixture &shell, const QString &name)
+{
+    shell.ui.scriptedWindows.enqueue([name](QWidget *dialog) {
+        QCOMPARE(dialog->objectName(), u"TForm8"_s);
+        child<QLineEdit>(dialog, "Edit1")->setText(name);
+        click(dialog, "Button1");
+    });
+}
+
+QStringList panelEntries(const ShellFixture &shell)
+{
+    QStringList names;
+    const auto *panel = child<QListWidget>(&shell.main(), "RxTextListBox1");
+    for (int i = 0; i < panel->count(); ++i)
+        names << panel->item(i)->text();
+    return names;
+}
+
+void clickPanelEntry(ShellFixture &shell, int entry)
+{
+    auto *panel = child<QListWidget>(&shell.main(), "RxTextListBox1");
+    QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(panel->item(entry)).center());
+}
+
+// Two books: "первая" (current) and "Вторая".
+void startWithTwoBooks(ShellFixture &shell)
+{
+    shell.start();
+    shell.activate();
+    answerBookDialog(shell, u"первая"_s);
+    trigger(&shell.main(), "SpeedButton1");
+    answerBookDialog(shell, u"Вторая"_s);
+    trigger(&shell.main(), "N2");
+}
+
+} // namespace
+
+class TestBooksActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstBookBecomesCurrentSecondDoesNot()
+    {
+        ShellFixture shell;
+        startWithTwoBooks(shell);
+        QCOMPARE(shell.main().currentBook(), u"первая"_s);
+        QCOMPARE(panelEntries(shell), (QStringList{u"Вторая"_s, u"первая"_s}));
+        QVERIFY(QFile::exists(shell.path(u"Document/Вторая.ptd"_s)));
+        QCOMPARE(shell.lines(u"Document/Вторая.bok"_s), QStringList{shell.ws->programDir.file(u"\\Chablons\\1.dec"_s)});
+        QCOMPARE(shell.main().templateBoxPath(), shell.ws->programDir.file(u"\\Chablons\\1.dec"_s));
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{QString()});
+    }
+
+    void switchingWritesThePreviousRegister()
+    {
+        ShellFixture shell;
+        startWithTwoBooks(shell);
+        shell.ws->registerTable.setCell(0, 1, u"000042"_s);
+        shell.main().show();
+        trigger(&shell.main(), "N36");
+        clickPanelEntry(shell, 0);
+        QCOMPARE(shell.main().currentBook(), u"Вторая"_s);
+        QVERIFY(shell.lines(u"Document/первая.ptd"_s).contains(u"000042"_s));
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{QString()});
+        clickPanelEntry(shell, 1);
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{u"000042"_s});
+        shell.main().hide();
+    }
+
+    void deletesTheSelectedBookWithoutAsking()
+    {
+        ShellFixture shell;
+        startWithTwoBooks(shell);
+        child<QListWidget>(&shell.main(), "RxTextListBox1")->setCurrentRow(0);
+        trigger(&shell.main(), "SpeedButton3");
+        QCOMPARE(shell.ui.scriptedBoxes.shown().size(), 0);
+        QCOMPARE(shell.main().currentBook(), QString());
+        QVERIFY(!QFile::exists(shell.path(u"Document/Вторая.bok"_s)));
+        QVERIFY(!QFile::exists(shell.path(u"Document/Вторая.ptd"_s)));
+        QVERIFY(QFile::exists(shell.path(u"Document/первая.ptd"_s)));
+        QCOMPARE(panelEntries(shell), QStringList{u"первая"_s});
+        QCOMPARE(shell.ws->registerTable.rowCount(), 2);
+    }
+
+    void newYearProposesTheNameWithTheYear()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments({{u"000009"_s}});
+        const QString year = QString::number(QDate::currentDate().year());
+        shell.ui.scriptedWindows.enqueue([&](QWidget *dialog) {
+            QCOMPARE(child<QLineEdit>(dialog, "Edit1")->text(), u"Касса"_s + year);
+            QCOMPARE(child<QLineEdit>(dialog, "FilenameEdit1")->text(), shell.main().templateBoxPath());
+            click(dialog, "Button1");
+        });
+        trigger(&shell.main(), "N3");
+        QCOMPARE(shell.main().currentBook(), u"Касса"_s + year);
+        QVERIFY(shell.lines(u"Document/Касса.ptd"_s).contains(u"000009"_s));
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{QString()});
+        QCOMPARE(panelEntries(shell), (QStringList{u"Касса"_s, u"Касса"_s + year}));
+    }
+
+    void refusesUnsafeNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : {u"..\\x"_s, u"../x"_s, u"a/b"_s, u"C:x"_s, u".."_s, u"."_s, u"CON"_s, u"nul.txt"_s})
+            QTest::newRow(name.toUtf8().constData()) << name;
+    }
+    void refusesUnsafeNames()
+    {
+        QFETCH(QString, name);
+        ShellFixture shell;
+        shell.start();
+        shell.activate();
+        const QStringList before = QDir(shell.dir.path()).entryList();
+        shell.ui.scriptedWindows.enqueue([&](QWidget *dialog) {
+            child<QLineEdit>(dialog, "Edit1")->setText(name);
+            click(dialog, "Button1");
+            QVERIFY(dialog->isVisible());
+            click(dialog, "Button3");
+            click(dialog, "Button2");
+        });
+        trigger(&shell.main(), "SpeedButton1");
+        QCOMPARE(shell.errors(), (QStringList{u"Недопустимое имя книги"_s, u"Недопустимое имя книги"_s}));
+        QCOMPARE(shell.main().currentBook(), QString());
+        QCOMPARE(QDir(shell.path(u"Document"_s)).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(shell.dir.path()).entryList(), before);
+    }
+
+    void editsTheBookTemplateInTemplateMode()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments({});
+        const QString saved = shell.path(u"Chablons/Касса.DEC"_s);
+        shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            QVERIFY(child<QToolBar>(editor, "ToolBar3")->isVisible());
+            QVERIFY(!child<QToolBar>(editor, "ToolBar1")->isVisible());
+            QCOMPARE(shell.editorWindow().saveDialogFileName(), shell.main().templateBoxPath());
+            shell.ui.scriptedDialogs.saveFiles.enqueue(saved);
+            trigger(editor, "Button6");
+            editor->close();
+        });
+        click(&shell.main(), "Button1");
+        QCOMPARE(shell.errors(), QStringList());
+        QVERIFY(QFile::exists(saved));
+        QVERIFY(!shell.editorWindow().templateEditMode());
+        QCOMPARE(shell.bookDialog().templatePath(), saved);
+    }
+
+    void createsATemplateFromTheDialog()
+    {
+        ShellFixture shell;
+        shell.start();
+        shell.activate();
+        const QString saved = shell.path(u"Chablons/новый.DEC"_s);
+        shell.ui.scriptedWindows.enqueue([&](QWidget *dialog) {
+            shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+                QCOMPARE(shell.editorWindow().tag(), -2);
+                shell.ui.scriptedDialogs.saveFiles.enqueue(saved);
+                trigger(editor, "Button6");
+                editor->close();
+            });
+            click(dialog, "Button4");
+            QCOMPARE(child<QLineEdit>(dialog, "FilenameEdit1")->text(), saved);
+            click(dialog, "Button2");
+        });
+        trigger(&shell.main(), "SpeedButton1");
+        QCOMPARE(shell.ui.scriptedWindows.pending(), 0);
+        QCOMPARE(shell.main().currentBook(), QString());
+        QVERIFY(QFile::exists(saved));
+    }
+};
+
+QTEST_MAIN(TestBooksActions)
+#include "tst_books_actions.moc"
