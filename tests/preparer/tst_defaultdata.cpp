@@ -1,13 +1,23 @@
-// The shipped print form, empty register, view field lists and fill template agree with each other.
-#include "platform/convert.h"
+// The shipped print form, empty register, view field lists, settings and fill template, read by the
+// program's own loaders, agree with each other.
+#include "app/core/registerlogic.h"
+#include "app/core/setypfile.h"
+#include "app/core/viewfields.h"
+#include "app/gridtable/gridtablefile.h"
+#include "platform/programdir.h"
 #include "platform/textfile.h"
+#include "printform/printform.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
-#include <stdexcept>
-
 namespace {
+
+using gridtable::GridTable;
+using printform::PrintForm;
 
 const QString dataDir = QStringLiteral(DATA_SOURCE_DIR);
 
@@ -20,154 +30,41 @@ const QStringList placeholders = {
     u"<Рез.поле>"_qs, u"<Назначение платежа>"_qs, u"<45>"_qs, u"<30>"_qs, u"<10>"_qs, u"<25>"_qs, u"<35>"_qs,
     u"<252>"_qs, u"<102>"_qs, u"<210>"_qs, u"<Вторая подпись>"_qs};
 
-struct FormObject
+PrintForm shippedForm()
 {
-    QString name;
-    QString kind;
-    int lines[4] = {};
-    int x = 0, y = 0, width = 0, height = 0;
-    QHash<QString, QString> props;
-    QString text;
-};
-
-// A plain reading of the print form file, independent of the program's loader.
-class FormFileReader
-{
-public:
-    explicit FormFileReader(const QString &path) : m_in(path)
-    {
-        m_begin = m_in.readLine();
-        m_end = m_in.readLine();
-        const int headers = platform::readIntPrefix(m_in.readLine());
-        for (int i = 0; i < 5 * headers; ++i)
-            platform::readIntPrefix(m_in.readLine());
-        const int count = number();
-        for (int i = 0; i < count; ++i)
-            objects.append(object());
-        atEnd = m_in.atEnd();
-    }
-
-    QList<FormObject> objects;
-    bool atEnd = false;
-
-private:
-    int number() { return platform::strToInt(m_in.readLine()); }
-
-    QString multiline()
-    {
-        if (m_in.readLine() != m_begin)
-            return QString();
-        QStringList lines;
-        for (QString line = m_in.readLine(); line != m_end; line = m_in.readLine()) {
-            if (m_in.atEnd() && line.isEmpty())
-                throw std::runtime_error("text without end marker");
-            if (!lines.isEmpty() || !line.isEmpty())
-                lines.append(line);
-        }
-        return lines.join(QLatin1String("\r\n"));
-    }
-
-    FormObject object()
-    {
-        FormObject o;
-        o.name = m_in.readLine();
-        o.kind = m_in.readLine();
-        for (int &line : o.lines)
-            line = number();
-        for (int i = 0; i < 4; ++i)
-            m_in.readLine(); // pen style names
-        number();
-        number();
-        o.x = number();
-        o.y = number();
-        o.width = number();
-        o.height = number();
-        const int props = number();
-        for (int i = 0; i < props; ++i) {
-            const QString name = m_in.readLine();
-            m_in.readLine();
-            o.props.insert(name, multiline());
-        }
-        m_in.readLine();
-        m_in.readLine();
-        o.text = multiline();
-        return o;
-    }
-
-    platform::TextReader m_in;
-    QString m_begin, m_end;
-};
-
-QList<FormObject> blocksOf(const QList<FormObject> &objects)
-{
-    QList<FormObject> blocks;
-    for (const FormObject &o : objects) {
-        if (o.props.value(QStringLiteral("Psevdonim"), QStringLiteral("-1")) != QLatin1String("<\?\?\?>"))
-            blocks.append(o);
-    }
-    return blocks;
+    PrintForm form;
+    form.LoadPrintForm(dataDir + u"/Платежка.frd");
+    return form;
 }
 
-QString columnName(const QString &alias)
+QStringList blockAliases(const PrintForm &form)
 {
-    QString name = alias.mid(1);
-    const qsizetype close = name.indexOf(QLatin1Char('>'));
-    name = close < 0 ? QString() : name.left(close);
-    if (name == QLatin1String("Nomer"))
-        return QStringLiteral("№");
-    if (name == QLatin1String("Data"))
-        return QStringLiteral("Дата ");
-    if (name == u"Сумма1")
-        return QStringLiteral("Сумма");
-    return name;
+    QStringList aliases;
+    for (const printform::Tar &block : form.blocks())
+        aliases.append(block.Alias);
+    return aliases;
 }
 
-QStringList expectedColumnNames()
+GridTable readTable(const QString &file)
 {
-    QStringList names;
-    for (const FormObject &b : blocksOf(FormFileReader(dataDir + u"/Платежка.frd").objects))
-        names.append(columnName(b.props.value(QStringLiteral("Psevdonim"))));
-    return names;
+    GridTable table;
+    gridtable::readGridTable(table, dataDir + u'/' + file, platform::ProgramDir(dataDir));
+    return table;
 }
 
-struct Grid
+// An empty register named by the program from the shipped form's blocks.
+GridTable namedRegister()
 {
-    int rows = 0, columns = 0;
-    QList<int> widths;
-    QList<QStringList> cells; // column first
-};
+    const QStringList aliases = blockAliases(shippedForm());
+    GridTable reg(int(aliases.size()), 2);
+    app::nameColumns(reg, aliases);
+    return reg;
+}
 
-Grid readGrid(const QString &path)
+QByteArray contentOf(const QString &path)
 {
-    platform::TextReader in(path);
-    Grid g;
-    if (in.readLine() != QLatin1String("Ver2.1"))
-        throw std::runtime_error("not Ver2.1");
-    g.rows = platform::strToInt(in.readLine());
-    g.columns = platform::strToInt(in.readLine());
-    for (int r = 0; r < g.rows; ++r)
-        platform::strToInt(in.readLine());
-    for (int c = 0; c < g.columns; ++c)
-        g.widths.append(platform::strToInt(in.readLine()));
-    for (int c = 0; c < g.columns; ++c) {
-        QStringList column;
-        for (int r = 0; r < g.rows; ++r) {
-            if (in.readLine() != QLatin1String("{@#!}"))
-                throw std::runtime_error("cell marker missing");
-            QStringList lines;
-            for (QString line = in.readLine(); line != QLatin1String("{@#$}"); line = in.readLine()) {
-                if (in.atEnd() && line.isEmpty())
-                    throw std::runtime_error("cell end marker missing");
-                if (!line.isEmpty())
-                    lines.append(line);
-            }
-            column.append(lines.join(QLatin1String("\r\n")));
-        }
-        g.cells.append(column);
-    }
-    if (!in.atEnd())
-        throw std::runtime_error("lines after the last cell");
-    return g;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -179,117 +76,117 @@ class TestDefaultData : public QObject
 private slots:
     void printFormHasOneBlockPerPlaceholder()
     {
-        const FormFileReader form(dataDir + u"/Платежка.frd");
-        QVERIFY(form.atEnd);
-        const QList<FormObject> blocks = blocksOf(form.objects);
-        QStringList aliases;
-        for (const FormObject &b : blocks) {
-            aliases.append(b.props.value(QStringLiteral("Psevdonim")));
-            // A block shows its placeholder until a document fills it.
-            QCOMPARE(b.text, aliases.last());
-        }
+        const PrintForm form = shippedForm();
+        const QStringList aliases = blockAliases(form);
         QCOMPARE(aliases.size(), 35);
         QCOMPARE(QSet<QString>(aliases.cbegin(), aliases.cend()),
                  QSet<QString>(placeholders.cbegin(), placeholders.cend()));
-        // The register reads the number from column 0 and the date from column 11.
-        QCOMPARE(aliases.at(0), QStringLiteral("<Nomer>"));
-        QCOMPARE(aliases.at(11), QStringLiteral("<Data>"));
+        // A block shows its placeholder until a document fills it.
+        for (const printform::Tar &block : form.blocks())
+            QCOMPARE(form.objects().at(block.ObjectIndex).Text, block.Alias);
+        QCOMPARE(aliases.at(app::kNumberColumn), QStringLiteral("<Nomer>"));
+        QCOMPARE(aliases.at(app::kDateColumn), QStringLiteral("<Data>"));
     }
 
     void everyObjectIsDrawnInsideTheSheet()
     {
-        const FormFileReader form(dataDir + u"/Платежка.frd");
+        const PrintForm form = shippedForm();
         QSet<QString> names;
-        for (const FormObject &o : form.objects) {
-            QVERIFY2(!names.contains(o.name), qPrintable(o.name));
-            names.insert(o.name);
-            QVERIFY(o.name.size() <= 25);
-            QVERIFY(o.kind == QLatin1String("Tlabel") || o.kind == QLatin1String("Tmemo"));
-            QCOMPARE(o.props.value(QStringLiteral("Visible")), QStringLiteral("Да"));
-            QCOMPARE(o.props.value(QStringLiteral("Parent")), QStringLiteral("-1"));
+        for (int i = 0; i < form.objects().size(); ++i) {
+            const printform::Tobects &o = form.objects().at(i);
+            QVERIFY2(!names.contains(o.Name), qPrintable(o.Name));
+            names.insert(o.Name);
+            QVERIFY(o.Kind == QLatin1String("Tlabel") || o.Kind == QLatin1String("Tmemo"));
+            QCOMPARE(form.GetProp(i, QStringLiteral("Visible")), QStringLiteral("Да"));
+            QCOMPARE(form.GetProp(i, QStringLiteral("Parent")), QStringLiteral("-1"));
             for (const char *prop : {"FontName", "FontSize", "FontStyle", "FontColor", "POSX", "POSY", "TGColor",
                                      "LGColor", "WGColor", "HGColor"})
-                QVERIFY2(o.props.contains(QLatin1String(prop)), prop);
+                QVERIFY2(form.GetProp(i, QLatin1String(prop)) != QLatin1String("-1"), prop);
             // A4 in form units (1/3 mm), the form area 20 mm from the left and 10 mm from the top.
-            QVERIFY2(o.x >= 60 && o.x + o.width <= 600 && o.y >= 30 && o.y + o.height <= 630, qPrintable(o.name));
+            QVERIFY2(o.X >= 60 && o.X + o.Width <= 600 && o.Y >= 30 && o.Y + o.Height <= 630, qPrintable(o.Name));
         }
     }
 
     void emptyRegisterIsNamedByTheFormsBlocks()
     {
-        const Grid dif = readGrid(dataDir + u"/DIF.ptd");
-        QCOMPARE(dif.rows, 2);
-        QCOMPARE(dif.columns, 35);
-        const QStringList names = expectedColumnNames();
-        for (int c = 0; c < dif.columns; ++c) {
-            QCOMPARE(dif.cells.at(c).at(0), names.at(c));
-            QCOMPARE(dif.cells.at(c).at(1), QString());
-            const bool hidden = QStringList{u"210"_qs, u"252"_qs, u"102"_qs, u"35"_qs}.contains(names.at(c));
-            QCOMPARE(dif.widths.at(c) == 0, hidden);
+        const GridTable dif = readTable(u"DIF.ptd"_qs);
+        const GridTable named = namedRegister();
+        QCOMPARE(dif.rowCount(), 2);
+        QCOMPARE(dif.columnCount(), named.columnCount());
+        QStringList hidden;
+        for (int c = 0; c < dif.columnCount(); ++c) {
+            QCOMPARE(dif.cell(c, 0), named.cell(c, 0));
+            QCOMPARE(dif.cell(c, 1), QString());
+            QCOMPARE(dif.columnWidth(c) == 0, named.columnWidth(c) == 0);
+            if (dif.columnWidth(c) == 0)
+                hidden.append(dif.cell(c, 0).toString());
         }
+        // The columns kept for the tax fields.
+        QCOMPARE(QSet<QString>(hidden.cbegin(), hidden.cend()), (QSet<QString>{u"210"_qs, u"252"_qs, u"102"_qs, u"35"_qs}));
     }
 
-    void viewFieldListsCoverTheRegisterColumns_data()
+    void viewFieldListsFollowTheRegisterColumns_data()
     {
         QTest::addColumn<QString>("file");
         QTest::newRow("settebl.ini") << u"settebl.ini"_qs;
         QTest::newRow("settebl2.ini") << u"settebl2.ini"_qs;
     }
 
-    void viewFieldListsCoverTheRegisterColumns()
+    void viewFieldListsFollowTheRegisterColumns()
     {
         QFETCH(QString, file);
-        platform::TextReader in(dataDir + u'/' + file);
-        const QStringList names = expectedColumnNames();
-        QCOMPARE(platform::strToInt(in.readLine()), names.size());
+        const app::ViewFields fields = app::readViewFields(dataDir + u'/' + file);
+        const GridTable named = namedRegister();
+        QCOMPARE(fields.size(), named.columnCount());
         QStringList shown;
         QSet<QString> captions;
-        for (const QString &name : names) {
-            QCOMPARE(in.readLine(), name);
-            const QString caption = in.readLine();
-            QVERIFY2(!captions.contains(caption), qPrintable(caption)); // the view finds fields by caption
-            captions.insert(caption);
-            QVERIFY(platform::strToInt(in.readLine()) > 0);
-            if (in.readLine() == QLatin1String("TRUE"))
-                shown.append(name);
+        for (int c = 0; c < fields.size(); ++c) {
+            const app::tpole &field = fields.at(c);
+            QCOMPARE(field.name, named.cell(c, 0));
+            // The view finds its fields by caption.
+            QVERIFY2(!captions.contains(field.caption), qPrintable(field.caption));
+            captions.insert(field.caption);
+            QVERIFY(field.width > 0);
+            if (field.shown)
+                shown.append(field.name);
         }
-        QVERIFY(in.atEnd());
         QCOMPARE(shown, (QStringList{u"№"_qs, u"Дата "_qs, u"Сумма"_qs, u"Получатель"_qs, u"Назначение платежа"_qs}));
     }
 
     void fillTemplateHasOneEntryPerBlock()
     {
-        platform::TextReader in(dataDir + u"/Chablons/1.dec");
-        const QList<FormObject> blocks = blocksOf(FormFileReader(dataDir + u"/Платежка.frd").objects);
-        QCOMPARE(platform::strToInt(in.readLine()), blocks.size());
-        const QString begin = in.readLine();
-        const QString end = in.readLine();
-        for (const FormObject &b : blocks) {
-            QCOMPARE(in.readLine(), QString(u"Name block =" + b.name).left(37));
-            QCOMPARE(in.readLine(), begin);
-            for (QString line = in.readLine(); line != end; line = in.readLine())
-                QVERIFY(!in.atEnd());
-        }
-        QVERIFY(in.atEnd());
+        // Written back, the blocks as the template filled them give the same file: one entry per
+        // block, in block order, each under its block's name.
+        PrintForm form = shippedForm();
+        const QString shipped = dataDir + u"/Chablons/1.dec";
+        form.ReadTemplate(shipped);
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString written = dir.filePath(QStringLiteral("1.dec"));
+        form.WriteTemplate(written);
+        QCOMPARE(contentOf(written), contentOf(shipped));
     }
 
     void settingsOfANewFolder()
     {
-        platform::TextReader in(dataDir + u"/setyp.ini");
-        QCOMPARE(in.readLine(), QStringLiteral("Basenotfount"));
-        QCOMPARE(platform::strToInt(in.readLine()), 2);
-        for (int i = 0; i < 2; ++i) {
-            QVERIFY(!in.readLine().isEmpty()); // caption
-            QVERIFY(!in.readLine().isEmpty()); // face
-            QVERIFY(platform::strToInt(in.readLine()) > 0);
-            in.readLine(); // style
-            platform::strToInt(in.readLine());
+        const app::SetypContent setyp = app::readSetyp(dataDir + u"/setyp.ini");
+        QCOMPARE(setyp.bookName, QString());
+        const app::Settings &s = setyp.settings;
+        QCOMPARE(s.fonts.size(), 2);
+        for (const app::Tpolefont &entry : s.fonts) {
+            QVERIFY(!entry.caption.isEmpty());
+            QVERIFY(!entry.font.family().isEmpty());
+            QVERIFY(entry.font.pointSize() > 0);
         }
-        const QStringList rest = {u"4"_qs, u"2"_qs, u"2"_qs, u"6"_qs, u"1"_qs, u"16776960"_qs, u"dd.mm.yyyy"_qs,
-                                  u"0"_qs, u"0"_qs};
-        for (const QString &line : rest)
-            QCOMPARE(in.readLine(), line);
-        QVERIFY(in.atEnd());
+        QCOMPARE(s.amountFormats.kopeck, 4);
+        QCOMPARE(s.amountFormats.rouble, 2);
+        QCOMPARE(s.amountFormats.power, 2);
+        QCOMPARE(s.digitCount, 6);
+        QCOMPARE(s.lineThickness, 1);
+        QCOMPARE(s.editorColour, 16776960);
+        QCOMPARE(s.dateFormat, QStringLiteral("dd.mm.yyyy"));
+        QCOMPARE(s.leftMargin, QStringLiteral("0"));
+        QCOMPARE(s.topMargin, QStringLiteral("0"));
     }
 
     void referenceDatabasesHaveCaptionsAndAFreeRow_data()
@@ -313,19 +210,20 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QStringList, captions);
         QFETCH(bool, empty);
-        const Grid g = readGrid(dataDir + u'/' + file);
-        QCOMPARE(g.columns, captions.size());
-        for (int c = 0; c < g.columns; ++c)
-            QCOMPARE(g.cells.at(c).at(0), captions.at(c));
+        const GridTable g = readTable(file);
+        QCOMPARE(g.columnCount(), captions.size());
+        for (int c = 0; c < g.columnCount(); ++c)
+            QCOMPARE(g.cell(c, 0), captions.at(c));
         if (empty) {
-            QCOMPARE(g.rows, 2);
-            QCOMPARE(g.cells.at(0).at(1), QString());
+            QCOMPARE(g.rowCount(), 2);
+            QCOMPARE(g.cell(0, 1), QString());
             return;
         }
-        for (int r = 1; r < g.rows; ++r) {
-            const QString code = g.cells.at(0).at(r);
-            QCOMPARE(code.size(), 20); // a budget classification code
-            QVERIFY(!g.cells.at(1).at(r).isEmpty());
+        // Budget classification codes and their taxes.
+        static const QRegularExpression code(QStringLiteral("^[0-9]{20}$"));
+        for (int r = 1; r < g.rowCount(); ++r) {
+            QVERIFY2(code.match(g.cell(0, r)).hasMatch(), qPrintable(g.cell(0, r).toString()));
+            QVERIFY(!g.cell(1, r).isEmpty());
         }
     }
 
