@@ -43,11 +43,13 @@ int main(int argc, char *argv[])
 
     platform::DesktopUi ui;
     const QString title = QStringLiteral(" Korvantis Ware -  Платежное поручение  2003г.");
-    QApplication::setApplicationDisplayName(title);
     ui.setApplicationTitle(title);
 
     app::Workspace ws(programDir, platform::Locale::fromQLocale(programLocale()));
     app::WindowRegistry windows(ws, ui);
-    windows.form1().show();
+    app::TForm1 &main = windows.form1();
+    main.show();
+    // Without a window manager nothing would make the main window the active one.
+    main.activateWindow();
     return QApplication::exec();
 }

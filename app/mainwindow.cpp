@@ -38,6 +38,7 @@ TForm1::TForm1(Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget
     connectRegisterActions();
     connectBookActions();
     connectViewToggles();
+    applyIcons();
     showPromotion();
 }
 

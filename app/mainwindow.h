@@ -78,6 +78,7 @@ private:
     void connectRegisterActions();
     void connectBookActions();
     void connectViewToggles();
+    void applyIcons();
     void showPromotion();
     void firstActivation();
     // Makes name the current book: reads its register and its book record into the template paths.

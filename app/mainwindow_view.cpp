@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <QToolButton>
 
 namespace app {
 
@@ -45,12 +46,26 @@ void TForm1::connectViewToggles()
                 m_ui.shell().openDocument(QStringLiteral("mailto:") + m_ws.settings.supportAddress);
             }));
 
+}
+
+void TForm1::applyIcons()
+{
     const QStyle *look = style();
-    m_form->SpeedButton1->setIcon(look->standardIcon(QStyle::SP_FileDialogNewFolder));
-    m_form->SpeedButton2->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
-    m_form->SpeedButton3->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
-    m_form->SpeedButton4->setIcon(look->standardIcon(QStyle::SP_ArrowLeft));
-    m_form->SpeedButton5->setIcon(look->standardIcon(QStyle::SP_ArrowRight));
+    const std::pair<QAction *, QStyle::StandardPixmap> books[] = {
+        {m_form->SpeedButton1, QStyle::SP_FileDialogNewFolder}, {m_form->SpeedButton2, QStyle::SP_FileDialogDetailedView},
+        {m_form->SpeedButton3, QStyle::SP_TrashIcon},           {m_form->SpeedButton4, QStyle::SP_ArrowLeft},
+        {m_form->SpeedButton5, QStyle::SP_ArrowRight}};
+    for (const auto &[item, icon] : books)
+        item->setIcon(look->standardIcon(icon));
+    const std::pair<QToolButton *, QStyle::StandardPixmap> commands[] = {
+        {m_form->RxSpeedButton2, QStyle::SP_FileIcon},          {m_form->RxSpeedButton3, QStyle::SP_FileDialogContentsView},
+        {m_form->RxSpeedButton4, QStyle::SP_DialogDiscardButton}, {m_form->RxSpeedButton9, QStyle::SP_FileDialogInfoView},
+        {m_form->RxSpeedButton1, QStyle::SP_DialogSaveButton},  {m_form->RxSpeedButton5, QStyle::SP_FileLinkIcon}};
+    for (const auto &[button, icon] : commands) {
+        button->setIcon(look->standardIcon(icon));
+        button->setIconSize(QSize(24, 24));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
 }
 
 void TForm1::showPromotion()

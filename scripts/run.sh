@@ -1,12 +1,13 @@
 #!/bin/sh
 # Builds Tarnwick and starts it in its program folder (default ~/Tarnwick, or $1).
+# The folder is created on the first run and kept; the data preparer NEW.EXE fills what it lacks.
 set -e
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 FOLDER="${1:-$HOME/Tarnwick}"
 "$ROOT/scripts/install-deps.sh"
 cd "$ROOT"
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target tarnwick NEW.EXE
+cmake --build --preset default -j "$(nproc)" --target tarnwick preparer
 mkdir -p "$FOLDER"
 cp "$ROOT/build/default/preparer/NEW.EXE" "$FOLDER/NEW.EXE"
 cd "$FOLDER"

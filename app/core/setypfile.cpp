@@ -14,6 +14,15 @@ QString orKept(const QString &line, const QString &kept)
     return line.isEmpty() ? kept : line;
 }
 
+// The program uses font settings 0 and 1 throughout; a file with fewer gets the shipped ones.
+void fillMissingFonts(QList<Tpolefont> &fonts)
+{
+    const Tpolefont shipped[] = {{QStringLiteral("Поля ввода"), QFont(QStringLiteral("Times New Roman"), 10), 0},
+                                 {QStringLiteral("Другие поля"), QFont(QStringLiteral("Times New Roman"), 9), 0}};
+    for (qsizetype i = fonts.size(); i < 2; ++i)
+        fonts.append(shipped[i]);
+}
+
 } // namespace
 
 SetypContent readSetyp(const QString &path)
@@ -36,6 +45,7 @@ SetypContent readSetyp(const QString &path)
         entry.color = platform::strToInt(reader.readLine());
         s.fonts.append(entry);
     }
+    fillMissingFonts(s.fonts);
     s.amountFormats.kopeck = platform::strToInt(reader.readLine());
     s.amountFormats.rouble = platform::strToInt(reader.readLine());
     s.amountFormats.power = platform::strToInt(reader.readLine());

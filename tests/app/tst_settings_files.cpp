@@ -35,8 +35,9 @@ QStringList readLines(const QString &path)
 QStringList setyp(const QString &book, const QString &style, const QString &colour, const QString &left,
                   const QString &top)
 {
-    return {book, u"1"_s, u"Поля ввода"_s, u"Arial"_s, u"11"_s, style, u"-16777208"_s, u"3"_s, u"1"_s, u"0"_s,
-            u"8"_s, u"2"_s, colour, u"dd.mm.yy"_s, left, top};
+    return {book, u"2"_s, u"Поля ввода"_s, u"Arial"_s, u"11"_s, style, u"-16777208"_s,
+            u"Другие поля"_s, u"Times New Roman"_s, u"9"_s, QString(), u"0"_s,
+            u"3"_s, u"1"_s, u"0"_s, u"8"_s, u"2"_s, colour, u"dd.mm.yy"_s, left, top};
 }
 
 } // namespace
@@ -54,7 +55,7 @@ private slots:
         writeLines(path(u"setyp.ini"_s), setyp(u"Касса"_s, u"B"_s, u"255"_s, u"10"_s, u"-5"_s));
         const SetypContent c = readSetyp(path(u"setyp.ini"_s));
         QCOMPARE(c.bookName, u"Касса"_s);
-        QCOMPARE(c.settings.fonts.size(), 1);
+        QCOMPARE(c.settings.fonts.size(), 2);
         const Tpolefont &f = c.settings.fonts.at(0);
         QCOMPARE(f.caption, u"Поля ввода"_s);
         QCOMPARE(f.font.family(), u"Arial"_s);
@@ -115,7 +116,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QStringList badFontCount = setyp(u"x"_s, QString(), u"1"_s, u"0"_s, u"0"_s);
         badFontCount[1] = u"два"_s;
-        QStringList truncated = setyp(u"x"_s, QString(), u"1"_s, u"0"_s, u"0"_s).mid(0, 8);
+        QStringList truncated = setyp(u"x"_s, QString(), u"1"_s, u"0"_s, u"0"_s).mid(0, 13);
         QStringList badColour = setyp(u"x"_s, QString(), u"голубой"_s, u"0"_s, u"0"_s);
         QTest::newRow("font count") << badFontCount << u"'два' is not a valid integer value"_s;
         QTest::newRow("ends early") << truncated << u"'' is not a valid integer value"_s;
@@ -135,6 +136,19 @@ private slots:
         } catch (const platform::RuntimeError &e) {
             QCOMPARE(e.message(), message);
         }
+    }
+
+    void fillsMissingFontSettings()
+    {
+        QStringList lines = setyp(u"x"_s, QString(), u"1"_s, u"0"_s, u"0"_s);
+        lines.remove(1, 11);
+        lines.insert(1, u"0"_s);
+        writeLines(path(u"nofonts.ini"_s), lines);
+        const SetypContent c = readSetyp(path(u"nofonts.ini"_s));
+        // Entries 0 and 1 are used everywhere, so both are there.
+        QCOMPARE(c.settings.fonts.size(), 2);
+        QCOMPARE(c.settings.fonts.at(1).caption, u"Другие поля"_s);
+        QCOMPARE(c.settings.digitCount, 8);
     }
 
     void roundTripsViewFields()
