@@ -5,7 +5,10 @@
 #include "fielddialog.h"
 #include "mainwindow.h"
 
+#include "core/workspace.h"
+#include "editor/amountformatdialog.h"
 #include "editor/editorwindow.h"
+#include "printform/scripthostwindow.h"
 
 namespace app {
 
@@ -14,7 +17,10 @@ WindowRegistry::WindowRegistry(Workspace &ws, platform::Ui &ui)
     m_form1 = std::make_unique<TForm1>(ws, ui, *this);
     m_form2 = std::make_unique<editor::TForm2>(ws, ui);
     m_form8 = std::make_unique<TForm8>(ws, ui, *this);
+    m_form11 = std::make_unique<editor::TForm11>(ws, ui);
     m_form15 = std::make_unique<TForm15>(ws, ui);
+    // The script host is never shown; it evaluates the computed values of print forms.
+    m_mainForm2 = std::make_unique<printform::TMainForm2>(ws.locale, ui, m_form1.get());
 }
 
 WindowRegistry::~WindowRegistry() = default;

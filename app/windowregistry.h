@@ -8,6 +8,10 @@ class Ui;
 }
 namespace editor {
 class TForm2;
+class TForm11;
+}
+namespace printform {
+class TMainForm2;
 }
 
 namespace app {
@@ -29,14 +33,18 @@ public:
     TForm1 &form1() const { return *m_form1; }
     editor::TForm2 &form2() const { return *m_form2; }
     TForm8 &form8() const { return *m_form8; }
+    editor::TForm11 &form11() const { return *m_form11; }
     TForm15 &form15() const { return *m_form15; }
+    printform::TMainForm2 &mainForm2() const { return *m_mainForm2; }
 
 private:
     // Destroyed in reverse order: the main window last.
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<editor::TForm2> m_form2;
     std::unique_ptr<TForm8> m_form8;
+    std::unique_ptr<editor::TForm11> m_form11;
     std::unique_ptr<TForm15> m_form15;
+    std::unique_ptr<printform::TMainForm2> m_mainForm2;
 };
 
 } // namespace app
