@@ -10,13 +10,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "bench/ratioreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <random>
 #include <string>
 
@@ -206,18 +207,6 @@ void BM_WriteGridTable(benchmark::State &state)
 }
 BENCHMARK(BM_WriteGridTable)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's real time per iteration so main can print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 double heapBytes()
 {
     const struct mallinfo2 info = mallinfo2();
@@ -274,18 +263,6 @@ void printMemory()
         peakLines / mb);
 }
 
-void printRatio(
-    const RatioReporter &reporter, const char *what, const std::string &table, const std::string &lines)
-{
-    const auto t = reporter.times.find(table);
-    const auto l = reporter.times.find(lines);
-    if (t == reporter.times.end() || l == reporter.times.end() || l->second <= 0)
-        return;
-    const double ratio = t->second / l->second;
-    std::printf("%s: grid table %.1f ms, lines alone %.1f ms: %.2fx (limit %.0fx: %s)\n", what, t->second,
-        l->second, ratio, kTimeLimit, ratio <= kTimeLimit ? "within" : "OUTSIDE");
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -296,7 +273,7 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    printRatio(reporter, "reading", "BM_ReadGridTable", "BM_ReadLines");
-    printRatio(reporter, "writing", "BM_WriteGridTable", "BM_WriteLines");
+    reporter.printRatio("reading", "BM_ReadGridTable", "BM_ReadLines", kTimeLimit);
+    reporter.printRatio("writing", "BM_WriteGridTable", "BM_WriteLines", kTimeLimit);
     return 0;
 }

@@ -1,11 +1,12 @@
 // Times kolvarin on a fixed set of 100,000 amounts against snprintf("%.2f") and prints the ratio (floor 5x).
 #include "kolvarin/kolvarin.h"
 
+#include "bench/ratioreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -54,18 +55,6 @@ void BM_Snprintf(benchmark::State &state)
 }
 BENCHMARK(BM_Snprintf)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's real time per iteration so main can print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -74,12 +63,7 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto words = reporter.times.find("BM_Kolvarin");
-    const auto figures = reporter.times.find("BM_Snprintf");
-    if (words != reporter.times.end() && figures != reporter.times.end() && figures->second > 0) {
-        const double ratio = words->second / figures->second;
-        std::printf("kolvarin / snprintf(\"%%.2f\") over %zu amounts: %.2fx (floor %.0fx: %s)\n",
-            amounts().size(), ratio, kFloor, ratio <= kFloor ? "within" : "OUTSIDE");
-    }
+    std::printf("%zu amounts\n", amounts().size());
+    reporter.printRatio("kolvarin beside snprintf(\"%.2f\")", "BM_Kolvarin", "BM_Snprintf", kFloor);
     return 0;
 }

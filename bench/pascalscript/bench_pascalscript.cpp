@@ -2,12 +2,13 @@
 // running the same one-line chunk, and prints the ratio (floor 2x).
 #include "pascalscript/engine.h"
 
+#include "bench/ratioreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -72,18 +73,6 @@ void BM_Lua(benchmark::State &state)
 }
 BENCHMARK(BM_Lua)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's real time per iteration so main can print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -92,12 +81,6 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto ours = reporter.times.find("BM_PascalScript");
-    const auto lua = reporter.times.find("BM_Lua");
-    if (ours != reporter.times.end() && lua != reporter.times.end() && lua->second > 0) {
-        const double ratio = ours->second / lua->second;
-        std::printf("pascalscript / Lua 5.4 per evaluation: %.2fx (floor %.1fx): %s\n", ratio, kFloor,
-            ratio <= kFloor ? "within" : "OVER");
-    }
+    reporter.printRatio("pascalscript beside Lua 5.4 per evaluation", "BM_PascalScript", "BM_Lua", kFloor);
     return 0;
 }

@@ -1,4 +1,5 @@
 // The grid table: its file reader and writer, row and column deletion, and the old-layout converter.
+#include "tests/errorof.h"
 #include "app/gridtable/gridtable.h"
 #include "app/gridtable/gridtablefile.h"
 #include "platform/cp1251.h"
@@ -50,17 +51,6 @@ QStringList cellLines(const QStringList &texts)
 QString fixture(const char *name)
 {
     return QStringLiteral(TESTS_SOURCE_DIR "/fixtures/") + QLatin1String(name);
-}
-
-// The message of the run-time error that f raises.
-template <typename F> QString errorOf(F f)
-{
-    try {
-        f();
-    } catch (const platform::RuntimeError &error) {
-        return error.message();
-    }
-    return u"(no error)"_s;
 }
 
 QStringList column(const GridTable &table, int c)

@@ -1,4 +1,5 @@
 // Floating-point and date conversions, date patterns and the list index error.
+#include "tests/errorof.h"
 #include "platform/dateconvert.h"
 #include "platform/datetimeformat.h"
 #include "platform/floatconvert.h"
@@ -16,16 +17,6 @@ namespace {
 Locale russian()
 {
     return Locale::fromQLocale(QLocale(QLocale::Russian, QLocale::Russia));
-}
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const RuntimeError &e) {
-        return e.message();
-    }
-    return QString();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The recording printer and the PDF output of the desktop printer.
+#include "tests/errorof.h"
 #include "platform/qtprinter.h"
 #include "platform/recordingprinter.h"
 #include "platform/runtimeerror.h"
@@ -8,20 +9,6 @@
 #include <QTest>
 
 using namespace platform;
-
-namespace {
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const RuntimeError &e) {
-        return e.message();
-    }
-    return QString();
-}
-
-} // namespace
 
 class TestPrinter : public QObject
 {

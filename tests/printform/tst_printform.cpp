@@ -1,4 +1,5 @@
 // The print form model: loading its file, properties, blocks, fonts, line widths and templates.
+#include "tests/errorof.h"
 #include "app/gridtable/gridtable.h"
 #include "platform/cp1251.h"
 #include "platform/runtimeerror.h"
@@ -34,16 +35,6 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 QByteArray encode(const QString &text)
 {
     return platform::cp1251::encode(text);
-}
-
-template <typename F> QString errorOf(F f)
-{
-    try {
-        f();
-    } catch (const platform::RuntimeError &error) {
-        return error.message();
-    }
-    return u"(no error)"_s;
 }
 
 PrintForm loadedForm()
