@@ -107,8 +107,12 @@ void TForm1::SwitchBook()
 
 void TForm1::DeleteBook()
 {
-    if (const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem())
+    if (const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem()) {
+        // Deleting another book must not drop the documents of the current one with it.
+        if (!m_currentBook.isEmpty() && selected->text() != m_currentBook)
+            writeRegister();
         m_currentBook = selected->text();
+    }
     if (!m_currentBook.isEmpty())
         m_books.remove(m_currentBook);
     m_currentBook.clear();

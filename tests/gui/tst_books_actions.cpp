@@ -85,15 +85,30 @@ private slots:
     {
         ShellFixture shell;
         startWithTwoBooks(shell);
+        // A document of the current book that has not reached its file yet.
+        shell.ws->registerTable.setCell(0, 1, u"000042"_s);
         child<QListWidget>(&shell.main(), "RxTextListBox1")->setCurrentRow(0);
         trigger(&shell.main(), "SpeedButton3");
         QCOMPARE(shell.ui.scriptedBoxes.shown().size(), 0);
         QCOMPARE(shell.main().currentBook(), QString());
         QVERIFY(!QFile::exists(shell.path(u"Document/Вторая.bok"_s)));
         QVERIFY(!QFile::exists(shell.path(u"Document/Вторая.ptd"_s)));
-        QVERIFY(QFile::exists(shell.path(u"Document/первая.ptd"_s)));
+        QVERIFY(shell.lines(u"Document/первая.ptd"_s).contains(u"000042"_s));
         QCOMPARE(panelEntries(shell), QStringList{u"первая"_s});
         QCOMPARE(shell.ws->registerTable.rowCount(), 2);
+    }
+
+    void deletingTheCurrentBookLeavesNoRegister()
+    {
+        ShellFixture shell;
+        startWithTwoBooks(shell);
+        shell.ws->registerTable.setCell(0, 1, u"000042"_s);
+        child<QListWidget>(&shell.main(), "RxTextListBox1")->setCurrentRow(1);
+        trigger(&shell.main(), "SpeedButton3");
+        QCOMPARE(shell.main().currentBook(), QString());
+        QVERIFY(!QFile::exists(shell.path(u"Document/первая.ptd"_s)));
+        QVERIFY(QFile::exists(shell.path(u"Document/Вторая.ptd"_s)));
+        QCOMPARE(shell.registerColumn(u"№"_s), QStringList{QString()});
     }
 
     void newYearProposesTheNameWithTheYear()
