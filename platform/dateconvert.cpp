@@ -89,8 +89,9 @@ QDate strToDate(const QString &text, const Locale &locale, QDate today)
         ok = scan.number(n3, l3);
         scan.character(locale.dateSeparator);
     }
-    int day = order == Order::MonthDayYear ? n2 : n1;
-    int month = order == Order::MonthDayYear ? n1 : n2;
+    // Without a year only the day-first order puts the day first; the others read month, day.
+    int day = order == Order::DayMonthYear ? n1 : n2;
+    int month = order == Order::DayMonthYear ? n2 : n1;
     int year = today.year();
     if (hasYear && order == Order::YearMonthDay) {
         year = fullYear(n1, l1, today);

@@ -148,6 +148,8 @@ private slots:
         QTest::newRow("placeholder") << dmy << u"<Data>"_qs << QDate();
         QTest::newRow("month first") << u"M/d/yy"_qs << u"3/5/2003"_qs << QDate(2003, 3, 5);
         QTest::newRow("year first") << u"yyyy-MM-dd"_qs << u"2003-03-05"_qs << QDate(2003, 3, 5);
+        QTest::newRow("year first, no year") << u"yyyy-MM-dd"_qs << u"3-5"_qs << QDate(2025, 3, 5);
+        QTest::newRow("month first, no year") << u"M/d/yy"_qs << u"3/5"_qs << QDate(2025, 3, 5);
     }
     void strToDate()
     {
