@@ -125,7 +125,8 @@ private slots:
         QVERIFY(!cp1251::canEncode(QChar(0x4E2D)));
         QCOMPARE(cp1251::encode(u"中"), QByteArray("?"));
         QCOMPARE(cp1251::code(QChar(u'я')), 0xFF);
-        QCOMPARE(cp1251::decode("\x98"), QString(QChar(0xFFFD)));
+        // The unassigned byte comes back as it was.
+        QCOMPARE(cp1251::encode(cp1251::decode("\x98\xC0")), QByteArray("\x98\xC0"));
     }
 
     void strToInt_data()
