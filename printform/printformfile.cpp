@@ -30,7 +30,8 @@ void readObject(TextReader &in, const TextMarkers &markers, Tobects &o)
     for (qint32 *value : { &o.X, &o.Y, &o.Width, &o.Height })
         *value = strToInt(in.readLine());
     const int propertyCount = strToInt(in.readLine());
-    for (int p = 0; p < propertyCount; ++p) {
+    // Entries past the end of the file would all be empty: a damaged count must not make millions.
+    for (int p = 0; p < propertyCount && !in.atEnd(); ++p) {
         TVars &prop = o.Props.emplace_back();
         prop.Name = in.readLine().left(kPropertyNameLength);
         in.readLine(); // a line of the form designer

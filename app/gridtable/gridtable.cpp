@@ -84,9 +84,15 @@ void GridTable::exchangeCells(int columnA, int rowA, int columnB, int rowB)
         std::swap(m_cells[indexOf(columnA, rowA)], m_cells[indexOf(columnB, rowB)]);
 }
 
-void GridTable::clearCells()
+void GridTable::reset(int columns, int rows)
 {
-    m_cells = QList<Span>(m_cells.size());
+    const int newColumns = std::max(columns, 1);
+    const int newRows = std::max(rows, 1);
+    m_cells = QList<Span>(qsizetype(newColumns) * newRows);
+    m_columns = newColumns;
+    m_rows = newRows;
+    m_heights.resize(newRows, kDefaultRowHeight);
+    m_widths.resize(newColumns, kDefaultColumnWidth);
     m_text.clear();
     m_unused = 0;
 }

@@ -39,7 +39,10 @@ public:
     // Exchanges two cells; nothing happens when either lies outside the table.
     void exchangeCells(int columnA, int rowA, int columnB, int rowB);
     // Empties every cell; counts and sizes stay.
-    void clearCells();
+    void clearCells() { reset(m_columns, m_rows); }
+    // Empties every cell and makes the table columns by rows (each at least 1) in one step; rows
+    // and columns that remain keep their heights and widths, new ones take the defaults.
+    void reset(int columns, int rows);
     // Makes room for that many characters of texts to come, sparing the copies of a growing buffer.
     void reserve(qsizetype characters) { m_text.reserve(characters); }
     // Gives back the memory that replaced texts and spare capacity hold.

@@ -26,6 +26,7 @@ const QString kCellBegin = QStringLiteral("{@#!}");
 const QString kCellEnd = QStringLiteral("{@#$}");
 const QString kLineBreak = QStringLiteral("\r\n");
 constexpr qint64 kBytesAroundACell = 16;
+constexpr qint64 kMaxCells = qint64(1) << 24;
 
 enum class Version { Ver1, Ver2, Ver21, Bare };
 
@@ -91,14 +92,18 @@ void readGridTable(GridTable &table, const QString &path, const platform::Progra
     TextReader in(path);
     const QString firstLine = in.readLine();
     const Version version = versionOf(firstLine);
-    const int rows = strToInt(version == Version::Bare ? firstLine : in.readLine());
-    table.clearCells();
+    const int rows = std::max(strToInt(version == Version::Bare ? firstLine : in.readLine()), 1);
+    const int columns = std::max(strToInt(in.readLine()), 1);
+    // A damaged count must end the action like any other read error, not the program. No real
+    // file holds a table this large, and the system may promise such memory only to fail when it
+    // is touched, so the table is refused before anything is allocated.
+    const auto outOfMemory = [] { return platform::RuntimeError(QStringLiteral("Out of memory")); };
+    if (qint64(rows) * columns > kMaxCells)
+        throw outOfMemory();
     try {
-        table.setRowCount(rows);
-        table.setColumnCount(strToInt(in.readLine()));
+        table.reset(columns, rows);
     } catch (const std::bad_alloc &) {
-        // A damaged count must end the action like any other read error, not the program.
-        throw platform::RuntimeError(QStringLiteral("Out of memory"));
+        throw outOfMemory();
     }
     // Each cell takes 16 bytes of markers and line ends beside its text, one byte a character.
     const qint64 cells = qint64(table.rowCount()) * table.columnCount();

@@ -216,6 +216,10 @@ private slots:
         QTest::newRow("Ver1 size lines missing")
             << fileOf(QStringList { u"Ver1"_s, u"2"_s, u"1"_s, u"24"_s, u"64"_s } + cellLines({ u"a"_s }))
             << u"'' is not a valid integer value"_s;
+        QTest::newRow("too many cells for any file")
+            << fileOf({ u"5000"_s, u"5000"_s }) << u"Out of memory"_s;
+        QTest::newRow("absurd counts")
+            << fileOf({ u"Ver2.1"_s, u"2000000000"_s, u"2000000000"_s }) << u"Out of memory"_s;
     }
 
     void readErrors()

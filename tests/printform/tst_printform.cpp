@@ -253,6 +253,25 @@ private slots:
         QCOMPARE(errorOf([&] { form.LoadPrintForm(m_dir.filePath(u"none.frd"_s)); }), u"File not found"_s);
     }
 
+    void propertyCountPastTheEndOfTheFile()
+    {
+        // The last object claims two thousand million properties and the file ends after two.
+        QByteArray bytes = readBytes(fixture("form.frd"));
+        const QByteArray count("\r\n2\r\nFontSize\r\n");
+        QVERIFY(bytes.contains(count));
+        bytes.replace(bytes.lastIndexOf(count), count.size(), "\r\n2000000000\r\nFontSize\r\n");
+        const QByteArray lastValue("<Nomer>\r\n{E#@1}\r\n");
+        bytes.truncate(bytes.lastIndexOf(lastValue) + lastValue.size());
+        const QString path = m_dir.filePath(u"count.frd"_s);
+        writeBytes(path, bytes);
+        PrintForm form;
+        form.LoadPrintForm(path);
+        QCOMPARE(form.objects().size(), 5);
+        QCOMPARE(form.objects().at(4).Props.size(), 2);
+        QCOMPARE(form.objects().at(4).Text, QString());
+        QCOMPARE(form.FindBlock(u"<Nomer>"_s), 4);
+    }
+
     void penStyleNames_data()
     {
         QTest::addColumn<QString>("name");
