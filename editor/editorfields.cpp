@@ -34,8 +34,12 @@ QWidget *child(const QWidget *root, const char *name)
 
 TForm2::Fields::Fields(::Ui::TForm2 &form) : m_form(form)
 {
-    for (const FieldMapRow &row : fieldMap)
-        m_controls.append(child(form.page, row.control));
+    for (const FieldMapRow &row : fieldMap) {
+        QWidget *widget = child(form.page, row.control);
+        m_controls.append(widget);
+        const auto *edit = qobject_cast<const QLineEdit *>(widget);
+        m_typingLimits.append(edit ? edit->maxLength() : 0);
+    }
 }
 
 QWidget *TForm2::Fields::control(const FieldMapRow &row) const
@@ -59,7 +63,16 @@ void TForm2::Fields::setText(const FieldMapRow &row, const QString &text)
 {
     QWidget *widget = control(row);
     switch (row.kind) {
-    case FieldKind::Edit: static_cast<QLineEdit *>(widget)->setText(text); break;
+    case FieldKind::Edit: {
+        auto *edit = static_cast<QLineEdit *>(widget);
+        // The maximum length limits typing only; a longer text from a document is kept whole. The
+        // limit is raised before and lowered after, so that neither the old nor the new text is cut.
+        const int length = int(text.size());
+        edit->setMaxLength(qMax(edit->maxLength(), length));
+        edit->setText(text);
+        edit->setMaxLength(qMax(m_typingLimits.at(&row - fieldMap.data()), length));
+        break;
+    }
     case FieldKind::Memo: static_cast<Memo *>(widget)->setText(text); break;
     case FieldKind::Combo: static_cast<QComboBox *>(widget)->setEditText(text); break;
     case FieldKind::Date: break;

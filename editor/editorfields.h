@@ -23,6 +23,7 @@ private:
 
     ::Ui::TForm2 &m_form;
     QList<QWidget *> m_controls;  // in the order of the field map
+    QList<int> m_typingLimits;    // the edits' maximum lengths, in the same order
 };
 
 } // namespace editor

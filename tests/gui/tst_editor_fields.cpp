@@ -69,6 +69,7 @@ private slots:
     void dateRow();
     void badDateStopsTheLoad();
     void maxLengthAndCounters();
+    void longerTextFromTheFormKeptWhole();
     void changeTracking_data();
     void changeTracking();
     void refusesTextsWindows1251Lacks();
@@ -241,14 +242,38 @@ void TestEditorFields::maxLengthAndCounters()
     }
 }
 
+// The limit of 20 holds for typing; a longer account from a register row is neither cut on loading
+// nor on saving.
+void TestEditorFields::longerTextFromTheFormKeptWhole()
+{
+    EditorFixture f;
+    f.show();
+    const QString account = QStringLiteral("40702 81010 00000 00001");
+    f.ws.printForm.LoadPrintForm(f.ws.printFormPath());
+    f.ws.printForm.SetBlockText(QStringLiteral("<Сч.N1>"), account);
+    f.editor->LoadFieldsFromForm();
+    QCOMPARE(f.edit("Edit11")->text(), account);
+    QCOMPARE(f.control<QLabel>("Label4")->text(), QStringLiteral("23"));
+    f.editor->Button11Click();
+    QCOMPARE(f.ws.registerTable.cell(columnOf(f.ws, QStringLiteral("<Сч.N1>")), 1), account);
+
+    f.ws.printForm.SetBlockText(QStringLiteral("<Сч.N1>"), QStringLiteral("4070281010"));
+    f.editor->LoadFieldsFromForm();
+    f.edit("Edit11")->setFocus();
+    f.edit("Edit11")->end(false);
+    QTest::keyClicks(f.edit("Edit11"), QStringLiteral("00000000011"));
+    QCOMPARE(f.edit("Edit11")->text(), QStringLiteral("40702810100000000001"));
+}
+
+// Every field of the map: all but Edit24 and Edit26 mark the document as changed.
 void TestEditorFields::changeTracking_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("tracked");
-    for (const char *name : {"Edit1", "Edit12", "Edit23", "Edit25", "Memo1", "Memo5", "ComboBox1", "ComboBox2"})
-        QTest::newRow(name) << QString::fromLatin1(name) << true;
-    QTest::newRow("Edit24") << QStringLiteral("Edit24") << false;
-    QTest::newRow("Edit26") << QStringLiteral("Edit26") << false;
+    for (const editor::FieldMapRow &row : editor::fieldMap) {
+        const QString name = QString::fromLatin1(row.control);
+        QTest::newRow(row.control) << name << (name != QStringLiteral("Edit24") && name != QStringLiteral("Edit26"));
+    }
 }
 
 void TestEditorFields::changeTracking()
@@ -260,7 +285,10 @@ void TestEditorFields::changeTracking()
     f.ws.editorFlags.modified = false;
     QWidget *field = f.control(control.toLatin1().constData());
     field->setFocus();
-    QTest::keyClicks(field, QStringLiteral("7"));
+    if (qobject_cast<QDateEdit *>(field))
+        QTest::keyClick(field, Qt::Key_Up);
+    else
+        QTest::keyClicks(field, QStringLiteral("7"));
     QCOMPARE(f.ws.editorFlags.modified, tracked);
 }
 
