@@ -10,6 +10,12 @@
 
 namespace platform {
 
+QString ioErrorMessage(bool writing)
+{
+    // The system's read fault and write fault, as the run time numbers them.
+    return QStringLiteral("I/O error %1").arg(writing ? 29 : 30);
+}
+
 QString openErrorMessage(const QString &path, bool forWriting)
 {
     const QFileInfo info(path);
@@ -22,7 +28,7 @@ QString openErrorMessage(const QString &path, bool forWriting)
     if (forWriting ? (info.exists() && !info.isWritable()) || !QFileInfo(info.absolutePath()).isWritable()
                    : !info.isReadable())
         return QStringLiteral("File access denied");
-    return QStringLiteral("I/O error %1").arg(forWriting ? 101 : 100);
+    return ioErrorMessage(forWriting);
 }
 
 TextReader::TextReader(const QString &path)
@@ -32,7 +38,7 @@ TextReader::TextReader(const QString &path)
         throw RuntimeError(openErrorMessage(path, false));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw RuntimeError(QStringLiteral("I/O error %1").arg(100));
+        throw RuntimeError(ioErrorMessage(false));
 
     m_text = cp1251::decode(bytes);
 }
@@ -77,7 +83,7 @@ void TextWriter::commit()
             throw RuntimeError(QStringLiteral("Disk full"));
         if (error == QFileDevice::PermissionsError)
             throw RuntimeError(QStringLiteral("File access denied"));
-        throw RuntimeError(QStringLiteral("I/O error %1").arg(101));
+        throw RuntimeError(ioErrorMessage(true));
     }
 }
 

@@ -40,6 +40,8 @@ private:
     QByteArray m_buffer;
 };
 
+// The run time's message for a read or write that failed for no more particular reason.
+QString ioErrorMessage(bool writing);
 // The run time's message for a failed open of path (used also by other file users).
 QString openErrorMessage(const QString &path, bool forWriting);
 

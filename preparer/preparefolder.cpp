@@ -40,7 +40,7 @@ void writeNewFile(const QString &path, const QByteArray &bytes)
         const bool full = file.error() == QFileDevice::ResourceError;
         file.close();
         file.remove();
-        throw platform::RuntimeError(full ? QStringLiteral("Disk full") : QStringLiteral("I/O error 101"));
+        throw platform::RuntimeError(full ? QStringLiteral("Disk full") : platform::ioErrorMessage(true));
     }
 }
 
