@@ -14,6 +14,7 @@
 #include "platform/guard.h"
 #include "platform/ui.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 
@@ -56,12 +57,17 @@ void TForm1::setTemplateBoxPath(const QString &path)
 
 bool TForm1::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        // The error box of a failed activation hands the focus back; that is no new activation.
-        if (m_skipNextActivation)
+    if (event->type() == QEvent::WindowDeactivate) {
+        // The window activated instead is known here; none means another program took the focus.
+        m_leftForOtherProgram = QApplication::activeWindow() == nullptr;
+    } else if (event->type() == QEvent::WindowActivate) {
+        // Only focus coming back from a window of the program activates the main window; the
+        // error box of a failed activation hands the focus back, and that is no new activation.
+        if (m_leftForOtherProgram || m_skipNextActivation)
             m_skipNextActivation = false;
         else
             m_skipNextActivation = !platform::runGuarded(m_ui, [this] { FormActivate(); });
+        m_leftForOtherProgram = false;
     }
     return QMainWindow::event(event);
 }

@@ -103,6 +103,7 @@ private:
     bool m_firstActivation = true;
     bool m_similarMode = false;
     bool m_skipNextActivation = false;
+    bool m_leftForOtherProgram = false;  // the last deactivation went to another program
     bool m_requestsQueued = false;
 };
 

@@ -1,6 +1,7 @@
 // Register actions through the main window: edit, similar, delete, removal from the view, sorts, chains.
 #include "shellfixture.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 
@@ -135,6 +136,23 @@ private slots:
         QCOMPARE(shell.grid().currentRow(), 2);
         QCOMPARE(shell.ws->registerTable.cell(0, shell.ws->registerRow), u"000004"_s);
         click(&shell.main(), "Button3");
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000003"_s, u"000004"_s}));
+    }
+
+    void onlyAWindowOfTheProgramActivatesTheMainWindow()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        shell.grid().setCurrentRow(2);
+        click(&shell.main(), "Button2");
+        // Deactivated with no window of the program active: another program has the focus.
+        QVERIFY(!QApplication::activeWindow());
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&shell.main(), &deactivate);
+        shell.activate();
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000004"_s}));
+        // Coming back from a window of the program activates it, and the view is built anew.
+        shell.activate();
         QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000003"_s, u"000004"_s}));
     }
 
