@@ -61,6 +61,7 @@ class TestEditorFields : public QObject
 
 private slots:
     void startsAsThePaperForm();
+    void captionsShowTheirWholeText();
     void saveStoresEveryFieldInItsColumn();
     void loadBringsTheRowBack();
     void twoObjectsWithOneAlias();
@@ -110,6 +111,16 @@ void TestEditorFields::startsAsThePaperForm()
         QVERIFY2(std::any_of(actions.begin(), actions.end(), [&](const QAction *a) {
                      return a->text() == parts[0] && a->shortcut() == QKeySequence(parts[1]);
                  }), qPrintable(item));
+    }
+}
+
+void TestEditorFields::captionsShowTheirWholeText()
+{
+    EditorFixture f;
+    f.show();
+    for (const QLabel *label : f.control("page")->findChildren<QLabel *>()) {
+        const QSize needed = label->sizeHint();
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(), qPrintable(label->text()));
     }
 }
 
