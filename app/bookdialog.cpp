@@ -6,6 +6,7 @@
 #include "windowregistry.h"
 
 #include "app/core/workspace.h"
+#include "editor/cp1251validator.h"
 #include "editor/editorwindow.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
@@ -26,6 +27,10 @@ TForm8::TForm8(Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget
       m_books(ws.programDir), m_browseFolder(ws.programDir.path())
 {
     m_form->setupUi(this);
+    // Both texts go into Windows-1251 files (setyp.ini, the book record).
+    auto *validator = new editor::Cp1251Validator(this);
+    m_form->Edit1->setValidator(validator);
+    m_form->FilenameEdit1->setValidator(validator);
     connect(m_form->Button1, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm8::Button1Click));
     connect(m_form->Button2, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm8::Button2Click));
     connect(m_form->Button3, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm8::Button3Click));

@@ -4,6 +4,7 @@
 #include "ui_fielddialog.h"
 
 #include "app/core/workspace.h"
+#include "editor/cp1251validator.h"
 #include "platform/convert.h"
 #include "platform/guard.h"
 #include "platform/runtimeerror.h"
@@ -19,6 +20,8 @@ TForm15::TForm15(Workspace &ws, platform::Ui &ui, QWidget *parent)
     : QDialog(parent), m_ws(ws), m_ui(ui), m_form(std::make_unique<::Ui::TForm15>())
 {
     m_form->setupUi(this);
+    // The caption goes into settebl.ini, a Windows-1251 file.
+    m_form->Edit1->setValidator(new editor::Cp1251Validator(this));
     connect(m_form->CheckListBox1, &QListWidget::currentRowChanged, this,
             platform::guarded(m_ui, this, &TForm15::CheckListBox1Click));
     connect(m_form->CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {

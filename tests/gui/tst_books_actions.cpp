@@ -155,6 +155,23 @@ private slots:
         QCOMPARE(QDir(shell.dir.path()).entryList(), before);
     }
 
+    void bookDialogTakesOnlyWindows1251Text()
+    {
+        ShellFixture shell;
+        shell.start();
+        shell.activate();
+        shell.ui.scriptedWindows.enqueue([](QWidget *dialog) {
+            for (const char *box : {"Edit1", "FilenameEdit1"}) {
+                child<QLineEdit>(dialog, box)->clear();
+                type(child<QLineEdit>(dialog, box), u"Ка✓сса"_s);
+            }
+            click(dialog, "Button1");
+        });
+        trigger(&shell.main(), "SpeedButton1");
+        QCOMPARE(shell.main().currentBook(), u"Касса"_s);
+        QCOMPARE(shell.lines(u"Document/Касса.bok"_s), QStringList{u"Касса"_s});
+    }
+
     void editsTheBookTemplateInTemplateMode()
     {
         ShellFixture shell;

@@ -42,7 +42,9 @@ private slots:
             entries(dialog)->setCurrentRow(3);
             QCOMPARE(captionBox(dialog)->text(), u"Плательщик"_s);
             QCOMPARE(widthBox(dialog)->text(), u"250"_s);
-            captionBox(dialog)->setText(u"Кто платит"_s);
+            captionBox(dialog)->clear();
+            // A character that Windows-1251 cannot hold is refused as it is typed.
+            type(captionBox(dialog), u"Кто ✓платит"_s);
             widthBox(dialog)->setText(u"180"_s);
             entries(dialog)->item(3)->setCheckState(Qt::Checked);
             entries(dialog)->setCurrentRow(0);
