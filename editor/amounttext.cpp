@@ -79,7 +79,10 @@ QString roundedToKopecks(const QString &cutText, QChar d)
     if (separator < 0 || number.size() - separator - 1 <= 2 || !digitsOnly(QStringView(number).left(separator))
         || !digitsOnly(QStringView(number).mid(separator + 1)))
         return cutText;
-    return platform::formatFixed(platform::strToFloat(number, d), 2, d);
+    // The separator as typed, so that the field keeps its own form ("123-456" gives "123-46").
+    QString rounded = platform::formatFixed(platform::strToFloat(number, d), 2, d);
+    rounded[rounded.indexOf(d)] = cutText.at(separator);
+    return rounded;
 }
 
 QString normalisedAmount(const QString &cutText)

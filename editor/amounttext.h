@@ -15,9 +15,9 @@ QString cutAtEquals(const QString &text);
 // The cut field text as a number text with the decimal separator: the first dash, point or comma
 // becomes decimalSeparator (a point or comma wins over a dash).
 QString amountNumberText(const QString &cutText, QChar decimalSeparator);
-// A cut field text with more than two kopeck digits, rounded to whole kopecks ("123,456" gives
-// "123,46" with the separator ","), so that the figures and the words name the same amount; any
-// other text as it is.
+// A cut field text with more than two kopeck digits, rounded to whole kopecks with the separator
+// it was typed with ("123,456" gives "123,46", "123-456" gives "123-46"), so that the figures and
+// the words name the same amount; any other text as it is.
 QString roundedToKopecks(const QString &cutText, QChar decimalSeparator);
 // The final form of a cut field text: "R-KK" or "R=".
 QString normalisedAmount(const QString &cutText);

@@ -15,6 +15,7 @@ class TestEditorAmount : public QObject
 private slots:
     void typedAmount_data();
     void typedAmount();
+    void pointSeparatorSystem_data();
     void pointSeparatorSystem();
     void roubleFormatZero();
     void notANumberKeepsWords();
@@ -75,13 +76,28 @@ void TestEditorAmount::typedAmount()
     QVERIFY(f.ui.scriptedBoxes.shown().isEmpty());
 }
 
+void TestEditorAmount::pointSeparatorSystem_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("point") << "123.45" << "123.45=" << QStringLiteral("Сто двадцать три рубля 45 копеек");
+    QTest::newRow("dash") << "123-45" << "123-45" << QStringLiteral("Сто двадцать три рубля 45 копеек");
+    // Rounding to kopecks keeps the separator typed.
+    QTest::newRow("dash, three kopeck digits") << "123-456" << "123-46" << QStringLiteral("Сто двадцать три рубля 46 копеек");
+    QTest::newRow("comma, three kopeck digits") << "123,456" << "123-46" << QStringLiteral("Сто двадцать три рубля 46 копеек");
+}
+
 void TestEditorAmount::pointSeparatorSystem()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    QFETCH(QString, words);
     EditorFixture f(editortest::russianLocale(u'.'));
     f.show();
-    f.typeAndLeave(f.edit("Edit12"), QStringLiteral("123.45"));
-    QCOMPARE(f.edit("Edit12")->text(), QStringLiteral("123.45="));
-    QCOMPARE(f.memo("Memo5")->text(), QStringLiteral("Сто двадцать три рубля 45 копеек"));
+    f.typeAndLeave(f.edit("Edit12"), typed);
+    QCOMPARE(f.edit("Edit12")->text(), field);
+    QCOMPARE(f.memo("Memo5")->text(), words);
 }
 
 void TestEditorAmount::roubleFormatZero()
