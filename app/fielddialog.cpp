@@ -6,12 +6,12 @@
 #include "app/core/workspace.h"
 #include "editor/cp1251validator.h"
 #include "platform/convert.h"
+#include "platform/filecopy.h"
 #include "platform/guard.h"
 #include "platform/runtimeerror.h"
 #include "platform/textfile.h"
 #include "platform/ui.h"
 
-#include <QFile>
 #include <QPushButton>
 
 namespace app {
@@ -114,11 +114,7 @@ void TForm15::Button3Click()
     if (m_fields)
         *m_fields = readViewFields(current);
     showFields();
-    if (!QFile::exists(shipped))
-        throw platform::RuntimeError(platform::openErrorMessage(shipped, false));
-    QFile::remove(current);
-    if (!QFile::copy(shipped, current))
-        throw platform::RuntimeError(platform::openErrorMessage(current, true));
+    platform::copyFile(shipped, current);
 }
 
 void TForm15::Button4Click()

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace app {
@@ -147,7 +148,11 @@ void TForm1::FormClose()
 {
     hide();
     platform::runGuarded(m_ui, [this] {
-        writeSetyp(m_ws.programDir.file(QStringLiteral("setyp.ini")), m_currentBook, m_ws.settings);
+        // Until a first activation has read setyp.ini, the settings in memory are defaults: writing
+        // them would replace the user's book and fonts.
+        const QString setyp = m_ws.programDir.file(QStringLiteral("setyp.ini"));
+        if (!m_firstActivation || !QFileInfo::exists(setyp))
+            writeSetyp(setyp, m_currentBook, m_ws.settings);
     });
     if (m_currentBook.isEmpty())
         return;

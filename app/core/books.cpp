@@ -1,6 +1,7 @@
 // Book files in the books folder.
 #include "books.h"
 
+#include "platform/filecopy.h"
 #include "platform/runtimeerror.h"
 #include "platform/textfile.h"
 
@@ -65,8 +66,7 @@ void Books::saveRecord(const QString &name, const QString &templatePath) const
     record.commit();
     if (hasRegister(name))
         return;
-    if (!QFile::copy(emptyRegisterPath(), registerPath(name)))
-        throw platform::RuntimeError(platform::openErrorMessage(emptyRegisterPath(), false));
+    platform::copyFile(emptyRegisterPath(), registerPath(name));
 }
 
 QString Books::readTemplatePath(const QString &name) const
@@ -88,7 +88,8 @@ void Books::remove(const QString &name) const
 
 bool isSafeBookName(const QString &name)
 {
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
+    // An empty name would make the hidden record ".bok", a book that can never become current.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
         return false;

@@ -131,8 +131,9 @@ private slots:
     void refusesUnsafeNames_data()
     {
         QTest::addColumn<QString>("name");
-        for (const QString &name : {u"..\\x"_s, u"../x"_s, u"a/b"_s, u"C:x"_s, u".."_s, u"."_s, u"CON"_s, u"nul.txt"_s})
-            QTest::newRow(name.toUtf8().constData()) << name;
+        for (const QString &name :
+             {u"..\\x"_s, u"../x"_s, u"a/b"_s, u"C:x"_s, u".."_s, u"."_s, u"CON"_s, u"nul.txt"_s, QString()})
+            QTest::newRow(name.isEmpty() ? "(empty)" : name.toUtf8().constData()) << name;
     }
     void refusesUnsafeNames()
     {

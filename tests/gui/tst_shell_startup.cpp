@@ -142,6 +142,22 @@ private slots:
         QCOMPARE(shell.viewColumn(u"№"_s), QStringList{QString()});
     }
 
+    void closingAfterAFailedFirstActivationKeepsTheSettings()
+    {
+        ShellFixture shell;
+        QStringList settings = shell.lines(u"setyp.ini"_s);
+        settings[0] = u"Касса"_s;
+        shell.writeLines(u"setyp.ini"_s, settings);
+        QStringList fields = shell.lines(u"settebl.ini"_s);
+        fields[0] = u"x"_s;
+        shell.writeLines(u"settebl.ini"_s, fields);
+        shell.start();
+        shell.activate();
+        QVERIFY(shell.main().firstActivationPending());
+        shell.stop();
+        QCOMPARE(shell.lines(u"setyp.ini"_s), settings);
+    }
+
     void closingWithoutBookWritesNoRegister()
     {
         ShellFixture shell;

@@ -1,5 +1,7 @@
 // Text files, Windows-1251, integer conversion and path resolution.
+#include "tests/errorof.h"
 #include "platform/convert.h"
+#include "platform/filecopy.h"
 #include "platform/cp1251.h"
 #include "platform/programdir.h"
 #include "platform/runtimeerror.h"
@@ -117,6 +119,20 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("old\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"keep.txt"_qs});
 #endif
+    }
+
+    void copiesWholeOrNotAtAll()
+    {
+        QTemporaryDir dir;
+        const QString from = dir.filePath(QStringLiteral("from.txt"));
+        const QString to = dir.filePath(QStringLiteral("to.txt"));
+        writeBytes(from, "new\r\n");
+        writeBytes(to, "old\r\n");
+        copyFile(from, to);
+        QCOMPARE(readBytes(to), QByteArray("new\r\n"));
+
+        QCOMPARE(errorOf([&] { copyFile(dir.filePath(QStringLiteral("missing.txt")), to); }), u"File not found"_qs);
+        QCOMPARE(readBytes(to), QByteArray("new\r\n"));
     }
 
     void cp1251KnowsItsCharacters()
