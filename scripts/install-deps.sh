@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages Tarnwick needs to build, run and test (only those missing).
 set -e
-PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libjpeg62-turbo-dev fonts-liberation xvfb xauth poppler-utils
   libbenchmark-dev liblua5.4-dev mingw-w64"
 missing=""
