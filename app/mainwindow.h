@@ -81,8 +81,10 @@ private:
     void applyIcons();
     void showPromotion();
     void firstActivation();
-    // Makes name the current book: reads its register and its book record into the template paths.
+    // Reads the current book's register and its book record into the template paths.
     void openCurrentBook();
+    // Writes the current register away, makes name the current book, opens it and refills the panel.
+    void changeToBook(const QString &name);
     void writeRegister();
     void clearRequests();
     void keepRegisterRowInside();

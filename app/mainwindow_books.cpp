@@ -67,6 +67,15 @@ void TForm1::openCurrentBook()
     setTemplateBoxPath(fillTemplate);
 }
 
+void TForm1::changeToBook(const QString &name)
+{
+    if (!m_currentBook.isEmpty())
+        writeRegister();
+    m_currentBook = name;
+    openCurrentBook();
+    RefillBooks();
+}
+
 void TForm1::CreateBook()
 {
     TForm8 &dialog = m_windows.form8();
@@ -74,13 +83,8 @@ void TForm1::CreateBook()
     dialog.setTemplatePath(m_books.defaultTemplatePath());
     if (m_ui.showModal(&dialog) != platform::mrOk)
         return;
-    if (m_currentBook.isEmpty() || !m_books.hasRegister(m_currentBook)) {
-        if (!m_currentBook.isEmpty())
-            writeRegister();
-        m_currentBook = dialog.bookName();
-        openCurrentBook();
-        RefillBooks();
-    }
+    if (m_currentBook.isEmpty() || !m_books.hasRegister(m_currentBook))
+        changeToBook(dialog.bookName());
     RebuildView();
 }
 
@@ -134,13 +138,8 @@ void TForm1::NewYear()
                                ? box
                                : m_books.defaultTemplatePath());
     dialog.setBookName(m_currentBook + platform::formatDateTime(QStringLiteral("YYYY"), QDate::currentDate(), m_ws.locale));
-    if (m_ui.showModal(&dialog) == platform::mrOk) {
-        if (!m_currentBook.isEmpty())
-            writeRegister();
-        m_currentBook = dialog.bookName();
-        openCurrentBook();
-        RefillBooks();
-    }
+    if (m_ui.showModal(&dialog) == platform::mrOk)
+        changeToBook(dialog.bookName());
     RebuildView();
     // Once more, the columns take their names from the texts the form holds for the aliases.
     QStringList texts;

@@ -39,3 +39,11 @@ public:
 private:
     std::map<std::string, double> m_times;
 };
+
+// Runs the benchmarks the command line selects and keeps their times.
+inline void runBenchmarks(int argc, char **argv, RatioReporter &reporter)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}

@@ -98,16 +98,22 @@ void Parser::parseUses()
     expect(Tok::Semicolon, ";");
 }
 
+std::vector<Token> Parser::parseNameList()
+{
+    std::vector<Token> names;
+    do {
+        names.push_back(m_tok);
+        names.back().text = {};
+        names.back().stringValue = m_tok.text.toString();
+        expectIdent();
+    } while (accept(Tok::Comma));
+    return names;
+}
+
 void Parser::parseVarSection(bool local)
 {
     do {
-        std::vector<Token> names;
-        do {
-            names.push_back(m_tok);
-            names.back().text = {};
-            names.back().stringValue = m_tok.text.toString();
-            expectIdent();
-        } while (accept(Tok::Comma));
+        const std::vector<Token> names = parseNameList();
         expect(Tok::Colon, ":");
         const Type type = parseType();
         expect(Tok::Semicolon, ";");
@@ -213,13 +219,7 @@ void Parser::parseParams(Routine &routine)
         const bool byRef = accept(Tok::Var);
         if (!byRef)
             accept(Tok::Const);
-        std::vector<Token> names;
-        do {
-            names.push_back(m_tok);
-            names.back().text = {};
-            names.back().stringValue = m_tok.text.toString();
-            expectIdent();
-        } while (accept(Tok::Comma));
+        const std::vector<Token> names = parseNameList();
         expect(Tok::Colon, ":");
         const Type type = parseType();
         for (const Token &name : names) {

@@ -73,6 +73,8 @@ private:
 
     // declarations (parser.cpp)
     void parseUses();
+    // Identifiers separated by commas, as declarations list them; each keeps its spelling.
+    std::vector<Token> parseNameList();
     void parseVarSection(bool local);
     void parseConstSection(bool local);
     void parseRoutine();

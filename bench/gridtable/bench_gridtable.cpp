@@ -267,12 +267,10 @@ void printMemory()
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
     reg();
     printMemory();
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    runBenchmarks(argc, argv, reporter);
     reporter.printRatio("reading", "BM_ReadGridTable", "BM_ReadLines", kTimeLimit);
     reporter.printRatio("writing", "BM_WriteGridTable", "BM_WriteLines", kTimeLimit);
     return 0;

@@ -59,10 +59,8 @@ BENCHMARK(BM_Snprintf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    runBenchmarks(argc, argv, reporter);
     std::printf("%zu amounts\n", amounts().size());
     reporter.printRatio("kolvarin beside snprintf(\"%.2f\")", "BM_Kolvarin", "BM_Snprintf", kFloor);
     return 0;

@@ -77,10 +77,8 @@ BENCHMARK(BM_Lua)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    runBenchmarks(argc, argv, reporter);
     reporter.printRatio("pascalscript beside Lua 5.4 per evaluation", "BM_PascalScript", "BM_Lua", kFloor);
     return 0;
 }
