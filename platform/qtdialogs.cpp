@@ -1,6 +1,7 @@
 // The desktop's standard dialogs behind the dialog seam.
 #include "qtdialogs.h"
 
+#include "activewindow.h"
 #include "fontcolordialog.h"
 #include "printer.h"
 
@@ -40,11 +41,13 @@ QString qtFileFilter(const QString &filter)
 
 QString QtDialogs::openFile(const FileDialogRequest &request)
 {
+    const ActiveWindowKeeper keeper;
     return QFileDialog::getOpenFileName(parentWindow(), request.title, startPath(request), qtFileFilter(request.filter));
 }
 
 QString QtDialogs::saveFile(const FileDialogRequest &request)
 {
+    const ActiveWindowKeeper keeper;
     // The platform's save dialog does not ask before replacing a file; the callers decide.
     return QFileDialog::getSaveFileName(parentWindow(), request.title, startPath(request), qtFileFilter(request.filter),
                                         nullptr, QFileDialog::DontConfirmOverwrite);
@@ -52,6 +55,7 @@ QString QtDialogs::saveFile(const FileDialogRequest &request)
 
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial)
 {
+    const ActiveWindowKeeper keeper;
     FontColorDialog dialog(initial, parentWindow());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -60,6 +64,7 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial)
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor &initial)
 {
+    const ActiveWindowKeeper keeper;
     const QColor color = QColorDialog::getColor(initial, parentWindow());
     if (!color.isValid())
         return std::nullopt;
@@ -68,6 +73,7 @@ std::optional<QColor> QtDialogs::chooseColor(const QColor &initial)
 
 std::optional<int> QtDialogs::choosePrinter(Printer &printer, int copies)
 {
+    const ActiveWindowKeeper keeper;
     QPrinter fallback;
     QPrinter *device = printer.qPrinter() ? printer.qPrinter() : &fallback;
     device->setCopyCount(copies);
@@ -79,6 +85,7 @@ std::optional<int> QtDialogs::choosePrinter(Printer &printer, int copies)
 
 std::optional<QString> QtDialogs::inputText(const InputRequest &request)
 {
+    const ActiveWindowKeeper keeper;
     QInputDialog dialog(parentWindow());
     dialog.setWindowTitle(request.caption);
     dialog.setLabelText(request.prompt);

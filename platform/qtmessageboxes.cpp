@@ -1,6 +1,8 @@
 // QMessageBox with the buttons and icons of the platform's message boxes.
 #include "qtmessageboxes.h"
 
+#include "activewindow.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,6 +64,7 @@ QMessageBox::ButtonRole roleOf(int answer)
 
 int QtMessageBoxes::ask(const QString &caption, const QString &text, Buttons buttons, Icon icon)
 {
+    const ActiveWindowKeeper keeper;
     QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
     std::vector<std::pair<QAbstractButton *, int>> answers;
     for (const auto &[answer, label] : buttonsOf(buttons))

@@ -1,6 +1,8 @@
 // Application-modal showing with a local event loop.
 #include "qtmodal.h"
 
+#include "activewindow.h"
+
 #include <QEvent>
 #include <QEventLoop>
 #include <QWidget>
@@ -30,6 +32,7 @@ private:
 
 int QtModalRunner::showModal(QWidget *window)
 {
+    const ActiveWindowKeeper keeper;
     beginModalShowing(window);
     const Qt::WindowModality modality = window->windowModality();
     window->setWindowModality(Qt::ApplicationModal);

@@ -6,6 +6,7 @@
 #include "platform/runtimeerror.h"
 #include "platform/scriptedui.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
@@ -186,6 +187,23 @@ private slots:
         QCOMPARE(runner.showModal(&window), result);
         QVERIFY(!window.isVisible());
         QCOMPARE(window.windowModality(), Qt::NonModal);
+    }
+
+    // Without a window manager nothing else hands the keyboard back to the window behind a modal one.
+    void desktopModalGivesTheFocusBack()
+    {
+        QtModalRunner runner;
+        QWidget owner;
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        QDialog window;
+        QTimer::singleShot(0, &window, [&] {
+            QTRY_COMPARE(QApplication::activeWindow(), &window);
+            window.close();
+        });
+        runner.showModal(&window);
+        QTRY_COMPARE(QApplication::activeWindow(), &owner);
     }
 
     void scriptedMessageBoxesAnswerAndRecord()
