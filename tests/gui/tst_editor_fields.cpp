@@ -4,6 +4,7 @@
 #include "editor/fieldmap.h"
 #include "platform/guard.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -61,6 +62,7 @@ class TestEditorFields : public QObject
 
 private slots:
     void startsAsThePaperForm();
+    void firstKeysGoToAField();
     void captionsShowTheirWholeText();
     void saveStoresEveryFieldInItsColumn();
     void loadBringsTheRowBack();
@@ -112,6 +114,14 @@ void TestEditorFields::startsAsThePaperForm()
                      return a->text() == parts[0] && a->shortcut() == QKeySequence(parts[1]);
                  }), qPrintable(item));
     }
+}
+
+// The scrolling page is no stop of the focus: a freshly shown editor types into its number box.
+void TestEditorFields::firstKeysGoToAField()
+{
+    EditorFixture f;
+    f.show();
+    QCOMPARE(QApplication::focusWidget(), f.edit("Edit1"));
 }
 
 void TestEditorFields::captionsShowTheirWholeText()
