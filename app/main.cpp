@@ -7,7 +7,9 @@
 #include "platform/desktopui.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QTranslator>
 
 namespace {
 
@@ -37,6 +39,11 @@ QLocale programLocale()
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The standard dialogs (files, fonts, colours, printing) speak the program's language.
+    QTranslator standardTexts;
+    if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&standardTexts);
     const platform::ProgramDir programDir = platform::ProgramDir::fromCurrentDirectory();
     if (!app::prepareDataFiles(programDir, QCoreApplication::applicationDirPath(), runAndWait))
         return 0;
