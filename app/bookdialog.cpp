@@ -5,7 +5,7 @@
 #include "ui_bookdialog.h"
 #include "windowregistry.h"
 
-#include "app/core/workspace.h"
+#include "workspace/workspace.h"
 #include "editor/cp1251validator.h"
 #include "editor/editorwindow.h"
 #include "platform/guard.h"
@@ -22,7 +22,7 @@ constexpr int kTemplateEditing = -2;
 constexpr int kTemplateSaved = 2;
 } // namespace
 
-TForm8::TForm8(Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget *parent)
+TForm8::TForm8(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget *parent)
     : QDialog(parent), m_ws(ws), m_ui(ui), m_windows(windows), m_form(std::make_unique<::Ui::TForm8>()),
       m_books(ws.programDir), m_browseFolder(ws.programDir.path())
 {

@@ -14,9 +14,12 @@ namespace Ui {
 class TForm8;
 }
 
+namespace workspace {
+class Workspace;
+}
+
 namespace app {
 
-class Workspace;
 class WindowRegistry;
 
 class TForm8 : public QDialog
@@ -24,7 +27,7 @@ class TForm8 : public QDialog
     Q_OBJECT
 
 public:
-    TForm8(Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget *parent = nullptr);
+    TForm8(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget *parent = nullptr);
     ~TForm8() override;
 
     ::Ui::TForm8 &form() const { return *m_form; }
@@ -50,7 +53,7 @@ private:
     // Shows the editor in template-edit mode and takes the template it saved.
     void editTemplateInEditor();
 
-    Workspace &m_ws;
+    workspace::Workspace &m_ws;
     platform::Ui &m_ui;
     WindowRegistry &m_windows;
     std::unique_ptr<::Ui::TForm8> m_form;

@@ -3,7 +3,7 @@
 
 #include "ui_fielddialog.h"
 
-#include "app/core/workspace.h"
+#include "workspace/workspace.h"
 #include "editor/cp1251validator.h"
 #include "platform/convert.h"
 #include "platform/filecopy.h"
@@ -16,7 +16,7 @@
 
 namespace app {
 
-TForm15::TForm15(Workspace &ws, platform::Ui &ui, QWidget *parent)
+TForm15::TForm15(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     : QDialog(parent), m_ws(ws), m_ui(ui), m_form(std::make_unique<::Ui::TForm15>())
 {
     m_form->setupUi(this);

@@ -14,9 +14,12 @@ namespace Ui {
 class TForm15;
 }
 
+namespace workspace {
+class Workspace;
+}
+
 namespace app {
 
-class Workspace;
 
 // Works on the main window's view field list in place, so changes stay in memory even when the
 // dialog is cancelled; the list's entries show the fields' names and shown marks.
@@ -25,7 +28,7 @@ class TForm15 : public QDialog
     Q_OBJECT
 
 public:
-    TForm15(Workspace &ws, platform::Ui &ui, QWidget *parent = nullptr);
+    TForm15(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent = nullptr);
     ~TForm15() override;
 
     ::Ui::TForm15 &form() const { return *m_form; }
@@ -48,7 +51,7 @@ protected:
 private:
     void setAllMarks(bool shown);
 
-    Workspace &m_ws;
+    workspace::Workspace &m_ws;
     platform::Ui &m_ui;
     std::unique_ptr<::Ui::TForm15> m_form;
     ViewFields *m_fields = nullptr;

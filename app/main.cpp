@@ -3,7 +3,7 @@
 #include "windowregistry.h"
 
 #include "app/core/startup.h"
-#include "app/core/workspace.h"
+#include "workspace/workspace.h"
 #include "platform/desktopui.h"
 
 #include <QApplication>
@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     const QString title = QStringLiteral(" Korvantis Ware -  Платежное поручение  2003г.");
     ui.setApplicationTitle(title);
 
-    app::Workspace ws(programDir, platform::Locale::fromQLocale(programLocale()));
+    workspace::Workspace ws(programDir, platform::Locale::fromQLocale(programLocale()));
     app::WindowRegistry windows(ws, ui);
     app::TForm1 &main = windows.form1();
     main.show();

@@ -8,8 +8,8 @@
 
 #include "app/core/registerview.h"
 #include "app/core/setypfile.h"
-#include "app/core/workspace.h"
-#include "app/gridtable/gridtablefile.h"
+#include "workspace/workspace.h"
+#include "gridtable/gridtablefile.h"
 #include "editor/editorwindow.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
@@ -21,7 +21,7 @@
 
 namespace app {
 
-TForm1::TForm1(Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget *parent)
+TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget *parent)
     : QMainWindow(parent), m_ws(ws), m_ui(ui), m_windows(windows), m_form(std::make_unique<::Ui::TForm1>()),
       m_books(ws.programDir)
 {
@@ -102,7 +102,7 @@ void TForm1::firstActivation()
         gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
     else
         openCurrentBook();
-    Settings settings = setyp.settings;
+    workspace::Settings settings = setyp.settings;
     settings.webAddress = m_ws.settings.webAddress;
     settings.supportAddress = m_ws.settings.supportAddress;
     m_ws.settings = settings;
@@ -114,7 +114,7 @@ void TForm1::firstActivation()
 void TForm1::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
-    const EditorFlags &flags = m_ws.editorFlags;
+    const workspace::EditorFlags &flags = m_ws.editorFlags;
     if (m_requestsQueued || !(flags.newDocumentRequest || flags.similarDocumentRequest))
         return;
     // The action opens the modal editor, which must not happen inside a paint event.

@@ -19,9 +19,12 @@ namespace Ui {
 class TForm1;
 }
 
+namespace workspace {
+class Workspace;
+}
+
 namespace app {
 
-class Workspace;
 class WindowRegistry;
 
 class TForm1 : public QMainWindow
@@ -29,7 +32,7 @@ class TForm1 : public QMainWindow
     Q_OBJECT
 
 public:
-    TForm1(Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget *parent = nullptr);
+    TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget *parent = nullptr);
     ~TForm1() override;
 
     ::Ui::TForm1 &form() const { return *m_form; }
@@ -92,7 +95,7 @@ private:
     void showEditor();
     void selectCurrentBookInPanel();
 
-    Workspace &m_ws;
+    workspace::Workspace &m_ws;
     platform::Ui &m_ui;
     WindowRegistry &m_windows;
     std::unique_ptr<::Ui::TForm1> m_form;

@@ -5,8 +5,8 @@
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
 
-#include "app/core/workspace.h"
-#include "app/gridtable/gridtablefile.h"
+#include "workspace/workspace.h"
+#include "gridtable/gridtablefile.h"
 #include "platform/datetimeformat.h"
 #include "platform/guard.h"
 #include "platform/ui.h"

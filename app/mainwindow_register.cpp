@@ -6,7 +6,7 @@
 #include "windowregistry.h"
 
 #include "app/core/registerview.h"
-#include "app/core/workspace.h"
+#include "workspace/workspace.h"
 #include "editor/editorwindow.h"
 #include "platform/guard.h"
 #include "platform/ui.h"

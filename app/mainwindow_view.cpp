@@ -4,7 +4,7 @@
 #include "promotion.h"
 #include "ui_mainwindow.h"
 
-#include "app/core/workspace.h"
+#include "workspace/workspace.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
 

@@ -5,14 +5,14 @@
 #include "fielddialog.h"
 #include "mainwindow.h"
 
-#include "core/workspace.h"
+#include "workspace/workspace.h"
 #include "editor/amountformatdialog.h"
 #include "editor/editorwindow.h"
 #include "printform/scripthostwindow.h"
 
 namespace app {
 
-WindowRegistry::WindowRegistry(Workspace &ws, platform::Ui &ui)
+WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
 {
     m_form1 = std::make_unique<TForm1>(ws, ui, *this);
     m_form2 = std::make_unique<editor::TForm2>(ws, ui);

@@ -14,9 +14,12 @@ namespace printform {
 class TMainForm2;
 }
 
+namespace workspace {
+class Workspace;
+}
+
 namespace app {
 
-class Workspace;
 class TForm1;
 class TForm8;
 class TForm15;
@@ -25,7 +28,7 @@ class WindowRegistry
 {
 public:
     // Creates every window that exists so far, each after the ones before it in the program's order.
-    WindowRegistry(Workspace &ws, platform::Ui &ui);
+    WindowRegistry(workspace::Workspace &ws, platform::Ui &ui);
     ~WindowRegistry();
     WindowRegistry(const WindowRegistry &) = delete;
     WindowRegistry &operator=(const WindowRegistry &) = delete;

@@ -4,7 +4,7 @@
 #include "amounttext.h"
 #include "ui_amountformatdialog.h"
 
-#include "app/core/workspace.h"
+#include "workspace/workspace.h"
 #include "platform/floatconvert.h"
 #include "platform/guard.h"
 #include "platform/runtimeerror.h"
@@ -24,7 +24,7 @@ void takeFormat(const QString &label, int &format)
 
 } // namespace
 
-TForm11::TForm11(app::Workspace &ws, const platform::Ui &ui, QWidget *parent)
+TForm11::TForm11(workspace::Workspace &ws, const platform::Ui &ui, QWidget *parent)
     : QDialog(parent), m_form(std::make_unique<::Ui::TForm11>()), m_ws(ws), m_ui(ui)
 {
     m_form->setupUi(this);

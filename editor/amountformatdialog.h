@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace app {
+namespace workspace {
 class Workspace;
 }
 namespace platform {
@@ -22,7 +22,7 @@ class TForm11 : public QDialog
     Q_OBJECT
 
 public:
-    TForm11(app::Workspace &ws, const platform::Ui &ui, QWidget *parent = nullptr);
+    TForm11(workspace::Workspace &ws, const platform::Ui &ui, QWidget *parent = nullptr);
     ~TForm11() override;
 
     // A list's selection changed: refresh the sample in words.
@@ -32,7 +32,7 @@ public:
 
 private:
     std::unique_ptr<::Ui::TForm11> m_form;
-    app::Workspace &m_ws;
+    workspace::Workspace &m_ws;
     const platform::Ui &m_ui;
     // The formats last read from the lists.
     int m_kopeck = 4;

@@ -1,7 +1,7 @@
 // The amount field's texts and the amount in words.
 #include "amounttext.h"
 
-#include "app/core/settings.h"
+#include "workspace/settings.h"
 #include "kolvarin/kolvarin.h"
 #include "platform/cp1251.h"
 #include "platform/floatconvert.h"
@@ -106,7 +106,7 @@ QString kolvarinText(double value, int kopeckFormat, int roubleFormat, int power
     return platform::cp1251::decode(QByteArrayView(buffer.get()));
 }
 
-QString amountInWords(double value, const app::AmountFormats &formats)
+QString amountInWords(double value, const workspace::AmountFormats &formats)
 {
     if (value == 0)
         return QStringLiteral("Ноль рублей 00 копеек");

@@ -4,7 +4,7 @@
 #include <QChar>
 #include <QString>
 
-namespace app {
+namespace workspace {
 struct AmountFormats;
 }
 
@@ -23,7 +23,7 @@ QString roundedToKopecks(const QString &cutText, QChar decimalSeparator);
 QString normalisedAmount(const QString &cutText);
 // The amount in words as the editor writes it: "Ноль рублей 00 копеек" for 0, "Ноль " before the
 // library's text below one rouble, otherwise its text with a capital first letter.
-QString amountInWords(double value, const app::AmountFormats &formats);
+QString amountInWords(double value, const workspace::AmountFormats &formats);
 // The library's own text for value, decoded from Windows-1251.
 QString kolvarinText(double value, int kopeckFormat, int roubleFormat, int powerFormat);
 

@@ -5,7 +5,7 @@
 #include "ui_editorwindow.h"
 #include "vatdialog.h"
 
-#include "app/core/workspace.h"
+#include "workspace/workspace.h"
 #include "platform/floatconvert.h"
 #include "platform/guard.h"
 

@@ -3,7 +3,7 @@
 
 #include "ui_editorwindow.h"
 
-#include "app/core/workspace.h"
+#include "workspace/workspace.h"
 #include "platform/guard.h"
 
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 #include "cp1251validator.h"
 #include "ui_editorwindow.h"
 
-#include "app/core/workspace.h"
+#include "workspace/workspace.h"
 
 namespace editor {
 namespace {

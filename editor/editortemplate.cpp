@@ -1,7 +1,7 @@
 // Saving the editor's fields as a fill template.
 #include "editorwindow.h"
 
-#include "app/core/workspace.h"
+#include "workspace/workspace.h"
 #include "platform/dialogs.h"
 #include "platform/ui.h"
 

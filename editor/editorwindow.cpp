@@ -5,7 +5,7 @@
 #include "ui_editorwindow.h"
 #include "vatdialog.h"
 
-#include "app/core/workspace.h"
+#include "workspace/workspace.h"
 #include "platform/colors.h"
 #include "platform/guard.h"
 
@@ -35,7 +35,7 @@ void collectActions(const QMenu *menu, QList<QAction *> &actions)
 
 } // namespace
 
-TForm2::TForm2(app::Workspace &ws, platform::Ui &ui, QWidget *parent)
+TForm2::TForm2(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     : QMainWindow(parent), m_ws(ws), m_ui(ui), m_form(std::make_unique<::Ui::TForm2>())
 {
     m_form->setupUi(this);
@@ -116,7 +116,7 @@ void TForm2::setTemplateEditMode(bool on)
 
 void TForm2::applyInputFont()
 {
-    const QList<app::Tpolefont> &fonts = m_ws.settings.fonts;
+    const QList<workspace::Tpolefont> &fonts = m_ws.settings.fonts;
     if (fonts.size() < 2)
         return;
     const QColor colour = platform::colorFromWindows(fonts.at(0).color);

@@ -8,7 +8,7 @@
 
 class QAction;
 
-namespace app {
+namespace workspace {
 class Workspace;
 }
 namespace platform {
@@ -27,7 +27,7 @@ class TForm2 : public QMainWindow
     Q_OBJECT
 
 public:
-    TForm2(app::Workspace &ws, platform::Ui &ui, QWidget *parent = nullptr);
+    TForm2(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent = nullptr);
     ~TForm2() override;
 
     // Fields to the blocks of the workspace's print form, which must be loaded.
@@ -81,7 +81,7 @@ private:
     // The amount field cut at "="; false when it is empty.
     bool cutAmountField();
 
-    app::Workspace &m_ws;
+    workspace::Workspace &m_ws;
     platform::Ui &m_ui;
     std::unique_ptr<::Ui::TForm2> m_form;
     std::unique_ptr<Fields> m_fields;

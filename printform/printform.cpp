@@ -1,7 +1,7 @@
 // Properties, blocks, fonts, line widths and the exchange of block texts with the register.
 #include "printform.h"
 
-#include "app/gridtable/gridtable.h"
+#include "gridtable/gridtable.h"
 #include "platform/runtimeerror.h"
 
 namespace printform {

@@ -1,7 +1,7 @@
 // The document register: column naming, numbering, choosing a row, deleting and sorting documents.
 #pragma once
 
-#include "app/gridtable/gridtable.h"
+#include "gridtable/gridtable.h"
 
 #include "platform/locale.h"
 

@@ -3,7 +3,7 @@
 
 #include "viewfields.h"
 
-#include "app/gridtable/gridtable.h"
+#include "gridtable/gridtable.h"
 
 namespace app {
 

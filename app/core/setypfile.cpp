@@ -15,9 +15,9 @@ QString orKept(const QString &line, const QString &kept)
 }
 
 // The program uses font settings 0 and 1 throughout; a file with fewer gets the shipped ones.
-void fillMissingFonts(QList<Tpolefont> &fonts)
+void fillMissingFonts(QList<workspace::Tpolefont> &fonts)
 {
-    const Tpolefont shipped[] = {{QStringLiteral("Поля ввода"), QFont(QStringLiteral("Times New Roman"), 10), 0},
+    const workspace::Tpolefont shipped[] = {{QStringLiteral("Поля ввода"), QFont(QStringLiteral("Times New Roman"), 10), 0},
                                  {QStringLiteral("Другие поля"), QFont(QStringLiteral("Times New Roman"), 9), 0}};
     for (qsizetype i = fonts.size(); i < 2; ++i)
         fonts.append(shipped[i]);
@@ -32,10 +32,10 @@ SetypContent readSetyp(const QString &path)
     const QString book = reader.readLine();
     content.bookName = book == kNoBook ? QString() : book;
 
-    Settings &s = content.settings;
+    workspace::Settings &s = content.settings;
     const int fontCount = platform::strToInt(reader.readLine());
     for (int i = 0; i < fontCount; ++i) {
-        Tpolefont entry;
+        workspace::Tpolefont entry;
         entry.caption = reader.readLine();
         entry.font.setFamily(reader.readLine());
         const int size = platform::strToInt(reader.readLine());
@@ -60,19 +60,19 @@ SetypContent readSetyp(const QString &path)
     return content;
 }
 
-void writeSetyp(const QString &path, const QString &bookName, const Settings &settings)
+void writeSetyp(const QString &path, const QString &bookName, const workspace::Settings &settings)
 {
     platform::TextWriter writer(path);
     writer.writeLine(bookName.isEmpty() ? kNoBook : bookName);
     writer.writeLine(QString::number(settings.fonts.size()));
-    for (const Tpolefont &entry : settings.fonts) {
+    for (const workspace::Tpolefont &entry : settings.fonts) {
         writer.writeLine(entry.caption);
         writer.writeLine(entry.font.family());
         writer.writeLine(QString::number(entry.font.pointSize()));
         writer.writeLine(printform::StyleToLetters(printform::fontStyles(entry.font)));
         writer.writeLine(QString::number(entry.color));
     }
-    const AmountFormats &f = settings.amountFormats;
+    const workspace::AmountFormats &f = settings.amountFormats;
     for (const int value : {f.kopeck, f.rouble, f.power, settings.digitCount, settings.lineThickness, settings.editorColour})
         writer.writeLine(QString::number(value));
     writer.writeLine(settings.dateFormat);

@@ -1,7 +1,7 @@
 // setyp.ini: the current book's name and the settings, read and written line by line.
 #pragma once
 
-#include "settings.h"
+#include "workspace/settings.h"
 
 #include <QString>
 
@@ -13,12 +13,12 @@ inline const QString kNoBook = QStringLiteral("Basenotfount");
 struct SetypContent
 {
     QString bookName;   // empty when the file names no book
-    Settings settings;  // the addresses stay at their defaults
+    workspace::Settings settings;  // the addresses stay at their defaults
 };
 
 // Reads the whole file before anything is used, so a malformed file changes nothing.
 // Throws RuntimeError (the file error, or "'%s' is not a valid integer value").
 SetypContent readSetyp(const QString &path);
-void writeSetyp(const QString &path, const QString &bookName, const Settings &settings);
+void writeSetyp(const QString &path, const QString &bookName, const workspace::Settings &settings);
 
 } // namespace app

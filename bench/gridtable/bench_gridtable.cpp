@@ -1,7 +1,7 @@
 // Times reading and writing a register of 10,000 documents by 35 columns as a grid table beside merely
 // reading and writing the same file's lines, and prints the ratios (2x each) and the memory (3x the file).
-#include "app/gridtable/gridtable.h"
-#include "app/gridtable/gridtablefile.h"
+#include "gridtable/gridtable.h"
+#include "gridtable/gridtablefile.h"
 #include "platform/programdir.h"
 #include "platform/textfile.h"
 

@@ -56,7 +56,7 @@ private slots:
         const SetypContent c = readSetyp(path(u"setyp.ini"_s));
         QCOMPARE(c.bookName, u"Касса"_s);
         QCOMPARE(c.settings.fonts.size(), 2);
-        const Tpolefont &f = c.settings.fonts.at(0);
+        const workspace::Tpolefont &f = c.settings.fonts.at(0);
         QCOMPARE(f.caption, u"Поля ввода"_s);
         QCOMPARE(f.font.family(), u"Arial"_s);
         QCOMPARE(f.font.pointSize(), 11);

@@ -1,7 +1,7 @@
 // The grid table: its file reader and writer, row and column deletion, and the old-layout converter.
 #include "tests/errorof.h"
-#include "app/gridtable/gridtable.h"
-#include "app/gridtable/gridtablefile.h"
+#include "gridtable/gridtable.h"
+#include "gridtable/gridtablefile.h"
 #include "platform/cp1251.h"
 #include "platform/programdir.h"
 #include "platform/runtimeerror.h"

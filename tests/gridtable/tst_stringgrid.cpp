@@ -1,5 +1,5 @@
 // The string grid control: what it shows of a grid table and what it writes back.
-#include "app/gridtable/stringgrid.h"
+#include "gridtable/stringgrid.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>

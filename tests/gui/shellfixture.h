@@ -2,10 +2,10 @@
 #pragma once
 
 #include "app/bookdialog.h"
-#include "app/core/workspace.h"
+#include "workspace/workspace.h"
 #include "app/fielddialog.h"
 #include "app/mainwindow.h"
-#include "app/gridtable/stringgrid.h"
+#include "gridtable/stringgrid.h"
 #include "app/windowregistry.h"
 #include "editor/editorwindow.h"
 #include "platform/cp1251.h"
@@ -46,7 +46,7 @@ class ShellFixture
 public:
     QTemporaryDir dir;
     platform::ScriptedUi ui;
-    std::unique_ptr<app::Workspace> ws;
+    std::unique_ptr<workspace::Workspace> ws;
     std::unique_ptr<app::WindowRegistry> windows;
 
     explicit ShellFixture(bool prepare = true)
@@ -58,7 +58,7 @@ public:
 
     void start()
     {
-        ws = std::make_unique<app::Workspace>(platform::ProgramDir(dir.path()), russianLocale());
+        ws = std::make_unique<workspace::Workspace>(platform::ProgramDir(dir.path()), russianLocale());
         windows = std::make_unique<app::WindowRegistry>(*ws, ui);
     }
     // Ends the run as the user does, by closing the main window.

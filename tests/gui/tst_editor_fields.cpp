@@ -13,7 +13,7 @@ using editortest::EditorFixture;
 namespace {
 
 // The register column of the block that carries alias.
-int columnOf(const app::Workspace &ws, const QString &alias)
+int columnOf(const workspace::Workspace &ws, const QString &alias)
 {
     const QList<printform::Tar> &blocks = ws.printForm.blocks();
     for (qsizetype i = blocks.size() - 1; i >= 0; --i) {

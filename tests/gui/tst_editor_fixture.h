@@ -3,7 +3,7 @@
 
 #include "editor/editorwindow.h"
 
-#include "app/core/workspace.h"
+#include "workspace/workspace.h"
 #include "platform/cp1251.h"
 #include "platform/scriptedui.h"
 
@@ -114,7 +114,7 @@ struct EditorFixture
 
     QTemporaryDir dir;
     platform::ScriptedUi ui;
-    app::Workspace ws;
+    workspace::Workspace ws;
     std::unique_ptr<editor::TForm2> editor;
 };
 

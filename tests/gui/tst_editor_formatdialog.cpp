@@ -1,7 +1,7 @@
 // The amount format dialog TForm11 driven headless: the sample, the error box, applying and cancelling.
 #include "editor/amountformatdialog.h"
 
-#include "app/core/workspace.h"
+#include "workspace/workspace.h"
 #include "platform/scriptedui.h"
 
 #include <QComboBox>
@@ -34,7 +34,7 @@ private:
     QString sample() const { return control<QPlainTextEdit>("Memo")->toPlainText(); }
 
     std::unique_ptr<platform::ScriptedUi> m_ui;
-    std::unique_ptr<app::Workspace> m_ws;
+    std::unique_ptr<workspace::Workspace> m_ws;
     std::unique_ptr<editor::TForm11> m_dialog;
 };
 
@@ -43,7 +43,7 @@ void TestEditorFormatDialog::init()
     platform::Locale locale;
     locale.decimalSeparator = u',';
     m_ui = std::make_unique<platform::ScriptedUi>();
-    m_ws = std::make_unique<app::Workspace>(platform::ProgramDir(QDir::tempPath()), locale);
+    m_ws = std::make_unique<workspace::Workspace>(platform::ProgramDir(QDir::tempPath()), locale);
     m_dialog = std::make_unique<editor::TForm11>(*m_ws, *m_ui);
 }
 

@@ -3,7 +3,7 @@
 #include "app/core/registerlogic.h"
 #include "app/core/setypfile.h"
 #include "app/core/viewfields.h"
-#include "app/gridtable/gridtablefile.h"
+#include "gridtable/gridtablefile.h"
 #include "platform/programdir.h"
 #include "platform/textfile.h"
 #include "printform/printform.h"
@@ -171,9 +171,9 @@ private slots:
     {
         const app::SetypContent setyp = app::readSetyp(dataDir + u"/setyp.ini");
         QCOMPARE(setyp.bookName, QString());
-        const app::Settings &s = setyp.settings;
+        const workspace::Settings &s = setyp.settings;
         QCOMPARE(s.fonts.size(), 2);
-        for (const app::Tpolefont &entry : s.fonts) {
+        for (const workspace::Tpolefont &entry : s.fonts) {
             QVERIFY(!entry.caption.isEmpty());
             QVERIFY(!entry.font.family().isEmpty());
             QVERIFY(entry.font.pointSize() > 0);

@@ -1,6 +1,6 @@
 // The print form model: loading its file, properties, blocks, fonts, line widths and templates.
 #include "tests/errorof.h"
-#include "app/gridtable/gridtable.h"
+#include "gridtable/gridtable.h"
 #include "platform/cp1251.h"
 #include "platform/runtimeerror.h"
 #include "printform/printform.h"

@@ -1,7 +1,7 @@
 // The shared workspace.
-#include "workspace.h"
+#include "workspace/workspace.h"
 
-namespace app {
+namespace workspace {
 
 Workspace::Workspace(platform::ProgramDir dir, platform::Locale systemLocale)
     : programDir(std::move(dir)), locale(std::move(systemLocale))
@@ -13,4 +13,4 @@ QString Workspace::printFormPath() const
     return programDir.file(QStringLiteral("Платежка.frd"));
 }
 
-} // namespace app
+} // namespace workspace

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-namespace app {
+namespace workspace {
 
 // Formats of the amount in words.
 struct AmountFormats
@@ -38,4 +38,4 @@ struct Settings
     QString supportAddress = QStringLiteral("support@korvantis.example");
 };
 
-} // namespace app
+} // namespace workspace

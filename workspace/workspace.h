@@ -1,16 +1,16 @@
 // What every window shares: the program directory, the print form, the register, the settings, the editor's flags.
 #pragma once
 
-#include "settings.h"
+#include "workspace/settings.h"
 
-#include "app/gridtable/gridtable.h"
+#include "gridtable/gridtable.h"
 #include "platform/locale.h"
 #include "platform/programdir.h"
 #include "printform/printform.h"
 
 #include <QString>
 
-namespace app {
+namespace workspace {
 
 // Flags the editor sets and the main window's register actions read.
 struct EditorFlags
@@ -38,4 +38,4 @@ public:
     QString printFormPath() const;
 };
 
-} // namespace app
+} // namespace workspace
