@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -62,6 +63,7 @@ DesignerWindow::DesignerWindow(const platform::Ui &ui, const QString &programDir
     panelDock->setObjectName(QStringLiteral("PropertiesDock"));
     panelDock->setWidget(panelScroll);
     addDockWidget(Qt::RightDockWidgetArea, panelDock);
+    resizeDocks({ listDock, panelDock }, { 330, 400 }, Qt::Horizontal);
 
     makeActions();
     connect(&m_document, &FormDocument::objectsChanged, this, [this] {
@@ -89,31 +91,35 @@ void DesignerWindow::makeActions()
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    const auto add = [this](QMenu *menu, const QString &text, QKeySequence key, auto handler, const QString &icon = {}) {
-        QAction *action = menu->addAction(QIcon::fromTheme(icon), text);
+    // Theme icons where the desktop has them; the style's own for the commands that have one.
+    const auto add = [this](QMenu *menu, const QString &text, QKeySequence key, auto handler, const QString &icon = {},
+                            const QIcon &fallback = {}) {
+        QAction *action = menu->addAction(QIcon::fromTheme(icon, fallback), text);
         action->setShortcut(key);
         connect(action, &QAction::triggered, this, platform::guarded(m_ui, std::function<void()>(handler)));
         return action;
     };
-    QAction *open = add(file, tr("Открыть..."), QKeySequence::Open, [this] { askOpen(); }, QStringLiteral("document-open"));
-    QAction *save = add(file, tr("Сохранить"), QKeySequence::Save, [this] { saveForm(); }, QStringLiteral("document-save"));
+    QAction *open = add(file, tr("Открыть..."), QKeySequence::Open, [this] { askOpen(); }, QStringLiteral("document-open"),
+                        style()->standardIcon(QStyle::SP_DialogOpenButton));
+    QAction *save = add(file, tr("Сохранить"), QKeySequence::Save, [this] { saveForm(); }, QStringLiteral("document-save"),
+                        style()->standardIcon(QStyle::SP_DialogSaveButton));
     add(file, tr("Сохранить как..."), QKeySequence::SaveAs, [this] { saveFormAs(); }, QStringLiteral("document-save-as"));
     file->addSeparator();
     add(file, tr("Выход"), QKeySequence::Quit, [this] { close(); }, QStringLiteral("application-exit"));
 
     QAction *undo = m_document.undoStack().createUndoAction(this, tr("Отменить"));
     undo->setShortcut(QKeySequence::Undo);
-    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
     QAction *redo = m_document.undoStack().createRedoAction(this, tr("Повторить"));
     redo->setShortcut(QKeySequence::Redo);
-    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
     QAction *duplicate = add(edit, tr("Дублировать"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { duplicateSelection(); },
                              QStringLiteral("edit-copy"));
     QAction *remove = add(edit, tr("Удалить"), QKeySequence::Delete, [this] { deleteSelection(); },
-                          QStringLiteral("edit-delete"));
+                          QStringLiteral("edit-delete"), style()->standardIcon(QStyle::SP_TrashIcon));
 
     QAction *text = add(insertMenu, tr("Текст"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { insert(int(NewKind::Text)); },
                         QStringLiteral("insert-text"));
@@ -137,7 +143,7 @@ void DesignerWindow::makeActions()
     zoom->setToolTip(tr("Масштаб"));
     for (int percent : { 50, 75, 100, 125, 150, 200, 300 })
         zoom->addItem(QStringLiteral("%1 %").arg(percent), percent * kScreenUnitsAt100 / 100);
-    zoom->setCurrentIndex(3);
+    zoom->setCurrentIndex(2);
     m_canvas->setZoom(zoom->currentData().toDouble());
     connect(zoom, &QComboBox::currentIndexChanged, this, [this, zoom] { m_canvas->setZoom(zoom->currentData().toDouble()); });
     bar->addWidget(zoom);
@@ -273,7 +279,7 @@ void DesignerWindow::insert(int kind)
                                           : formRect(m_document.objects(), selection.first()).topLeft() + kNewObjectOffset;
     DesignObjects objects = m_document.objects();
     objects.append(newObject(objects, NewKind(kind), at, text));
-    m_document.replaceAll(tr("Новый объект"), objects);
+    m_document.replaceAll(tr("новый объект"), objects);
     m_canvas->setSelection({ m_document.objects().size() - 1 });
 }
 
@@ -283,7 +289,7 @@ void DesignerWindow::deleteSelection()
         return;
     const DesignObjects rest = withoutObjects(m_document.objects(), m_canvas->selection());
     m_canvas->setSelection({});
-    m_document.replaceAll(tr("Удаление"), rest);
+    m_document.replaceAll(tr("удаление"), rest);
 }
 
 void DesignerWindow::duplicateSelection()
@@ -292,7 +298,7 @@ void DesignerWindow::duplicateSelection()
     if (selection.isEmpty())
         return;
     const qsizetype first = m_document.objects().size();
-    m_document.replaceAll(tr("Дублирование"),
+    m_document.replaceAll(tr("дублирование"),
                           m_document.objects() + duplicates(m_document.objects(), selection, kNewObjectOffset));
     QList<qsizetype> copies;
     for (qsizetype i = first; i < m_document.objects().size(); ++i)
@@ -304,7 +310,7 @@ void DesignerWindow::align(int edge)
 {
     const QList<qsizetype> &selection = m_canvas->selection();
     if (selection.size() > 1)
-        m_document.edit(tr("Выравнивание"), selection.sliced(1), aligned(m_document.objects(), selection, Edge(edge)));
+        m_document.edit(tr("выравнивание"), selection.sliced(1), aligned(m_document.objects(), selection, Edge(edge)));
 }
 
 void DesignerWindow::updateTitle()

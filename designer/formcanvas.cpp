@@ -201,7 +201,7 @@ void FormCanvas::mouseReleaseEvent(QMouseEvent *event)
         DesignObjects changed;
         for (qsizetype i : m_selection)
             changed.append(withRect(m_document.objects(), i, draggedRect(i)));
-        const QString text = m_grip == Move ? tr("Перемещение") : tr("Изменение размера");
+        const QString text = m_grip == Move ? tr("перемещение") : tr("изменение размера");
         m_grip = None;
         m_document.edit(text, m_selection, changed); // each drag undoes on its own
     }
@@ -215,7 +215,7 @@ void FormCanvas::moveSelection(QPoint delta, int mergeId)
     DesignObjects changed;
     for (qsizetype i : m_selection)
         changed.append(withRect(m_document.objects(), i, formRect(m_document.objects(), i).translated(delta)));
-    m_document.edit(tr("Перемещение"), m_selection, changed, mergeId);
+    m_document.edit(tr("перемещение"), m_selection, changed, mergeId);
 }
 
 void FormCanvas::keyPressEvent(QKeyEvent *event)

@@ -79,8 +79,10 @@ ObjectPanel::ObjectPanel(const platform::Ui &ui, QWidget *parent) : QWidget(pare
 
     auto *geometry = new QGridLayout;
     const QString labels[] = { tr("X:"), tr("Y:"), tr("Ширина:"), tr("Высота:") };
+    const QString names[] = { QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Width"), QStringLiteral("Height") };
     for (int i = 0; i < 4; ++i) {
         m_geometry[i] = new QSpinBox(this);
+        m_geometry[i]->setObjectName(names[i]);
         m_geometry[i]->setRange(i < 2 ? -100000 : 0, 100000);
         m_geometry[i]->setToolTip(tr("В единицах формы: три единицы — один миллиметр"));
         geometry->addWidget(new QLabel(labels[i], this), i / 2, (i % 2) * 2);
@@ -105,32 +107,32 @@ ObjectPanel::ObjectPanel(const platform::Ui &ui, QWidget *parent) : QWidget(pare
     layout->addWidget(makeProperties(), 1);
 
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString &name) {
-        change(tr("Имя объекта"), kName, [&](Tobects &o) { o.Name = name; });
+        change(tr("имя объекта"), kName, [&](Tobects &o) { o.Name = name; });
     });
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = m_text->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        change(tr("Текст объекта"), kText, [&](Tobects &o) { o.Text = text; });
+        change(tr("текст объекта"), kText, [&](Tobects &o) { o.Text = text; });
     });
     for (int i = 0; i < 4; ++i) {
         connect(m_geometry[i], &QSpinBox::valueChanged, this, [this, i](int value) {
-            change(tr("Размеры объекта"), kGeometry + i * 100, [&](Tobects &o) { geometryField(o, i) = value; });
+            change(tr("размеры объекта"), kGeometry + i * 100, [&](Tobects &o) { geometryField(o, i) = value; });
         });
     }
     connect(m_visible, &QCheckBox::toggled, this, [this](bool on) {
-        change(tr("Видимость"), -1, [&](Tobects &o) {
+        change(tr("видимость"), -1, [&](Tobects &o) {
             setObjectProperty(o, QStringLiteral("Visible"), on ? QStringLiteral("Да") : QStringLiteral("Нет"));
         });
     });
     connect(m_horizontal, &QComboBox::activated, this, [this](int index) {
-        change(tr("Выравнивание"), -1,
+        change(tr("выравнивание"), -1,
                [&](Tobects &o) { setObjectProperty(o, QStringLiteral("POSX"), QString::number(index)); });
     });
     connect(m_vertical, &QComboBox::activated, this, [this](int index) {
-        change(tr("Выравнивание"), -1,
+        change(tr("выравнивание"), -1,
                [&](Tobects &o) { setObjectProperty(o, QStringLiteral("POSY"), QString::number(index)); });
     });
     connect(m_background, &QPushButton::clicked, this,
-            [this] { chooseColor(tr("Цвет фона"), [](Tobects &o) -> qint32 & { return o.BackColor; }); });
+            [this] { chooseColor(tr("цвет фона"), [](Tobects &o) -> qint32 & { return o.BackColor; }); });
     connect(m_font, &QPushButton::clicked, this, &ObjectPanel::chooseFont);
     showObject(nullptr);
 }
@@ -159,10 +161,10 @@ QWidget *ObjectPanel::makeBorders()
         grid->addWidget(b.style, side + 1, 2);
         grid->addWidget(b.color, side + 1, 3);
         connect(b.width, &QSpinBox::valueChanged, this, [this, side](int width) {
-            change(tr("Толщина линии"), kBorderWidth + side, [&](Tobects &o) { lineWidth(o, side) = width; });
+            change(tr("толщина линии"), kBorderWidth + side, [&](Tobects &o) { lineWidth(o, side) = width; });
         });
         connect(b.style, &QComboBox::activated, this, [this, side](int style) {
-            change(tr("Стиль линии"), -1, [&](Tobects &o) { lineStyle(o, side) = quint8(style); });
+            change(tr("стиль линии"), -1, [&](Tobects &o) { lineStyle(o, side) = quint8(style); });
         });
         connect(b.color, &QPushButton::clicked, this, [this, side] { chooseBorderColor(side); });
     }
@@ -178,6 +180,7 @@ QWidget *ObjectPanel::makeProperties()
     m_properties->setHorizontalHeaderLabels({ tr("Свойство"), tr("Значение") });
     m_properties->horizontalHeader()->setStretchLastSection(true);
     m_properties->verticalHeader()->hide();
+    m_properties->verticalHeader()->setDefaultSectionSize(m_properties->fontMetrics().height() + 6);
     auto *add = new QPushButton(tr("Добавить свойство"), box);
     auto *remove = new QPushButton(tr("Удалить свойство"), box);
     layout->addWidget(new QLabel(tr("Свойства:"), box), 0, 0, 1, 2);
@@ -207,14 +210,16 @@ void ObjectPanel::showObject(const DesignObject *object)
     m_visible->setChecked(objectProperty(o, QStringLiteral("Visible")) == QStringLiteral("Да"));
     m_horizontal->setCurrentIndex(int(numberOr(objectProperty(o, QStringLiteral("POSX")), -1)));
     m_vertical->setCurrentIndex(int(numberOr(objectProperty(o, QStringLiteral("POSY")), -1)));
-    setColorButton(m_background, o.BackColor);
-    m_font->setText(QStringLiteral("%1, %2 %3").arg(objectProperty(o, QStringLiteral("FontName")),
-                                                   objectProperty(o, QStringLiteral("FontSize")),
-                                                   objectProperty(o, QStringLiteral("FontStyle"))));
+    setColorButton(m_background, object ? std::optional<qint32>(o.BackColor) : std::nullopt);
+    m_font->setText(object ? QStringLiteral("%1, %2 %3").arg(objectProperty(o, QStringLiteral("FontName")),
+                                                            objectProperty(o, QStringLiteral("FontSize")),
+                                                            objectProperty(o, QStringLiteral("FontStyle")))
+                           : QString());
     for (int side = 0; side < 4; ++side) {
         m_borders[side].width->setValue(lineWidth(m_object.object, side));
         m_borders[side].style->setCurrentIndex(lineStyle(m_object.object, side));
-        setColorButton(m_borders[side].color, numberOr(objectProperty(o, kColorProps[side]), 0));
+        setColorButton(m_borders[side].color,
+                       object ? std::optional<qint32>(numberOr(objectProperty(o, kColorProps[side]), 0)) : std::nullopt);
     }
     // Items are changed in place: an edit arrives here from inside the signal of the edited item.
     m_properties->setRowCount(int(o.Props.size()));
@@ -240,9 +245,14 @@ void ObjectPanel::change(const QString &text, int mergeId, const std::function<v
         emit edited(text, changed, mergeId);
 }
 
-void ObjectPanel::setColorButton(QPushButton *button, qint32 color)
+void ObjectPanel::setColorButton(QPushButton *button, std::optional<qint32> color)
 {
-    const QColor c = platform::colorFromWindows(color);
+    if (!color) {
+        button->setText(QString());
+        button->setStyleSheet(QString());
+        return;
+    }
+    const QColor c = platform::colorFromWindows(*color);
     button->setText(c.name());
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2 }")
                               .arg(c.name(), c.lightness() < 128 ? QStringLiteral("white") : QStringLiteral("black")));
@@ -261,7 +271,7 @@ void ObjectPanel::chooseBorderColor(int side)
     const qint32 current = numberOr(objectProperty(m_object.object, kColorProps[side]), 0);
     const std::optional<QColor> color = m_ui.dialogs().chooseColor(platform::colorFromWindows(current));
     if (color) {
-        change(tr("Цвет линии"), -1, [&](Tobects &o) {
+        change(tr("цвет линии"), -1, [&](Tobects &o) {
             setObjectProperty(o, kColorProps[side], QString::number(platform::colorToWindows(*color)));
         });
     }
@@ -277,7 +287,7 @@ void ObjectPanel::chooseFont()
     const std::optional<platform::FontChoice> choice = m_ui.dialogs().chooseFont({ font, color });
     if (!choice)
         return;
-    change(tr("Шрифт"), -1, [&](Tobects &edited) {
+    change(tr("шрифт"), -1, [&](Tobects &edited) {
         setObjectProperty(edited, QStringLiteral("FontName"), choice->font.family());
         setObjectProperty(edited, QStringLiteral("FontSize"), QString::number(choice->font.pointSize()));
         setObjectProperty(edited, QStringLiteral("FontStyle"),
@@ -291,7 +301,7 @@ void ObjectPanel::propertyCellChanged(int row, int column)
     if (m_filling || row >= m_object.object.Props.size())
         return;
     const QString value = m_properties->item(row, column)->text();
-    change(tr("Свойство"), kProperty + row * 2 + column, [&](Tobects &o) {
+    change(tr("свойство"), kProperty + row * 2 + column, [&](Tobects &o) {
         printform::TVars &prop = o.Props[row];
         (column == 0 ? prop.Name : prop.Value) = column == 0 ? value.left(255) : value;
     });
@@ -299,7 +309,7 @@ void ObjectPanel::propertyCellChanged(int row, int column)
 
 void ObjectPanel::addProperty()
 {
-    change(tr("Новое свойство"), -1, [](Tobects &o) { o.Props.append({ QStringLiteral("Новое"), QString() }); });
+    change(tr("новое свойство"), -1, [](Tobects &o) { o.Props.append({ QStringLiteral("Новое"), QString() }); });
     m_properties->setCurrentCell(m_properties->rowCount() - 1, 0);
 }
 
@@ -307,7 +317,7 @@ void ObjectPanel::removeProperty()
 {
     const int row = m_properties->currentRow();
     if (row >= 0 && row < m_object.object.Props.size())
-        change(tr("Удаление свойства"), -1, [row](Tobects &o) { o.Props.removeAt(row); });
+        change(tr("удаление свойства"), -1, [row](Tobects &o) { o.Props.removeAt(row); });
 }
 
 } // namespace designer

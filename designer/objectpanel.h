@@ -6,6 +6,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -43,7 +46,8 @@ private:
     QWidget *makeBorders();
     QWidget *makeProperties();
     void change(const QString &text, int mergeId, const std::function<void(printform::Tobects &)> &edit);
-    void setColorButton(QPushButton *button, qint32 color);
+    // Shows the colour on the button; none leaves it blank.
+    static void setColorButton(QPushButton *button, std::optional<qint32> color);
     void chooseColor(const QString &text, const std::function<qint32 &(printform::Tobects &)> &field);
     void chooseBorderColor(int side);
     void chooseFont();
