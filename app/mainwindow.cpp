@@ -97,11 +97,10 @@ void TForm1::firstActivation()
     // The whole file is read before any of it is used, so a malformed file changes nothing.
     const SetypContent setyp = readSetyp(m_ws.programDir.file(QStringLiteral("setyp.ini")));
     const QString &book = setyp.bookName;
-    m_currentBook = !book.isEmpty() && isSafeBookName(book) && m_books.hasRegister(book) ? book : QString();
-    if (m_currentBook.isEmpty())
-        gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
+    if (!book.isEmpty() && isSafeBookName(book) && m_books.hasRegister(book))
+        openBook(book);
     else
-        openCurrentBook();
+        gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
     workspace::Settings settings = setyp.settings;
     settings.webAddress = m_ws.settings.webAddress;
     settings.supportAddress = m_ws.settings.supportAddress;

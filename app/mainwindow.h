@@ -84,8 +84,9 @@ private:
     void applyIcons();
     void showPromotion();
     void firstActivation();
-    // Reads the current book's register and its book record into the template paths.
-    void openCurrentBook();
+    // Makes name the current book: reads its register, and its book record into the template paths.
+    // When either cannot be read, the current book and its register stay as they were.
+    void openBook(const QString &name);
     // Writes the current register away, makes name the current book, opens it and refills the panel.
     void changeToBook(const QString &name);
     void writeRegister();

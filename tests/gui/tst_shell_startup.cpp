@@ -103,6 +103,28 @@ private slots:
         QCOMPARE(child<QListWidget>(&shell.main(), "RxTextListBox1")->currentItem()->text(), u"Касса"_s);
     }
 
+    // A book whose record has gone opens with no fill template; saving the book writes the record again.
+    void opensABookWithoutRecord()
+    {
+        ShellFixture shell;
+        QVERIFY(QFile::copy(shell.path(u"DIF.ptd"_s), shell.path(u"Document/Касса.ptd"_s)));
+        QStringList setyp = shell.lines(u"setyp.ini"_s);
+        setyp[0] = u"Касса"_s;
+        shell.writeLines(u"setyp.ini"_s, setyp);
+        shell.start();
+        shell.activate();
+        QCOMPARE(shell.errors(), QStringList());
+        QVERIFY(!shell.main().firstActivationPending());
+        QCOMPARE(shell.main().currentBook(), u"Касса"_s);
+        QCOMPARE(shell.main().templateBoxPath(), QString());
+        shell.ws->registerTable.setCell(0, 1, u"000001"_s);
+        shell.activate();
+        QCOMPARE(shell.registerColumn(u"№"_s), QStringList{u"000001"_s});
+        shell.stop();
+        QCOMPARE(shell.lines(u"Document/Касса.bok"_s), QStringList{QString()});
+        QVERIFY(shell.lines(u"Document/Касса.ptd"_s).contains(u"000001"_s));
+    }
+
     void retriesAFailedFirstActivation_data()
     {
         QTest::addColumn<QString>("file");
