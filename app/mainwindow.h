@@ -4,6 +4,7 @@
 #include "app/core/books.h"
 #include "app/core/registerlogic.h"
 #include "app/core/registerview.h"
+#include "app/core/settingsstore.h"
 #include "app/core/viewfields.h"
 
 #include <QMainWindow>
@@ -103,10 +104,12 @@ private:
     QMenu *m_popup = nullptr;
     QAction *m_sortItem = nullptr;  // the sort that last ran through
     Books m_books;
+    SettingsStore m_setyp;
     QString m_currentBook;
     ViewFields m_viewFields;
     ViewRows m_viewRows;
     bool m_firstActivation = true;
+    bool m_registerRead = false;  // the first activation has read the book's or the empty register
     bool m_similarMode = false;
     bool m_skipNextActivation = false;
     bool m_leftForOtherProgram = false;  // the last deactivation went to another program
