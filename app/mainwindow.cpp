@@ -17,6 +17,9 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+
+#include <utility>
 
 namespace app {
 
@@ -58,16 +61,13 @@ void TForm1::setTemplateBoxPath(const QString &path)
 bool TForm1::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowDeactivate) {
-        // The window activated instead is known here; none means another program took the focus.
-        m_leftForOtherProgram = QApplication::activeWindow() == nullptr;
-    } else if (event->type() == QEvent::WindowActivate) {
-        // Only focus coming back from a window of the program activates the main window; the
-        // error box of a failed activation hands the focus back, and that is no new activation.
-        if (m_leftForOtherProgram || m_skipNextActivation)
-            m_skipNextActivation = false;
-        else
-            m_skipNextActivation = !platform::runGuarded(m_ui, [this] { FormActivate(); });
-        m_leftForOtherProgram = false;
+        // Only focus coming back from another window of the program (a dialog or form) activates
+        // the main window: not from another program (no active window), nor from a message box,
+        // the error box of the handler guard included.
+        const QWidget *next = QApplication::activeWindow();
+        m_leftForProgramWindow = next != nullptr && !qobject_cast<const QMessageBox *>(next);
+    } else if (event->type() == QEvent::WindowActivate && std::exchange(m_leftForProgramWindow, false)) {
+        platform::runGuarded(m_ui, [this] { FormActivate(); });
     }
     return QMainWindow::event(event);
 }

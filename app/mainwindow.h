@@ -111,8 +111,7 @@ private:
     bool m_firstActivation = true;
     bool m_registerRead = false;  // the first activation has read the book's or the empty register
     bool m_similarMode = false;
-    bool m_skipNextActivation = false;
-    bool m_leftForOtherProgram = false;  // the last deactivation went to another program
+    bool m_leftForProgramWindow = true;  // the start counts as focus coming from the program
     bool m_requestsQueued = false;
 };
 

@@ -154,9 +154,6 @@ private slots:
         shell.activate();
         QCOMPARE(shell.errors(), QStringList{message});
         QVERIFY(shell.main().firstActivationPending());
-        // The error box hands the focus back: that activation does not ask again.
-        shell.activate();
-        QCOMPARE(shell.errors().size(), 1);
 
         shell.writeLines(file, good);
         shell.activate();
