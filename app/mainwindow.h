@@ -89,6 +89,9 @@ private:
     // Writes the current register away, makes name the current book, opens it and refills the panel.
     void changeToBook(const QString &name);
     void writeRegister();
+    // Reads the current book's register; when that fails, the file is set aside first (see
+    // m_registerToSetAside) and the error says so.
+    void readCurrentRegister();
     void clearRequests();
     void keepRegisterRowInside();
     void keepSelectionShown();
@@ -110,6 +113,9 @@ private:
     bool m_skipNextActivation = false;
     bool m_leftForOtherProgram = false;  // the last deactivation went to another program
     bool m_requestsQueued = false;
+    // The current register's file could not be read and is not yet set aside: it must not be
+    // written over before it is, or the documents the reader missed would be lost.
+    bool m_registerToSetAside = false;
 };
 
 } // namespace app

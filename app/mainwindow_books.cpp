@@ -9,6 +9,7 @@
 #include "gridtable/gridtablefile.h"
 #include "platform/datetimeformat.h"
 #include "platform/guard.h"
+#include "platform/runtimeerror.h"
 #include "platform/ui.h"
 
 #include <QFileInfo>
@@ -53,12 +54,36 @@ void TForm1::selectCurrentBookInPanel()
 
 void TForm1::writeRegister()
 {
+    if (m_registerToSetAside) {
+        m_books.setAsideDamagedRegister(m_currentBook);
+        m_registerToSetAside = false;
+    }
     gridtable::writeGridTable(m_ws.registerTable, m_books.registerPath(m_currentBook));
+}
+
+void TForm1::readCurrentRegister()
+{
+    m_registerToSetAside = false;
+    try {
+        gridtable::readGridTable(m_ws.registerTable, m_books.registerPath(m_currentBook), m_ws.programDir);
+    } catch (const platform::RuntimeError &error) {
+        // The table is now partly filled and is written over the file at the next switch or at
+        // exit; a copy of the file as it was keeps every document the reader did not reach.
+        m_registerToSetAside = true;
+        QString note;
+        try {
+            note = m_books.setAsideDamagedRegister(m_currentBook);
+            m_registerToSetAside = false;
+        } catch (const platform::RuntimeError &copyError) {
+            note = copyError.message();
+        }
+        throw platform::RuntimeError(error.message() + u'\n' + note);
+    }
 }
 
 void TForm1::openCurrentBook()
 {
-    gridtable::readGridTable(m_ws.registerTable, m_books.registerPath(m_currentBook), m_ws.programDir);
+    readCurrentRegister();
     m_ws.registerRow = 1;
     TForm8 &dialog = m_windows.form8();
     dialog.setBookName(m_currentBook);
