@@ -1,8 +1,15 @@
-// A book register that cannot be read: the file is set aside before the partial table is written over it.
+// Nothing a user saved is lost: a register that cannot be read is set aside before the partial table
+// is written over it, and a write that fails at exit keeps the old file.
 #include "shellfixture.h"
+
+#include "platform/filewrites.h"
 
 #include <QDir>
 #include <functional>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 using namespace shelltest;
 using namespace Qt::StringLiterals;
@@ -133,6 +140,34 @@ private slots:
         QCOMPARE(shell.errors(),
                  (QStringList{u"'2x' is not a valid integer value\nFile access denied"_s, u"File access denied"_s}));
     }
+
+#ifdef Q_OS_UNIX
+    void writesPastTheFileSizeLimitFailWithAMessage()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kDocuments);
+        shell.stop();
+        const QByteArray saved = readBytes(shell.path(u"Document/Касса.ptd"_s));
+        QCOMPARE(readBytes(shell.path(u"Document/Касса.iptd"_s)), saved);
+        QVERIFY(saved.size() > 1024);
+        shell.start();
+        shell.activate();
+        shell.ws->registerTable.setCell(0, 1, u"000042"_s);
+
+        platform::letOversizedWritesFail();
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        shell.stop();
+        setrlimit(RLIMIT_FSIZE, &old);
+
+        QCOMPARE(shell.errors(), (QStringList{u"I/O error 29"_s, u"I/O error 29"_s}));
+        QCOMPARE(readBytes(shell.path(u"Document/Касса.ptd"_s)), saved);
+        QCOMPARE(readBytes(shell.path(u"Document/Касса.iptd"_s)), saved);
+    }
+#endif
 };
 
 QTEST_MAIN(TestBooksDamaged)
