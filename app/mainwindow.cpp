@@ -11,6 +11,7 @@
 #include "gridtable/gridtablefile.h"
 #include "editor/editorwindow.h"
 #include "platform/guard.h"
+#include "platform/runtimeerror.h"
 #include "platform/ui.h"
 
 #include <QApplication>
@@ -97,9 +98,15 @@ void TForm1::firstActivation()
         // A retry keeps the register it has read, and the documents added to it since.
         if (m_registerRead)
             return;
-        if (!book.isEmpty() && isSafeBookName(book) && m_books.hasRegister(book))
-            openBook(book);
-        else
+        if (!book.isEmpty() && isSafeBookName(book) && m_books.hasRegister(book)) {
+            try {
+                openBook(book);
+            } catch (const platform::RuntimeError &) {
+                // A damaged register is current as far as it was read; a retry must not read it again.
+                m_registerRead = m_currentBook == book;
+                throw;
+            }
+        } else
             gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
         m_registerRead = true;
     });

@@ -86,11 +86,15 @@ private:
     void showPromotion();
     void firstActivation();
     // Makes name the current book: reads its register, and its book record into the template paths.
-    // When either cannot be read, the current book and its register stay as they were.
+    // A book without register or whose record cannot be read leaves the current book as it was; a
+    // damaged register is opened as far as it reads, and the file is set aside first.
     void openBook(const QString &name);
     // Writes the current register away, makes name the current book, opens it and refills the panel.
     void changeToBook(const QString &name);
     void writeRegister();
+    // Copies the damaged register file to <book>.ptd.bad (or, failing that, marks it for the next
+    // write: m_registerToSetAside) and throws the read error with a note saying so.
+    [[noreturn]] void setAsideDamagedRegister(const QString &readError);
     void clearRequests();
     void keepRegisterRowInside();
     void keepSelectionShown();
@@ -113,6 +117,9 @@ private:
     bool m_similarMode = false;
     bool m_leftForProgramWindow = true;  // the start counts as focus coming from the program
     bool m_requestsQueued = false;
+    // The current register's file could not be read and is not yet set aside: it must not be
+    // written over before it is, or the documents the reader missed would be lost.
+    bool m_registerToSetAside = false;
 };
 
 } // namespace app
