@@ -21,10 +21,10 @@ void GridTable::setRowCount(int rows)
 {
     rows = std::max(rows, 1);
     if (rows != m_rows)
-        relayoutRows(rows, -1);
+        relayoutRows(rows, {});
 }
 
-void GridTable::relayoutRows(int rows, int skippedRow)
+void GridTable::relayoutRows(int rows, const QList<bool> &skipped)
 {
     QList<Span> cells;
     cells.reserve(qsizetype(m_columns) * rows);
@@ -32,7 +32,7 @@ void GridTable::relayoutRows(int rows, int skippedRow)
         const auto first = m_cells.cbegin() + indexOf(c, 0);
         int taken = 0;
         for (int r = 0; r < m_rows; ++r) {
-            if (r == skippedRow || taken == rows) {
+            if (taken == rows || (!skipped.isEmpty() && skipped.at(r))) {
                 m_unused += first[r].size;
                 continue;
             }
@@ -158,7 +158,35 @@ void GridTable::deleteRow(int row, const Beep &beep)
             beep();
         return;
     }
-    relayoutRows(m_rows - 1, row);
+    QList<bool> skipped(m_rows, false);
+    skipped[row] = true;
+    relayoutRows(m_rows - 1, skipped);
+}
+
+void GridTable::deleteRows(const std::function<bool(int row)> &removed)
+{
+    QList<bool> gone(m_rows, false);
+    int remaining = m_rows;
+    for (int r = 1; r < m_rows; ++r) {
+        gone[r] = removed(r);
+        remaining -= gone[r];
+    }
+    if (remaining != m_rows)
+        relayoutRows(remaining, gone);
+}
+
+void GridTable::reorderRows(const QList<int> &order)
+{
+    Q_ASSERT(order.size() == m_rows - 1);
+    QList<Span> cells(m_cells.size());
+    for (int c = 0; c < m_columns; ++c) {
+        const auto from = m_cells.cbegin() + indexOf(c, 0);
+        const auto to = cells.begin() + indexOf(c, 0);
+        to[0] = from[0];
+        for (int r = 1; r < m_rows; ++r)
+            to[r] = from[order.at(r - 1)];
+    }
+    m_cells = std::move(cells);
 }
 
 void GridTable::deleteColumn(int column, const Beep &beep)

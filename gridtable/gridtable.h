@@ -57,6 +57,12 @@ public:
     // Removes record row r (0 < r < R): the rows below move up, the heights stay with their
     // positions, so the last row's height goes. Any other index changes nothing and beeps.
     void deleteRow(int row, const Beep &beep);
+    // Removes in one pass every record row for which removed(row) holds, as deleteRow() removes
+    // one: the rows that stay move up in order and the heights stay with their positions.
+    void deleteRows(const std::function<bool(int row)> &removed);
+    // Puts the record rows in a new order: record row r takes the cells of row order[r - 1]
+    // (order lists every record row once); row 0 and the heights stay in place.
+    void reorderRows(const QList<int> &order);
     // Removes column c (0 <= c < C): the columns to its right move left, the widths stay with
     // their positions. Any other index changes nothing and beeps.
     void deleteColumn(int column, const Beep &beep);
@@ -75,8 +81,9 @@ private:
         return column >= 0 && column < m_columns && row >= 0 && row < m_rows;
     }
     qsizetype indexOf(int column, int row) const { return qsizetype(column) * m_rows + row; }
-    // Gives the table `rows` rows, leaving out skippedRow (-1 for none); cells keep their order.
-    void relayoutRows(int rows, int skippedRow);
+    // Gives the table `rows` rows, leaving out the rows marked in skipped (none when it is empty);
+    // the others keep their order.
+    void relayoutRows(int rows, const QList<bool> &skipped);
     void dropTexts(QList<Span>::const_iterator first, QList<Span>::const_iterator last);
     void compactIfWasteful();
     void compact();

@@ -36,9 +36,10 @@ void deleteDocument(gridtable::GridTable &reg, int selectedRow, const gridtable:
 
 enum class SortKey { Number, Date, Recipient, Tax };
 
-// Reorders the record rows by a selection sort with a running key (see registerlogic.cpp).
-// Throws RuntimeError for a key that is not a number or a date, and "List index out of
-// bounds (-1)" when the key column does not exist; rows already exchanged stay exchanged.
+// Reorders the record rows as a selection sort with a running key does (see runningkeyorder.h):
+// numbers, dates and tax codes ascending, recipients by descending Windows-1251 codes. Every key
+// is read before any row moves, so a key that is not a number or a date throws RuntimeError with
+// the register unchanged, as does "List index out of bounds (-1)" when the key column is missing.
 void sortRegister(gridtable::GridTable &reg, SortKey key, const platform::Locale &locale);
 
 // The column the tax sort keys on, whose empty cells hide a document from the sorted view.

@@ -372,6 +372,26 @@ private slots:
         }
     }
 
+    void deletesAndReordersRowsInOnePass()
+    {
+        GridTable table(2, 6);
+        for (int r = 0; r < 6; ++r) {
+            table.setCell(0, r, QString::number(r));
+            table.setCell(1, r, u"x"_s + QString::number(r));
+            table.setRowHeight(r, 10 + r);
+        }
+        table.reorderRows({ 3, 1, 5, 2, 4 });
+        QCOMPARE(column(table, 0), (QStringList { u"0"_s, u"3"_s, u"1"_s, u"5"_s, u"2"_s, u"4"_s }));
+        QCOMPARE(table.cell(1, 3), u"x5"_s);
+        QCOMPARE(table.rowHeight(3), 13);
+        // The header row is never removed, whatever the predicate says of it.
+        table.deleteRows([&](int r) { return r == 0 || table.cell(0, r).toInt() % 2 == 1; });
+        QCOMPARE(column(table, 0), (QStringList { u"0"_s, u"2"_s, u"4"_s }));
+        QCOMPARE(table.cell(1, 2), u"x4"_s);
+        QCOMPARE(table.rowHeight(2), 12);
+        QCOMPARE(table.rowCount(), 3);
+    }
+
     void replacedTextsKeepTheOthersWhole()
     {
         // Enough replacements to make the table give back the space of the old texts.
