@@ -55,6 +55,9 @@ public:
     void SelectDocument(int row);
     void QuickView();
     void RebuildView();
+    // The rebuild in two halves, for actions that take rows out of the view before it is shown.
+    void rebuildViewTable();
+    void showView();
 
     // Book actions.
     void CreateBook();
@@ -106,6 +109,8 @@ private:
     ViewFields m_viewFields;
     ViewRows m_viewRows;
     bool m_firstActivation = true;
+    // The view is what a rebuild would make of the register now, so an activation need not rebuild it.
+    bool m_viewCurrent = false;
     bool m_similarMode = false;
     bool m_skipNextActivation = false;
     bool m_leftForOtherProgram = false;  // the last deactivation went to another program

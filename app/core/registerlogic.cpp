@@ -15,10 +15,11 @@ QString columnNameFromAlias(const QString &alias)
     return end > 0 ? alias.mid(1, end - 1) : QString();
 }
 
-void nameColumns(GridTable &reg, const QStringList &blockAliases)
+bool nameColumns(GridTable &reg, const QStringList &blockAliases)
 {
     static const QStringList hidden = {QStringLiteral("210"), QStringLiteral("252"), QStringLiteral("102"),
                                        QStringLiteral("35")};
+    bool changed = false;
     for (int i = 0; i < blockAliases.size(); ++i) {
         QString name = columnNameFromAlias(blockAliases.at(i));
         if (name == QLatin1String("Nomer"))
@@ -29,8 +30,13 @@ void nameColumns(GridTable &reg, const QStringList &blockAliases)
             name = QStringLiteral("Сумма");
         if (hidden.contains(name))
             reg.setColumnWidth(i, 0);
-        reg.setCell(i, 0, name);
+        // Every activation names the columns: an unchanged name costs nothing.
+        if (i < reg.columnCount() && reg.cell(i, 0) != name) {
+            reg.setCell(i, 0, name);
+            changed = true;
+        }
     }
+    return changed;
 }
 
 int columnNamed(const GridTable &reg, const QString &name)

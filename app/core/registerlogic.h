@@ -18,7 +18,8 @@ constexpr int kDateColumn = 11;
 QString columnNameFromAlias(const QString &alias);
 // Fills row 0 from one text per block (aliases, or after the new-year transition the block
 // texts), renames "Nomer", "Data" and "Сумма1" and hides the columns kept for the tax fields.
-void nameColumns(gridtable::GridTable &reg, const QStringList &blockAliases);
+// Returns whether a name changed.
+bool nameColumns(gridtable::GridTable &reg, const QStringList &blockAliases);
 
 // The last column whose row 0 is name, or -1.
 int columnNamed(const gridtable::GridTable &reg, const QString &name);
