@@ -44,13 +44,11 @@ void rebuildView(GridTable &view, ViewRows &rows, ViewFields &fields, const Grid
     // The heights stay with the view's positions, as when the empty rows are deleted one by one.
     for (int r = 0; r < rebuilt.rowCount() && r < view.rowCount(); ++r)
         rebuilt.setRowHeight(r, view.rowHeight(r));
+    // The view shows the register's own texts: no character is copied.
     for (int c = 0; c < captions.size(); ++c) {
+        rebuilt.shareColumn(c, reg, sources.at(c), rows);
         rebuilt.setCell(c, 0, captions.at(c));
         rebuilt.setColumnWidth(c, widths.at(c));
-        if (sources.at(c) < 0)
-            continue;
-        for (int r = 1; r < rebuilt.rowCount(); ++r)
-            rebuilt.setCell(c, r, reg.cell(sources.at(c), rows.at(r)));
     }
     view = std::move(rebuilt);
 }
