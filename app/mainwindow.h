@@ -56,6 +56,9 @@ public:
     void SelectDocument(int row);
     void QuickView();
     void RebuildView();
+    // The rebuild in two halves, for actions that take rows out of the view before it is shown.
+    void rebuildViewTable();
+    void showView();
 
     // Book actions.
     void CreateBook();
@@ -114,6 +117,8 @@ private:
     ViewRows m_viewRows;
     bool m_firstActivation = true;
     bool m_registerRead = false;  // the first activation has read the book's or the empty register
+    // The view is what a rebuild would make of the register now, so an activation need not rebuild it.
+    bool m_viewCurrent = false;
     bool m_similarMode = false;
     bool m_leftForProgramWindow = true;  // the start counts as focus coming from the program
     bool m_requestsQueued = false;

@@ -159,6 +159,7 @@ void TForm1::DeleteBook()
     gridtable::GridTable &view = m_form->StringGrid2->table();
     for (int c = 0; c < view.columnCount(); ++c)
         view.setCell(c, 1, QString());
+    m_viewCurrent = false;
     gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
     keepRegisterRowInside();
     RebuildView();
