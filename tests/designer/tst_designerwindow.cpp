@@ -1,5 +1,6 @@
 // The designer as a user meets it: started in the program folder on the program's copy of the form,
 // editing through its page, list and panel, saving to the form file, refusing what would break it.
+#include "designerfixture.h"
 #include "designer/designerwindow.h"
 #include "designer/formcanvas.h"
 #include "designer/objectedits.h"
@@ -16,31 +17,37 @@
 #include <QTreeWidget>
 
 using namespace designer;
+using designertest::bytes;
+using designertest::indexOf;
 
 namespace {
 
 const QString kDefaultForm = QStringLiteral(DATA_SOURCE_DIR "/Платежка.frd");
 
-QByteArray bytes(const QString &path)
+void write(const QString &path, const QByteArray &content)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
 }
 
-qsizetype indexOf(const FormDocument &doc, const QString &name)
-{
-    for (qsizetype i = 0; i < doc.objects().size(); ++i) {
-        if (doc.objects().at(i).object.Name == name)
-            return i;
+// A program folder with the default form and, when given, the program's copy "temp.tmp", and the
+// designer started there.
+struct Session {
+    explicit Session(const QByteArray &programCopy = {})
+    {
+        write(form(), bytes(kDefaultForm));
+        if (!programCopy.isEmpty())
+            write(copy(), programCopy);
+        window.show();
+        window.openStartForm();
     }
-    return -1;
-}
-
-// A program folder with the form, and the program's copy of it when copy is given.
-struct Folder {
-    QTemporaryDir dir;
     QString form() const { return dir.filePath(QStringLiteral("Платежка.frd")); }
     QString copy() const { return dir.filePath(QStringLiteral("temp.tmp")); }
+    FormDocument &document() { return window.document(); }
+
+    QTemporaryDir dir;
+    platform::ScriptedUi ui;
+    DesignerWindow window { ui, dir.path() };
 };
 
 } // namespace
@@ -51,14 +58,9 @@ class TestDesignerWindow : public QObject
 private slots:
     void widensTheRecipientBoxAndSavesTheForm()
     {
-        Folder folder;
-        QVERIFY(QFile::copy(kDefaultForm, folder.form()));
-        QVERIFY(QFile::copy(kDefaultForm, folder.copy()));
-        platform::ScriptedUi ui;
-        DesignerWindow window(ui, folder.dir.path());
-        window.show();
-        window.openStartForm();
-        QCOMPARE(window.document().path(), folder.copy());
+        Session s(bytes(kDefaultForm));
+        DesignerWindow &window = s.window;
+        QCOMPARE(s.document().path(), s.copy());
 
         // The recipient's name box, chosen in the list of objects by its alias.
         auto *list = window.findChild<QTreeWidget *>();
@@ -78,15 +80,15 @@ private slots:
         QVERIFY(!window.isWindowModified());
 
         printform::PrintForm saved;
-        saved.LoadPrintForm(folder.form());
+        saved.LoadPrintForm(s.form());
         QCOMPARE(saved.objects().at(recipient).Width, width + 30);
-        QCOMPARE(bytes(folder.form() + QStringLiteral(".bak")), bytes(kDefaultForm));
-        QVERIFY(ui.scriptedBoxes.shown().isEmpty());
+        QCOMPARE(bytes(s.form() + QStringLiteral(".bak")), bytes(kDefaultForm));
+        QVERIFY(s.ui.scriptedBoxes.shown().isEmpty());
 
         // Undo brings the box back; saving again writes the form as it came.
         window.document().undoStack().undo();
         QVERIFY(window.saveForm());
-        QCOMPARE(bytes(folder.form()), bytes(kDefaultForm));
+        QCOMPARE(bytes(s.form()), bytes(kDefaultForm));
     }
 
     void arrowKeysMoveTheSelection_data()
@@ -101,12 +103,9 @@ private slots:
     {
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, step);
-        Folder folder;
-        QVERIFY(QFile::copy(kDefaultForm, folder.form()));
-        platform::ScriptedUi ui;
-        DesignerWindow window(ui, folder.dir.path());
-        window.openStartForm();
-        QCOMPARE(window.document().path(), folder.form());
+        Session s;
+        DesignerWindow &window = s.window;
+        QCOMPARE(s.document().path(), s.form());
         const qsizetype number = indexOf(window.document(), QStringLiteral("Number"));
         window.canvas().setSelection({ number });
         const QRect before = formRect(window.document().objects(), number);
@@ -120,12 +119,8 @@ private slots:
 
     void draggingAHandleResizes()
     {
-        Folder folder;
-        QVERIFY(QFile::copy(kDefaultForm, folder.form()));
-        platform::ScriptedUi ui;
-        DesignerWindow window(ui, folder.dir.path());
-        window.show();
-        window.openStartForm();
+        Session s;
+        DesignerWindow &window = s.window;
         FormCanvas &canvas = window.canvas();
         const qsizetype payer = indexOf(window.document(), QStringLiteral("Payer"));
         const QRect r = formRect(window.document().objects(), payer);
@@ -148,11 +143,9 @@ private slots:
 
     void refusesWhatWouldBreakTheProgram()
     {
-        Folder folder;
-        QVERIFY(QFile::copy(kDefaultForm, folder.form()));
-        platform::ScriptedUi ui;
-        DesignerWindow window(ui, folder.dir.path());
-        window.openStartForm();
+        Session s;
+        DesignerWindow &window = s.window;
+        platform::ScriptedUi &ui = s.ui;
         // A duplicate is no block; its alias set to a block's, the form is refused with the reason.
         window.canvas().setSelection({ indexOf(window.document(), QStringLiteral("Recipient")) });
         const qsizetype copy = window.document().objects().size();
@@ -164,28 +157,23 @@ private slots:
         QCOMPARE(ui.scriptedBoxes.shown().size(), 1);
         QCOMPARE(ui.scriptedBoxes.shown().first().caption, QStringLiteral("Форма не сохранена"));
         QVERIFY(ui.scriptedBoxes.texts().first().contains(QStringLiteral("«Recipient» и «Recipient1»")));
-        QCOMPARE(bytes(folder.form()), bytes(kDefaultForm));
-        QVERIFY(!QFile::exists(folder.form() + QStringLiteral(".bak")));
+        QCOMPARE(bytes(s.form()), bytes(kDefaultForm));
+        QVERIFY(!QFile::exists(s.form() + QStringLiteral(".bak")));
 
         // Closing the window with the change asks; "Нет" closes without writing.
         ui.scriptedBoxes.enqueueAnswer(platform::mrNo);
         QVERIFY(window.close());
         QCOMPARE(ui.scriptedBoxes.texts().last(), QStringLiteral("Сохранить изменения в форме?"));
-        QCOMPARE(bytes(folder.form()), bytes(kDefaultForm));
+        QCOMPARE(bytes(s.form()), bytes(kDefaultForm));
     }
 
     void brokenFormShowsTheLoadersErrorAndNoForm()
     {
-        Folder folder;
         QByteArray broken = bytes(kDefaultForm);
         broken.truncate(broken.lastIndexOf("{B#@2}\r\n") + 10); // ends inside the last text
-        QFile file(folder.copy());
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(broken) == broken.size());
-        file.close();
-        platform::ScriptedUi ui;
-        DesignerWindow window(ui, folder.dir.path());
-        window.openStartForm();
-        QCOMPARE(ui.scriptedBoxes.texts(), QStringList { QStringLiteral("Read beyond end of file") });
+        Session s(broken);
+        DesignerWindow &window = s.window;
+        QCOMPARE(s.ui.scriptedBoxes.texts(), QStringList { QStringLiteral("Read beyond end of file") });
         QVERIFY(window.document().objects().isEmpty());
         QVERIFY(window.findChild<QTreeWidget *>()->topLevelItemCount() == 0);
     }

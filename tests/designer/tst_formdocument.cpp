@@ -1,5 +1,6 @@
 // The designer's form: written back byte for byte, edited with undo and redo, saved to what the
 // program loads, and refused when its blocks or texts would break the program's reading.
+#include "designerfixture.h"
 #include "designer/formdocument.h"
 #include "designer/objectedits.h"
 
@@ -11,25 +12,12 @@
 #include <QTest>
 
 using namespace designer;
+using designertest::bytes;
+using designertest::indexOf;
 
 namespace {
 
 const QString kFixture = QStringLiteral(TESTS_SOURCE_DIR "/fixtures/form.frd");
-
-QByteArray bytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-qsizetype indexOf(const FormDocument &doc, const QString &name)
-{
-    for (qsizetype i = 0; i < doc.objects().size(); ++i) {
-        if (doc.objects().at(i).object.Name == name)
-            return i;
-    }
-    return -1;
-}
 
 QList<printform::Tobects> loaded(const QString &path)
 {
