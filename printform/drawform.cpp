@@ -105,7 +105,9 @@ void drawTextCell(QPainter &surface, PrintForm &form, int i, const DrawContext &
     pen = surface.pen();
     pen.setColor(textColor);
     surface.setPen(pen);
-    DrawTextBox(surface, o.Text, o.X + o.LeftLine + 2, o.Y + o.TopLine + 2, o.Width - o.RightLine - 2,
+    // The indent keeps the text clear of a line on its left: form units, scaled with the geometry.
+    const int indent = context.scale.x(qMax(0, number(form, i, QStringLiteral("OTSTYP"))));
+    DrawTextBox(surface, o.Text, o.X + o.LeftLine + 2 + indent, o.Y + o.TopLine + 2, o.Width - o.RightLine - 2 - indent,
                 o.Height - o.BottomLine - 2, h, v);
 }
 

@@ -34,7 +34,8 @@ void DrawForm(QPainter &surface, PrintForm &form, const DrawContext &context);
 
 // Draws object i: nothing unless its "Visible" is "Да"; a table ("Tab") as its frame and caption,
 // a picture ("TImage") unscaled at its position, a text cell ("Tmemo", "Tlabel") as its background,
-// its four border lines (top, left, right, bottom) and its text box; any other kind not at all.
+// its four border lines (top, left, right, bottom) and its text box, which starts "OTSTYP" form
+// units further right when that is above 0; any other kind not at all.
 void DrawObject(QPainter &surface, PrintForm &form, int i, const DrawContext &context);
 
 } // namespace rendering
