@@ -44,6 +44,7 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectRegisterActions();
     connectBookActions();
     connectViewToggles();
+    connectPrintActions();
     applyIcons();
     showPromotion();
 }

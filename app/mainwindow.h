@@ -60,6 +60,12 @@ public:
     void rebuildViewTable();
     void showView();
 
+    // Printing: the selected documents on the printer or into a PDF file, the current one previewed.
+    void PrintDocuments();
+    void PreviewDocument();
+    void SaveDocumentsAsPdf();
+    void StartFormDesigner();
+
     // Book actions.
     void CreateBook();
     void EditBookRecord();
@@ -85,6 +91,13 @@ private:
     void connectRegisterActions();
     void connectBookActions();
     void connectViewToggles();
+    void connectPrintActions();
+    QList<int> selectedDocuments() const;
+    // RowToBlocks and LoadFieldsFromForm for the register row, the modified flag cleared; false
+    // (and nothing done) when the row holds no document.
+    bool loadDocumentIntoEditor(int row);
+    // Draws the editor's document on the quick view picture.
+    void drawQuickView();
     void applyIcons();
     void showPromotion();
     void firstActivation();

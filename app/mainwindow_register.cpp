@@ -224,6 +224,7 @@ void TForm1::QuickView()
         return;
     m_ws.printForm.RowToBlocks(m_ws.registerTable, m_ws.registerRow);
     m_windows.form2().LoadFieldsFromForm();
+    drawQuickView();
 }
 
 } // namespace app

@@ -46,6 +46,7 @@ TForm2::TForm2(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     for (QMenu *menu : m_form->MainMenu1->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
         collectActions(menu, m_menuActions);
     connectCommands();
+    connectPrintCommands();
     connectFieldReactions();
     connectAmountReactions();
     applyEditorColour(ws.settings.editorColour);
@@ -73,7 +74,7 @@ void TForm2::connectCommands()
         if (!m_templateEditMode)
             close();
     });
-    // Preview, print, settings, clearing the tax fields, bringing to the template and the database
+    // Settings, clearing the tax fields, bringing to the template and the database
     // exchange come with their own modules; their menu items stay inert until then.
 }
 
