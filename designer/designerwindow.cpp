@@ -38,7 +38,7 @@ DesignerWindow::DesignerWindow(const platform::Ui &ui, const QString &programDir
     : QMainWindow(parent), m_ui(ui), m_programDir(programDir), m_document(this)
 {
     setObjectName(QStringLiteral("DesignerWindow"));
-    m_canvas = new FormCanvas(m_document, this);
+    m_canvas = new FormCanvas(m_document, programDir, this);
     auto *scroll = new QScrollArea(this);
     scroll->setWidget(m_canvas);
     scroll->setAlignment(Qt::AlignHCenter);

@@ -34,7 +34,8 @@ QList<QRect> handles(const QRect &r)
 
 } // namespace
 
-FormCanvas::FormCanvas(FormDocument &document, QWidget *parent) : QWidget(parent), m_document(document)
+FormCanvas::FormCanvas(FormDocument &document, const QString &pictureDir, QWidget *parent)
+    : QWidget(parent), m_document(document), m_pictureDir(pictureDir)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -44,6 +45,7 @@ FormCanvas::FormCanvas(FormDocument &document, QWidget *parent) : QWidget(parent
     setPalette(p);
     connect(&m_document, &FormDocument::objectsChanged, this, [this] {
         m_selection.removeIf([this](qsizetype i) { return i >= m_document.objects().size(); });
+        m_pictureCurrent = false;
         update();
     });
     updateSize();
@@ -52,6 +54,7 @@ FormCanvas::FormCanvas(FormDocument &document, QWidget *parent) : QWidget(parent
 void FormCanvas::setZoom(double zoom)
 {
     m_zoom = zoom;
+    m_pictureCurrent = false;
     updateSize();
     update();
 }
@@ -129,11 +132,16 @@ void FormCanvas::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect sheet = toScreen(QRect(QPoint(0, 0), kA4));
     painter.fillRect(sheet.translated(3, 3), QColor(0x50, 0x55, 0x5a));
-    painter.fillRect(sheet, Qt::white);
-    painter.save();
-    painter.translate(sheet.topLeft());
-    drawFormPicture(painter, m_document.printForm(), m_zoom);
-    painter.restore();
+    if (!m_pictureCurrent) {
+        m_picture = drawFormPicture(m_document.printForm(), sheet.size(), m_zoom, m_pictureDir);
+        m_pictureCurrent = true;
+    }
+    painter.drawImage(sheet.topLeft(), m_picture.image);
+    if (!m_picture.error.isEmpty()) {
+        painter.setPen(Qt::red);
+        painter.drawText(sheet.adjusted(8, 4, -8, -4), Qt::AlignBottom | Qt::AlignLeft | Qt::TextWordWrap,
+                         tr("Форма нарисована не вся: %1").arg(m_picture.error));
+    }
 
     // Every object's outline, faint, so that cells without lines and hidden ones can be found.
     painter.setPen(QPen(QColor(0x4a, 0x90, 0xe2, 0x70), 0, Qt::DotLine));

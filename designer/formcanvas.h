@@ -2,6 +2,8 @@
 // handles, moving by dragging and with the arrow keys, resizing by the handles.
 #pragma once
 
+#include "formpicture.h"
+
 #include <QWidget>
 
 namespace designer {
@@ -12,7 +14,8 @@ class FormCanvas : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FormCanvas(FormDocument &document, QWidget *parent = nullptr);
+    // Pictures of the form with relative paths are found from pictureDir, the program folder.
+    FormCanvas(FormDocument &document, const QString &pictureDir, QWidget *parent = nullptr);
 
     // Screen pixels per form unit.
     double zoom() const { return m_zoom; }
@@ -43,6 +46,9 @@ private:
     void updateSize();
 
     FormDocument &m_document;
+    QString m_pictureDir;
+    FormPicture m_picture; // drawn anew when the form or the zoom changes
+    bool m_pictureCurrent = false;
     double m_zoom = 1.5;
     QList<qsizetype> m_selection;
     int m_grip = None;

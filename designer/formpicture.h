@@ -1,7 +1,8 @@
 // The form as it prints, drawn by the program's renderer at the designer's zoom.
 #pragma once
 
-class QPainter;
+#include <QImage>
+#include <QString>
 
 namespace printform {
 class PrintForm;
@@ -9,8 +10,14 @@ class PrintForm;
 
 namespace designer {
 
-// Draws form (its own copy: drawing changes the geometry) with its top-left at the painter's
-// origin, zoom screen pixels to a form unit.
-void drawFormPicture(QPainter &painter, printform::PrintForm form, double zoom);
+struct FormPicture {
+    QImage image;
+    QString error; // why the drawing stopped early (a picture that cannot be loaded); empty when whole
+};
+
+// Draws form (its own copy: drawing changes the geometry) on a white sheet of size pixels, zoom
+// pixels to a form unit; relative picture paths start from pictureDir. Computed values are shown as
+// their objects' texts stand.
+FormPicture drawFormPicture(printform::PrintForm form, QSize size, double zoom, const QString &pictureDir);
 
 } // namespace designer

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -22,7 +23,7 @@ int main(int argc, char *argv[])
     platform::DesktopUi ui;
     ui.setApplicationTitle(QStringLiteral("Редактор форм"));
     designer::DesignerWindow window(ui, QDir::currentPath());
-    window.resize(1280, 860);
+    window.resize(QGuiApplication::primaryScreen()->availableSize() * 0.9);
     window.show();
     window.openStartForm();
     return QApplication::exec();
