@@ -183,6 +183,8 @@ bool DesignerWindow::saveFormAs()
 
 bool DesignerWindow::saveTo(const QString &path)
 {
+    if (m_document.path().isEmpty())
+        return false; // no form was opened: there is nothing to write over the form file
     const QString problem = m_document.saveProblem();
     if (!problem.isEmpty()) {
         m_ui.messageBox(problem, tr("Форма не сохранена"), platform::Buttons::Ok, platform::Icon::Warning);

@@ -176,6 +176,9 @@ private slots:
         QCOMPARE(s.ui.scriptedBoxes.texts(), QStringList { QStringLiteral("Read beyond end of file") });
         QVERIFY(window.document().objects().isEmpty());
         QVERIFY(window.findChild<QTreeWidget *>()->topLevelItemCount() == 0);
+        // Nothing was opened, so nothing is written over the form file.
+        QVERIFY(!window.saveForm());
+        QCOMPARE(bytes(s.form()), bytes(kDefaultForm));
     }
 };
 
