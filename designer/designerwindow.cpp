@@ -78,6 +78,10 @@ DesignerWindow::DesignerWindow(const platform::Ui &ui, const QString &programDir
         if (!m_canvas->selection().isEmpty())
             m_document.edit(text, { m_canvas->selection().first() }, { changed }, mergeId);
     });
+    connect(m_panel, &ObjectPanel::rectEdited, this, [this](const QString &text, const QRect &rect, int mergeId) {
+        if (const QList<qsizetype> &selection = m_canvas->selection(); !selection.isEmpty())
+            m_document.edit(text, { selection.first() }, { withRect(m_document.objects(), selection.first(), rect) }, mergeId);
+    });
     updateTitle();
 }
 
@@ -259,7 +263,10 @@ void DesignerWindow::canvasSelectionChanged()
 void DesignerWindow::showCurrent()
 {
     const QList<qsizetype> &selection = m_canvas->selection();
-    m_panel->showObject(selection.isEmpty() ? nullptr : &m_document.objects().at(selection.first()));
+    if (selection.isEmpty())
+        m_panel->showObject(nullptr);
+    else
+        m_panel->showObject(&m_document.objects().at(selection.first()), formRect(m_document.objects(), selection.first()));
 }
 
 void DesignerWindow::insert(int kind)

@@ -5,6 +5,7 @@
 
 #include "printform/styles.h"
 #include "platform/colors.h"
+#include "platform/cp1251.h"
 #include "platform/ui.h"
 
 #include <QCheckBox>
@@ -20,20 +21,28 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace designer {
 namespace {
 
 using printform::Tobects;
 
-enum Merge { kName = 10, kText, kGeometry, kBorderWidth, kProperty };
+// Undo merge ids: each control types into its own step; property cells count on from kProperty.
+enum Merge { kName = 100, kText = 200, kGeometry = 300, kBorderWidth = 400, kProperty = 1000 };
 
 const QString kColorProps[] = { QStringLiteral("TGColor"), QStringLiteral("LGColor"), QStringLiteral("WGColor"),
                                 QStringLiteral("HGColor") };
 
-qint32 &geometryField(Tobects &o, int i)
+QRect withField(QRect r, int i, int value)
 {
-    qint32 *fields[] = { &o.X, &o.Y, &o.Width, &o.Height };
-    return *fields[i];
+    switch (i) {
+    case 0: r.moveLeft(value); break;
+    case 1: r.moveTop(value); break;
+    case 2: r.setWidth(value); break;
+    default: r.setHeight(value); break;
+    }
+    return r;
 }
 
 qint32 &lineWidth(Tobects &o, int side)
@@ -53,6 +62,14 @@ qint32 numberOr(const QString &text, qint32 fallback)
     bool ok = false;
     const qint32 value = text.toInt(&ok);
     return ok ? value : fallback;
+}
+
+bool encodable(const Tobects &o)
+{
+    using platform::cp1251::canEncode;
+    return canEncode(o.Name) && canEncode(o.Text)
+           && std::all_of(o.Props.cbegin(), o.Props.cend(),
+                          [](const printform::TVars &p) { return canEncode(p.Name) && canEncode(p.Value); });
 }
 
 QComboBox *comboOf(const QStringList &items, QWidget *parent)
@@ -114,8 +131,10 @@ ObjectPanel::ObjectPanel(const platform::Ui &ui, QWidget *parent) : QWidget(pare
         change(tr("текст объекта"), kText, [&](Tobects &o) { o.Text = text; });
     });
     for (int i = 0; i < 4; ++i) {
+        // The position is the one drawn, also for a cell placed by its parent.
         connect(m_geometry[i], &QSpinBox::valueChanged, this, [this, i](int value) {
-            change(tr("размеры объекта"), kGeometry + i * 100, [&](Tobects &o) { geometryField(o, i) = value; });
+            if (!m_filling)
+                emit rectEdited(tr("размеры объекта"), withField(m_rect, i, value), kGeometry + i);
         });
     }
     connect(m_visible, &QCheckBox::toggled, this, [this](bool on) {
@@ -193,10 +212,11 @@ QWidget *ObjectPanel::makeProperties()
     return box;
 }
 
-void ObjectPanel::showObject(const DesignObject *object)
+void ObjectPanel::showObject(const DesignObject *object, const QRect &rect)
 {
     setEnabled(object != nullptr);
     m_object = object ? *object : DesignObject {};
+    m_rect = rect;
     const Tobects &o = m_object.object;
     m_filling = true;
     if (m_name->text() != o.Name)
@@ -205,8 +225,9 @@ void ObjectPanel::showObject(const DesignObject *object)
     const QString text = QString(o.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (m_text->toPlainText() != text)
         m_text->setPlainText(text);
+    const int geometry[] = { rect.x(), rect.y(), rect.width(), rect.height() };
     for (int i = 0; i < 4; ++i)
-        m_geometry[i]->setValue(geometryField(m_object.object, i));
+        m_geometry[i]->setValue(geometry[i]);
     m_visible->setChecked(objectProperty(o, QStringLiteral("Visible")) == QStringLiteral("Да"));
     m_horizontal->setCurrentIndex(int(numberOr(objectProperty(o, QStringLiteral("POSX")), -1)));
     m_vertical->setCurrentIndex(int(numberOr(objectProperty(o, QStringLiteral("POSY")), -1)));
@@ -241,8 +262,16 @@ void ObjectPanel::change(const QString &text, int mergeId, const std::function<v
         return;
     DesignObject changed = m_object;
     edit(changed.object);
-    if (!(changed == m_object))
-        emit edited(text, changed, mergeId);
+    if (changed == m_object)
+        return;
+    // The form file is Windows-1251: a character it cannot hold is refused, not lost on saving.
+    if (!encodable(changed.object)) {
+        m_ui.beep();
+        const DesignObject shown = m_object;
+        showObject(&shown, m_rect);
+        return;
+    }
+    emit edited(text, changed, mergeId);
 }
 
 void ObjectPanel::setColorButton(QPushButton *button, std::optional<qint32> color)

@@ -29,12 +29,14 @@ class ObjectPanel : public QWidget
 public:
     ObjectPanel(const platform::Ui &ui, QWidget *parent = nullptr);
 
-    // Shows object (nothing when null); editing emits edited() with the changed copy.
-    void showObject(const DesignObject *object);
+    // Shows object (nothing when null) with its rectangle on the form; editing emits edited() with
+    // the changed copy, or rectEdited() for the rectangle.
+    void showObject(const DesignObject *object, const QRect &rect = {});
 
 signals:
     // mergeId groups the edits of one control (typing) into one undo step.
     void edited(const QString &text, const designer::DesignObject &changed, int mergeId);
+    void rectEdited(const QString &text, const QRect &rect, int mergeId);
 
 private:
     struct Border {
@@ -57,6 +59,7 @@ private:
 
     const platform::Ui &m_ui;
     DesignObject m_object;
+    QRect m_rect;
     bool m_filling = false;
     QLineEdit *m_name;
     QLineEdit *m_kind;

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +140,19 @@ private slots:
         QCOMPARE(after.topLeft(), r.topLeft());
         QCOMPARE(after.height(), r.height());
         QVERIFY2(qAbs(after.width() - r.width() - 20) <= 1, qPrintable(QString::number(after.width())));
+    }
+
+    void textsKeepToWhatTheFileCanHold()
+    {
+        Session s;
+        const qsizetype recipient = indexOf(s.document(), QStringLiteral("Recipient"));
+        s.window.canvas().setSelection({ recipient });
+        auto *text = s.window.findChild<QPlainTextEdit *>();
+        text->setPlainText(QStringLiteral("ООО \u263A"));
+        QCOMPARE(s.document().objects().at(recipient).object.Text, QStringLiteral("<Получатель>"));
+        QCOMPARE(s.ui.scriptedShell.beeps(), 1);
+        text->setPlainText(QStringLiteral("ООО «Ромашка»\nг. Москва"));
+        QCOMPARE(s.document().objects().at(recipient).object.Text, QStringLiteral("ООО «Ромашка»\r\nг. Москва"));
     }
 
     void refusesWhatWouldBreakTheProgram()
