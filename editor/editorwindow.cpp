@@ -3,6 +3,7 @@
 
 #include "editorfields.h"
 #include "ui_editorwindow.h"
+#include "requisitemarks.h"
 #include "vatdialog.h"
 
 #include "workspace/workspace.h"
@@ -48,6 +49,7 @@ TForm2::TForm2(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     connectCommands();
     connectFieldReactions();
     connectAmountReactions();
+    createRequisiteMarks();
     applyEditorColour(ws.settings.editorColour);
 }
 

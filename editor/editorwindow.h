@@ -21,6 +21,7 @@ class TForm2;
 namespace editor {
 
 class TForm17;
+class RequisiteMarks;
 
 class TForm2 : public QMainWindow
 {
@@ -52,6 +53,8 @@ public:
 
     // The VAT dialog, created once with the editor.
     TForm17 &vatDialog() const { return *m_vatDialog; }
+    // The warnings on wrong requisites, checked when a field is left and on saving.
+    RequisiteMarks &requisiteMarks() const { return *m_requisiteMarks; }
 
     // Commands and reactions, connected through the handler guard.
     void Button11Click();  // "Сохранить"
@@ -78,6 +81,7 @@ private:
     void connectFieldReactions();
     void connectAmountReactions();
     void applyInputFont();
+    void createRequisiteMarks();
     // The amount field cut at "="; false when it is empty.
     bool cutAmountField();
 
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<::Ui::TForm2> m_form;
     std::unique_ptr<Fields> m_fields;
     std::unique_ptr<TForm17> m_vatDialog;
+    std::unique_ptr<RequisiteMarks> m_requisiteMarks;  // goes before the fields it reads
     QList<QAction *> m_menuActions;
     QString m_saveDialogFileName;
     int m_tag = 0;
