@@ -41,6 +41,7 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectBookActions();
     connectViewToggles();
     applyIcons();
+    addBankExchangeCommands();
     showPromotion();
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/registerlogic.h"
 #include "app/core/registerview.h"
 #include "app/core/viewfields.h"
+#include "bankexchange/exchangedocument.h"
 
 #include <QMainWindow>
 
@@ -55,6 +56,9 @@ public:
     void SelectDocument(int row);
     void QuickView();
     void RebuildView();
+    // The selected documents to a bank exchange file, and a bank's file into the current book.
+    void ExportToBank(bankexchange::Encoding encoding);
+    void ImportFromBank();
 
     // Book actions.
     void CreateBook();
@@ -82,6 +86,9 @@ private:
     void connectBookActions();
     void connectViewToggles();
     void applyIcons();
+    void addBankExchangeCommands();
+    // The register rows of the view's selected range, in view order.
+    QList<int> selectedDocumentRows() const;
     void showPromotion();
     void firstActivation();
     // Reads the current book's register and its book record into the template paths.

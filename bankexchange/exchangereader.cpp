@@ -102,7 +102,9 @@ ExchangeDocument toDocument(const QHash<QString, QString> &keys, qsizetype secti
 QList<ExchangeDocument> readExchange(const QByteArray &bytes)
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = decode(bytes).split(lineEnd);
+    QStringList lines = decode(bytes).split(lineEnd);
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();  // the last line's own end
 
     enum class Where { Header, PaymentOrder, OtherDocument, Balances };
     Where where = Where::Header;
@@ -161,7 +163,7 @@ QList<ExchangeDocument> readExchange(const QByteArray &bytes)
     if (!started)
         fail(1, QStringLiteral("файл пуст"));
     if (!ended)
-        fail(lines.size(), QStringLiteral("нет строки «КонецФайла»: файл обрезан"));
+        fail(lines.size() + 1, QStringLiteral("нет строки «КонецФайла»: файл обрезан"));
     return documents;
 }
 
