@@ -1,4 +1,4 @@
-// The keys of a payment order section and the blocks they carry.
+// The keys of a payment order section, in the order a file lists them, and what each one carries.
 #pragma once
 
 #include <QStringView>
@@ -7,16 +7,26 @@
 
 namespace bankexchange {
 
-// A key whose value is one block's text as it stands (trimmed, so a code list's trailing blank goes).
-struct DirectKey
-{
-    QStringView key;
-    QStringView alias;
+enum class KeyKind {
+    Direct,         // one block's text as it stands, on one line
+    Date,           // the document's date
+    Amount,         // the amount with a point and two decimals
+    Party,          // "ИНН <inn> <name>" of the payer or the recipient
+    PartyLine,      // line `line` of the party's name
+    BankLine,       // line 1 of the bank's text is its name, the rest its place
+    Purpose,        // the whole purpose on one line
+    PurposeLine,    // line `line` of the purpose
 };
 
-std::span<const DirectKey> directKeys();
+struct SectionKey
+{
+    QStringView key;
+    KeyKind kind;
+    QStringView alias;  // the block: for a party or bank line, the name or bank block
+    int line = 0;       // 1-based, for the line kinds
+    QStringView innAlias = {};  // for Party: the block with the INN
+};
 
-// Every key of a payment order section, in the order a file lists them.
-std::span<const QStringView> sectionKeys();
+std::span<const SectionKey> sectionKeys();
 
 } // namespace bankexchange

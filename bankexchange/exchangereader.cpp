@@ -70,8 +70,15 @@ QString nameFromCombined(const QString &combinedName)
 ExchangeDocument toDocument(const QHash<QString, QString> &keys, qsizetype sectionLine)
 {
     ExchangeDocument doc;
-    for (const DirectKey &k : directKeys())
-        doc.fields.insert(k.alias.toString(), keys.value(k.key.toString()));
+    for (const SectionKey &k : sectionKeys()) {
+        if (k.kind != KeyKind::Direct)
+            continue;
+        // Two keys may carry one block (ПлательщикСчет and ПлательщикРасчСчет): an empty one yields.
+        const QString alias = k.alias.toString();
+        const QString value = keys.value(k.key.toString());
+        if (!value.isEmpty() || !doc.fields.contains(alias))
+            doc.fields.insert(alias, value);
+    }
 
     const QString date = keys.value(QStringLiteral("Дата"));
     doc.date = QDate::fromString(date, QStringLiteral("dd.MM.yyyy"));

@@ -1,18 +1,20 @@
 // Line splitting for the numbered keys (Плательщик1…4, НазначениеПлатежа1…6).
 #include "exchangetext.h"
 
-#include <QRegularExpression>
-
 namespace bankexchange {
 
 QStringList splitLines(const QString &text, qsizetype count)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList lines;
-    for (const QString &line : text.split(lineEnd, Qt::SkipEmptyParts)) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty())
-            lines.append(trimmed);
+    const QStringView all(text);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= all.size(); ++i) {
+        if (i < all.size() && all[i] != u'\r' && all[i] != u'\n')
+            continue;
+        const QStringView line = all.mid(start, i - start).trimmed();
+        if (!line.isEmpty())
+            lines.append(line.toString());
+        start = i + 1;
     }
     while (lines.size() > count) {
         lines[count - 1] += u' ' + lines.at(count);
@@ -23,6 +25,8 @@ QStringList splitLines(const QString &text, qsizetype count)
 
 QString oneLine(const QString &text)
 {
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text.trimmed();
     return splitLines(text, 1).value(0);
 }
 

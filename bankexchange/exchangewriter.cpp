@@ -9,15 +9,19 @@
 #include "platform/cp866.h"
 #include "platform/textfile.h"
 
+#include <QSet>
 #include <QStringList>
+
+#include <utility>
 
 namespace bankexchange {
 
 namespace {
 
+// The block's text; the table's aliases are static, so no copy is made to look them up.
 QString field(const ExchangeDocument &doc, QStringView alias)
 {
-    return doc.fields.value(alias.toString());
+    return doc.fields.value(QString::fromRawData(alias.data(), alias.size()));
 }
 
 QString dateText(QDate date)
@@ -25,91 +29,111 @@ QString dateText(QDate date)
     return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
-// "ИНН 7701234560 ООО "Ромашка"", the combined form of a party.
-QString combined(const QString &inn, const QString &name)
+qsizetype lineCount(KeyKind kind)
 {
-    return inn.isEmpty() ? name : QStringLiteral("ИНН ") + inn + u' ' + name;
+    switch (kind) {
+    case KeyKind::PartyLine: return 4;
+    case KeyKind::BankLine: return 2;
+    default: return 6;
+    }
 }
 
-// Line 1 of a bank's text is its name, the rest its place.
-void bankKeys(QHash<QString, QString> &keys, const QString &prefix, const QString &bank)
+void appendLine(QString &out, QStringView key, QStringView value)
 {
-    const QStringList lines = splitLines(bank, 2);
-    keys.insert(prefix + u"Банк1", lines.value(0));
-    keys.insert(prefix + u"Банк2", lines.value(1));
+    out += key;
+    out += u'=';
+    out += value;
+    out += u"\r\n";
 }
 
-void partyKeys(QHash<QString, QString> &keys, const QString &prefix, const QString &inn, const QString &name,
-               const QString &account)
+// A block's text on one line; most are one line already and go in without a copy.
+void appendOneLine(QString &out, QStringView key, const QString &text)
 {
-    keys.insert(prefix, combined(inn, oneLine(name)));
-    const QStringList lines = splitLines(name, 4);
-    for (int i = 0; i < 4; ++i)
-        keys.insert(prefix + QString::number(i + 1), lines.value(i));
-    keys.insert(prefix + u"РасчСчет", account);
+    if (text.contains(u'\r') || text.contains(u'\n'))
+        appendLine(out, key, oneLine(text));
+    else
+        appendLine(out, key, QStringView(text).trimmed());
 }
 
-QHash<QString, QString> sectionValues(const ExchangeDocument &doc)
+void appendSection(QString &out, const ExchangeDocument &doc)
 {
-    QHash<QString, QString> keys;
-    for (const DirectKey &k : directKeys())
-        keys.insert(k.key.toString(), oneLine(field(doc, k.alias)));
-    keys.insert(QStringLiteral("Дата"), dateText(doc.date));
-    const QString amount = field(doc, u"<Сумма1>").trimmed();
-    const QString exchangeAmount = amountToExchange(amount);
-    keys.insert(QStringLiteral("Сумма"), exchangeAmount.isEmpty() ? amount : exchangeAmount);
-    partyKeys(keys, QStringLiteral("Плательщик"), keys.value(QStringLiteral("ПлательщикИНН")),
-              field(doc, u"<Плательщик>"), keys.value(QStringLiteral("ПлательщикСчет")));
-    partyKeys(keys, QStringLiteral("Получатель"), keys.value(QStringLiteral("ПолучательИНН")),
-              field(doc, u"<Получатель>"), keys.value(QStringLiteral("ПолучательСчет")));
-    bankKeys(keys, QStringLiteral("Плательщик"), field(doc, u"<Банк плательщика>"));
-    bankKeys(keys, QStringLiteral("Получатель"), field(doc, u"<Банк получателя>"));
-    const QString purpose = field(doc, u"<Назначение платежа>");
-    keys.insert(QStringLiteral("НазначениеПлатежа"), oneLine(purpose));
-    const QStringList purposeLines = splitLines(purpose, 6);
-    for (int i = 0; i < 6; ++i)
-        keys.insert(QStringLiteral("НазначениеПлатежа") + QString::number(i + 1), purposeLines.value(i));
-    return keys;
+    // The split lines of the few multi-line blocks, each split once.
+    QList<std::pair<QStringView, QStringList>> split;
+    auto lines = [&](const SectionKey &k) -> const QStringList & {
+        for (const auto &[alias, list] : std::as_const(split)) {
+            if (alias == k.alias)
+                return list;
+        }
+        split.append({k.alias, splitLines(field(doc, k.alias), lineCount(k.kind))});
+        return split.constLast().second;
+    };
+    appendLine(out, u"СекцияДокумент", u"Платежное поручение");
+    for (const SectionKey &k : sectionKeys()) {
+        switch (k.kind) {
+        case KeyKind::Direct: appendOneLine(out, k.key, field(doc, k.alias)); break;
+        case KeyKind::Date: appendLine(out, k.key, dateText(doc.date)); break;
+        case KeyKind::Amount: {
+            const QString amount = field(doc, k.alias).trimmed();
+            const QString exchange = amountToExchange(amount);
+            appendLine(out, k.key, exchange.isEmpty() ? amount : exchange);
+            break;
+        }
+        case KeyKind::Party: {
+            const QString inn = oneLine(field(doc, k.innAlias));
+            const QString name = oneLine(field(doc, k.alias));
+            appendLine(out, k.key, inn.isEmpty() ? name : QString(u"ИНН " + inn + u' ' + name));
+            break;
+        }
+        case KeyKind::Purpose: appendOneLine(out, k.key, field(doc, k.alias)); break;
+        case KeyKind::PartyLine:
+        case KeyKind::BankLine:
+        case KeyKind::PurposeLine: {
+            // A party's or a purpose's lines as the numbered keys; a bank's first line is its name.
+            const QStringList &all = lines(k);
+            appendLine(out, k.key, all.value(k.line - 1));
+            break;
+        }
+        }
+    }
+    out += u"КонецДокумента\r\n";
 }
 
 } // namespace
 
 QByteArray writeExchange(const QList<ExchangeDocument> &documents, const ExchangeHeader &header)
 {
-    const QString encoding = header.encoding == Encoding::Dos ? QStringLiteral("DOS") : QStringLiteral("Windows");
-    QStringList lines = {QStringLiteral("1CClientBankExchange"), QStringLiteral("ВерсияФормата=1.03"),
-                         QStringLiteral("Кодировка=") + encoding,
-                         QStringLiteral("Отправитель=") + header.sender, QStringLiteral("Получатель="),
-                         QStringLiteral("ДатаСоздания=") + dateText(header.created.date()),
-                         QStringLiteral("ВремяСоздания=") + header.created.time().toString(QStringLiteral("HH:mm:ss"))};
+    QString out;
+    out.reserve(documents.size() * 2000 + 500);
+    out += u"1CClientBankExchange\r\n";
+    appendLine(out, u"ВерсияФормата", u"1.03");
+    appendLine(out, u"Кодировка", header.encoding == Encoding::Dos ? u"DOS" : u"Windows");
+    appendLine(out, u"Отправитель", header.sender);
+    appendLine(out, u"Получатель", QString());
+    appendLine(out, u"ДатаСоздания", dateText(header.created.date()));
+    appendLine(out, u"ВремяСоздания", header.created.time().toString(QStringLiteral("HH:mm:ss")));
     QDate first, last;
-    QStringList accounts;
+    QStringList accounts;  // in the order of first use
+    QSet<QString> seen;
     for (const ExchangeDocument &doc : documents) {
         if (doc.date.isValid()) {
             first = first.isValid() ? std::min(first, doc.date) : doc.date;
             last = last.isValid() ? std::max(last, doc.date) : doc.date;
         }
-        const QString account = field(doc, u"<Сч.N1>").trimmed();
-        if (!account.isEmpty() && !accounts.contains(account))
+        const QString account = oneLine(field(doc, u"<Сч.N1>"));
+        if (!account.isEmpty() && !seen.contains(account)) {
+            seen.insert(account);
             accounts.append(account);
+        }
     }
-    lines << QStringLiteral("ДатаНачала=") + dateText(first) << QStringLiteral("ДатаКонца=") + dateText(last);
-    for (const QString &account : accounts)
-        lines << QStringLiteral("РасчСчет=") + account;
-    lines << QStringLiteral("Документ=Платежное поручение");
-
-    for (const ExchangeDocument &doc : documents) {
-        const QHash<QString, QString> values = sectionValues(doc);
-        lines << QStringLiteral("СекцияДокумент=Платежное поручение");
-        for (QStringView key : sectionKeys())
-            lines << key.toString() + u'=' + values.value(key.toString());
-        lines << QStringLiteral("КонецДокумента");
-    }
-    lines << QStringLiteral("КонецФайла");
-
-    QString text = lines.join(QStringLiteral("\r\n"));
-    text += QStringLiteral("\r\n");
-    return header.encoding == Encoding::Dos ? platform::cp866::encode(text) : platform::cp1251::encode(text);
+    appendLine(out, u"ДатаНачала", dateText(first));
+    appendLine(out, u"ДатаКонца", dateText(last));
+    for (const QString &account : std::as_const(accounts))
+        appendLine(out, u"РасчСчет", account);
+    appendLine(out, u"Документ", u"Платежное поручение");
+    for (const ExchangeDocument &doc : documents)
+        appendSection(out, doc);
+    out += u"КонецФайла\r\n";
+    return header.encoding == Encoding::Dos ? platform::cp866::encode(out) : platform::cp1251::encode(out);
 }
 
 void saveExchange(const QString &path, const QList<ExchangeDocument> &documents, const ExchangeHeader &header)

@@ -111,11 +111,14 @@ QString checkBik(const QString &bik)
 bool accountKeyMatches(const QString &account, const QString &bik, bool rkc)
 {
     static constexpr std::array<int, 3> weights = {7, 1, 3};
-    const QString prefix = rkc ? QString(u'0' + bik.mid(4, 2)) : bik.right(3);
-    const QString number = prefix + account;
+    // Three leading digits, then the account's twenty, each weighted 7, 1, 3 in turn.
+    const std::array<QChar, 3> prefix = rkc ? std::array<QChar, 3>{u'0', bik[4], bik[5]}
+                                            : std::array<QChar, 3>{bik[6], bik[7], bik[8]};
     int sum = 0;
-    for (qsizetype i = 0; i < number.size(); ++i)
-        sum += digit(number[i]) * weights[std::size_t(i % 3)] % 10;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        sum += digit(prefix[i]) * weights[i] % 10;
+    for (qsizetype i = 0; i < account.size(); ++i)
+        sum += digit(account[i]) * weights[std::size_t(i % 3)] % 10;
     return sum % 10 == 0;
 }
 

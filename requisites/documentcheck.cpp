@@ -46,7 +46,8 @@ QString nameOf(const QString &alias)
 
 QList<Finding> checkDocument(const FieldText &text, const BikKnown &bikKnown)
 {
-    auto t = [&text](QStringView alias) { return text(alias.toString()).trimmed(); };
+    // The aliases are static texts, read without a copy.
+    auto t = [&text](QStringView alias) { return text(QString::fromRawData(alias.data(), alias.size())).trimmed(); };
     const QString payerBik = t(u"<БИК1>");
     const QString recipientBik = t(u"<БИК2>");
     const QString recipientAccount = t(u"<Сч.N5>");
