@@ -46,6 +46,7 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectViewToggles();
     connectPrintActions();
     applyIcons();
+    addBankExchangeCommands();
     showPromotion();
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/registerview.h"
 #include "app/core/settingsstore.h"
 #include "app/core/viewfields.h"
+#include "bankexchange/exchangedocument.h"
 
 #include <QMainWindow>
 
@@ -65,6 +66,9 @@ public:
     void PreviewDocument();
     void SaveDocumentsAsPdf();
     void StartFormDesigner();
+    // The selected documents to a bank exchange file, and a bank's file into the current book.
+    void ExportToBank(bankexchange::Encoding encoding);
+    void ImportFromBank();
 
     // Book actions.
     void CreateBook();
@@ -99,6 +103,9 @@ private:
     // Draws the editor's document on the quick view picture.
     void drawQuickView();
     void applyIcons();
+    void addBankExchangeCommands();
+    // The register rows of the view's selected range, in view order.
+    QList<int> selectedDocumentRows() const;
     void showPromotion();
     void firstActivation();
     // Makes name the current book: reads its register, and its book record into the template paths.

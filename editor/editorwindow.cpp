@@ -3,6 +3,7 @@
 
 #include "editorfields.h"
 #include "ui_editorwindow.h"
+#include "requisitemarks.h"
 #include "vatdialog.h"
 
 #include "workspace/workspace.h"
@@ -49,6 +50,7 @@ TForm2::TForm2(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     connectPrintCommands();
     connectFieldReactions();
     connectAmountReactions();
+    createRequisiteMarks();
     applyEditorColour(ws.settings.editorColour);
 }
 

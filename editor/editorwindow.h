@@ -30,6 +30,7 @@ class TForm2;
 namespace editor {
 
 class TForm17;
+class RequisiteMarks;
 
 class TForm2 : public QMainWindow
 {
@@ -61,6 +62,8 @@ public:
 
     // The VAT dialog, created once with the editor.
     TForm17 &vatDialog() const { return *m_vatDialog; }
+    // The warnings on wrong requisites, checked when a field is left and on saving.
+    RequisiteMarks &requisiteMarks() const { return *m_requisiteMarks; }
 
     // The print window and the script host of the print and preview commands; set once they exist.
     void setPrintWindows(printform::TForm5 &printWindow, printform::ScriptHost &host);
@@ -107,6 +110,7 @@ private:
     printform::rendering::DrawContext drawContext() const;
     printform::rendering::Margins pageMargins() const;
     void applyInputFont();
+    void createRequisiteMarks();
     // The amount field cut at "="; false when it is empty.
     bool cutAmountField();
 
@@ -115,6 +119,7 @@ private:
     std::unique_ptr<::Ui::TForm2> m_form;
     std::unique_ptr<Fields> m_fields;
     std::unique_ptr<TForm17> m_vatDialog;
+    std::unique_ptr<RequisiteMarks> m_requisiteMarks;  // goes before the fields it reads
     QList<QAction *> m_menuActions;
     printform::TForm5 *m_printWindow = nullptr;
     printform::ScriptHost *m_scriptHost = nullptr;
