@@ -20,7 +20,10 @@ class TForm2;
 
 namespace editor {
 
+class CodeList;
+class HelpViewer;
 class TForm17;
+class TForm19;
 
 class TForm2 : public QMainWindow
 {
@@ -50,8 +53,13 @@ public:
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
-    // The VAT dialog, created once with the editor.
+    // The VAT dialog and the tax period composer, created once with the editor.
     TForm17 &vatDialog() const { return *m_vatDialog; }
+    TForm19 &periodDialog() const { return *m_periodDialog; }
+    // The help window and the settings window live in other modules; until they are set, the help
+    // buttons and the menu item "Настройка" do nothing.
+    void setHelpViewer(HelpViewer *viewer) { m_helpViewer = viewer; }
+    void setSettingsWindow(QWidget *window) { m_settingsWindow = window; }
 
     // Commands and reactions, connected through the handler guard.
     void Button11Click();  // "Сохранить"
@@ -66,6 +74,14 @@ public:
     // True when the window may close; asks whether to save a changed document.
     bool FormCloseQuery();
 
+    // The tax row (editortaxrow.cpp).
+    void ClearTaxFields();  // menu "Очистить " / "Классификация налоговых платежей"
+    // Loads a help topic (a path under the program directory), puts the editor below the help
+    // window and shows it.
+    void ShowHelpTopic(const QString &topic);
+    // Captions over their edits, the row and its group box as wide as the edits.
+    void LayoutTaxRow();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -77,6 +93,7 @@ private:
     void connectCommands();
     void connectFieldReactions();
     void connectAmountReactions();
+    void connectTaxRow();
     void applyInputFont();
     // The amount field cut at "="; false when it is empty.
     bool cutAmountField();
@@ -86,6 +103,9 @@ private:
     std::unique_ptr<::Ui::TForm2> m_form;
     std::unique_ptr<Fields> m_fields;
     std::unique_ptr<TForm17> m_vatDialog;
+    std::unique_ptr<TForm19> m_periodDialog;
+    HelpViewer *m_helpViewer = nullptr;
+    QWidget *m_settingsWindow = nullptr;
     QList<QAction *> m_menuActions;
     QString m_saveDialogFileName;
     int m_tag = 0;
