@@ -3,6 +3,7 @@
 
 #include "bookdialog.h"
 #include "fielddialog.h"
+#include "settingsdialog.h"
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
 
@@ -40,6 +41,7 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectRegisterActions();
     connectBookActions();
     connectViewToggles();
+    connectSearchAndSettings();
     applyIcons();
     showPromotion();
 }
@@ -107,6 +109,7 @@ void TForm1::firstActivation()
     settings.supportAddress = m_ws.settings.supportAddress;
     m_ws.settings = settings;
     m_windows.form2().applyEditorColour(m_ws.settings.editorColour);
+    m_windows.form9().loadSettings();
     selectCurrentBookInPanel();
     m_firstActivation = false;
 }

@@ -81,6 +81,7 @@ private:
     void connectRegisterActions();
     void connectBookActions();
     void connectViewToggles();
+    void connectSearchAndSettings();
     void applyIcons();
     void showPromotion();
     void firstActivation();

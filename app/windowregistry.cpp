@@ -4,6 +4,7 @@
 #include "bookdialog.h"
 #include "fielddialog.h"
 #include "mainwindow.h"
+#include "settingsdialog.h"
 
 #include "workspace/workspace.h"
 #include "editor/amountformatdialog.h"
@@ -17,6 +18,8 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
     m_form1 = std::make_unique<TForm1>(ws, ui, *this);
     m_form2 = std::make_unique<editor::TForm2>(ws, ui);
     m_form8 = std::make_unique<TForm8>(ws, ui, *this);
+    m_form9 = std::make_unique<TForm9>(ws, ui, *this);
+    m_form2->setSettingsWindow(m_form9.get());
     m_form11 = std::make_unique<editor::TForm11>(ws, ui);
     m_form15 = std::make_unique<TForm15>(ws, ui);
     // The script host is never shown; it evaluates the computed values of print forms.

@@ -22,6 +22,7 @@ namespace app {
 
 class TForm1;
 class TForm8;
+class TForm9;
 class TForm15;
 
 class WindowRegistry
@@ -36,6 +37,7 @@ public:
     TForm1 &form1() const { return *m_form1; }
     editor::TForm2 &form2() const { return *m_form2; }
     TForm8 &form8() const { return *m_form8; }
+    TForm9 &form9() const { return *m_form9; }
     editor::TForm11 &form11() const { return *m_form11; }
     TForm15 &form15() const { return *m_form15; }
     printform::TMainForm2 &mainForm2() const { return *m_mainForm2; }
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<editor::TForm2> m_form2;
     std::unique_ptr<TForm8> m_form8;
+    std::unique_ptr<TForm9> m_form9;
     std::unique_ptr<editor::TForm11> m_form11;
     std::unique_ptr<TForm15> m_form15;
     std::unique_ptr<printform::TMainForm2> m_mainForm2;
