@@ -3,6 +3,7 @@
 
 #include "bookdialog.h"
 #include "fielddialog.h"
+#include "searchdialog.h"
 #include "settingsdialog.h"
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
@@ -96,6 +97,7 @@ void TForm1::firstActivation()
 {
     m_viewFields = readViewFields(m_ws.programDir.file(QStringLiteral("settebl.ini")));
     m_windows.form15().setFields(&m_viewFields);
+    m_windows.form20().setFields(m_viewFields);
     // The whole file is read before any of it is used, so a malformed file changes nothing.
     const SetypContent setyp = readSetyp(m_ws.programDir.file(QStringLiteral("setyp.ini")));
     const QString &book = setyp.bookName;

@@ -65,6 +65,10 @@ public:
     void RefillBooks();
     void setBooksPanelVisible(bool visible);
 
+    // Search: the books panel's names in order, and going to a hit (mainwindow_search.cpp).
+    QStringList bookNames() const;
+    void GoToDocument(const QString &book, const QString &number);
+
     const QString &currentBook() const { return m_currentBook; }
     ViewFields &viewFields() { return m_viewFields; }
     bool firstActivationPending() const { return m_firstActivation; }

@@ -4,6 +4,8 @@
 #include "bookdialog.h"
 #include "fielddialog.h"
 #include "mainwindow.h"
+#include "searchdialog.h"
+#include "searchresults.h"
 #include "settingsdialog.h"
 
 #include "workspace/workspace.h"
@@ -24,6 +26,8 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
     m_form15 = std::make_unique<TForm15>(ws, ui);
     // The script host is never shown; it evaluates the computed values of print forms.
     m_mainForm2 = std::make_unique<printform::TMainForm2>(ws.locale, ui, m_form1.get());
+    m_form20 = std::make_unique<TForm20>(ws, ui, *this, m_form1.get());
+    m_form21 = std::make_unique<TForm21>(ui, *this, m_form1.get());
 }
 
 WindowRegistry::~WindowRegistry() = default;

@@ -24,6 +24,8 @@ class TForm1;
 class TForm8;
 class TForm9;
 class TForm15;
+class TForm20;
+class TForm21;
 
 class WindowRegistry
 {
@@ -41,6 +43,8 @@ public:
     editor::TForm11 &form11() const { return *m_form11; }
     TForm15 &form15() const { return *m_form15; }
     printform::TMainForm2 &mainForm2() const { return *m_mainForm2; }
+    TForm20 &form20() const { return *m_form20; }
+    TForm21 &form21() const { return *m_form21; }
 
 private:
     // Destroyed in reverse order: the main window last.
@@ -51,6 +55,8 @@ private:
     std::unique_ptr<editor::TForm11> m_form11;
     std::unique_ptr<TForm15> m_form15;
     std::unique_ptr<printform::TMainForm2> m_mainForm2;
+    std::unique_ptr<TForm20> m_form20;
+    std::unique_ptr<TForm21> m_form21;
 };
 
 } // namespace app
