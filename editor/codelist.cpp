@@ -31,10 +31,29 @@ void CodeList::open()
     setFocus(Qt::OtherFocusReason);
 }
 
+void CodeList::closeList()
+{
+    // The focus goes back to the field, not to whichever control follows the list.
+    m_field.setFocus(Qt::OtherFocusReason);
+    hide();
+}
+
 void CodeList::writeCode(QListWidgetItem *item)
 {
     if (item)
         m_field.setText(codeOfItem(item->text()));
+}
+
+void CodeList::focusInEvent(QFocusEvent *event)
+{
+    if (currentRow() >= 0) {
+        QListWidget::focusInEvent(event);
+        return;
+    }
+    // The view makes its first item current when it takes the focus; opening the list chooses nothing.
+    const QSignalBlocker quiet(selectionModel());
+    QListWidget::focusInEvent(event);
+    selectionModel()->clearCurrentIndex();
 }
 
 void CodeList::focusOutEvent(QFocusEvent *event)
@@ -46,7 +65,7 @@ void CodeList::focusOutEvent(QFocusEvent *event)
 void CodeList::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        hide();
+        closeList();
         return;
     }
     QListWidget::keyPressEvent(event);
@@ -59,7 +78,7 @@ void CodeList::mousePressEvent(QMouseEvent *event)
         return;
     // A click on the item already chosen writes it again.
     writeCode(itemAt(event->position().toPoint()));
-    hide();
+    closeList();
 }
 
 } // namespace editor

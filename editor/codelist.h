@@ -22,11 +22,14 @@ public:
     void open();
 
 protected:
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // Hides the list and gives the focus back to its field.
+    void closeList();
     void writeCode(QListWidgetItem *item);
 
     QLineEdit &m_field;

@@ -117,12 +117,14 @@ void TestEditorTaxRow::codeListWritesAndHides()
     clickButton("SpeedButton3");
     QVERIFY(statuses->isVisible());
     QVERIFY(statuses->hasFocus());
+    QVERIFY(m_f->edit("Edit26")->text().isEmpty());
     // A left click chooses the item under the pointer and closes the list.
     const int last = statuses->count() - 1;
     statuses->scrollToItem(statuses->item(last));
     QTest::mouseClick(statuses->viewport(), Qt::LeftButton, {}, statuses->visualItemRect(statuses->item(last)).center());
     QCOMPARE(m_f->edit("Edit26")->text(), u" "_s);
     QVERIFY(!statuses->isVisible());
+    QVERIFY(m_f->edit("Edit26")->hasFocus());
 
     // Leaving the list closes it, with the code chosen so far in the field.
     QListWidget *bases = list("ListBox2");
@@ -143,7 +145,7 @@ void TestEditorTaxRow::arrowKeysRewriteTheField()
     m_f->show();
     QListWidget *statuses = list("ListBox1");
     clickButton("SpeedButton3");
-    QTest::keyClick(statuses, Qt::Key_Home);
+    QTest::keyClick(statuses, Qt::Key_Down);
     QCOMPARE(m_f->edit("Edit26")->text(), u"01 "_s);
     QTest::keyClick(statuses, Qt::Key_Down);
     QCOMPARE(m_f->edit("Edit26")->text(), u"02 "_s);
