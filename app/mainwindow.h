@@ -4,6 +4,7 @@
 #include "app/core/books.h"
 #include "app/core/registerlogic.h"
 #include "app/core/registerview.h"
+#include "app/core/settingsstore.h"
 #include "app/core/viewfields.h"
 
 #include <QMainWindow>
@@ -89,11 +90,16 @@ private:
     void applyIcons();
     void showPromotion();
     void firstActivation();
-    // Reads the current book's register and its book record into the template paths.
-    void openCurrentBook();
+    // Makes name the current book: reads its register, and its book record into the template paths.
+    // A book without register or whose record cannot be read leaves the current book as it was; a
+    // damaged register is opened as far as it reads, and the file is set aside first.
+    void openBook(const QString &name);
     // Writes the current register away, makes name the current book, opens it and refills the panel.
     void changeToBook(const QString &name);
     void writeRegister();
+    // Copies the damaged register file to <book>.ptd.bad (or, failing that, marks it for the next
+    // write: m_registerToSetAside) and throws the read error with a note saying so.
+    [[noreturn]] void setAsideDamagedRegister(const QString &readError);
     void clearRequests();
     void keepRegisterRowInside();
     void keepSelectionShown();
@@ -107,14 +113,18 @@ private:
     QMenu *m_popup = nullptr;
     QAction *m_sortItem = nullptr;  // the sort that last ran through
     Books m_books;
+    SettingsStore m_setyp;
     QString m_currentBook;
     ViewFields m_viewFields;
     ViewRows m_viewRows;
     bool m_firstActivation = true;
+    bool m_registerRead = false;  // the first activation has read the book's or the empty register
     bool m_similarMode = false;
-    bool m_skipNextActivation = false;
-    bool m_leftForOtherProgram = false;  // the last deactivation went to another program
+    bool m_leftForProgramWindow = true;  // the start counts as focus coming from the program
     bool m_requestsQueued = false;
+    // The current register's file could not be read and is not yet set aside: it must not be
+    // written over before it is, or the documents the reader missed would be lost.
+    bool m_registerToSetAside = false;
 };
 
 } // namespace app

@@ -42,6 +42,9 @@ private:
 
 // The run time's message for a read or write that failed for no more particular reason.
 QString ioErrorMessage(bool writing);
+// The run time's message for a write that failed with error ("Disk full", "File access denied",
+// "I/O error %d").
+QString writeErrorMessage(QFileDevice::FileError error);
 // The run time's message for a failed open of path (used also by other file users).
 QString openErrorMessage(const QString &path, bool forWriting);
 
