@@ -139,8 +139,8 @@ void TForm9::BitBtn1Click()
 
 bool TForm9::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    if (watched == m_form->Panel3 && event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+    if (watched == m_form->Panel3 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         platform::runGuarded(m_ui, [this] { Panel3Click(); });
     else if (event->type() == QEvent::MouseButtonDblClick && (watched == m_form->Panel1 || watched == m_form->Panel2))
         platform::runGuarded(m_ui, [this, watched] { FontClick(watched == m_form->Panel1 ? 0 : 1); });
