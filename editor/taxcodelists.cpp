@@ -15,9 +15,9 @@ QStringList itemsOf(std::initializer_list<const char16_t *> texts)
 } // namespace
 
 // Statuses of the drawer: order of the Ministry of Finance of 12.11.2013 N 107н, appendix 5, as
-// amended up to the order of 30.12.2022 N 199н (in force from 11.02.2023). Codes 31, 33 and 34,
-// which banks accept but no published text here describes, are left out. The last item leaves the
-// field blank, for payments that are not to the budget.
+// amended up to the order of 30.12.2022 N 199н (in force from 11.02.2023), in the wording that the
+// published lists agree on, shortened. Codes 31, 33 and 34, which banks accept but no text at hand
+// describes, are left out. The last item leaves the field blank, for payments not to the budget.
 const QStringList &payerStatusItems()
 {
     static const QStringList items = itemsOf({
