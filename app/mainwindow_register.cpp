@@ -30,8 +30,11 @@ void TForm1::connectRegisterActions()
         on(item, &TForm1::AddDocument);
     for (QAction *item : {m_form->N9, m_form->N61})
         on(item, &TForm1::DeleteDocument);
-    for (QAction *item : {m_form->N10, m_form->N62})
+    for (QAction *item : {m_form->N10, m_form->N62}) {
+        // The keypad's Enter as well as Return.
+        item->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
         on(item, &TForm1::EditDocument);
+    }
     for (QAction *item : {m_form->N11, m_form->N63})
         on(item, &TForm1::CreateSimilar);
     on(m_form->N33, &TForm1::FieldDialog);

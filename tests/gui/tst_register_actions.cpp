@@ -45,6 +45,27 @@ private slots:
         QCOMPARE(shell.errors(), QStringList());
     }
 
+    void editsWithReturnAndTheKeypadsEnter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void editsWithReturnAndTheKeypadsEnter()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        shell.activate();
+        shell.grid().setFocus();
+        shell.grid().setCurrentRow(1);
+        shell.ui.scriptedWindows.enqueue(platform::ScriptedModalRunner::closeWith(platform::mrCancel));
+        QTest::keyClick(&shell.grid(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(shell.ui.scriptedWindows.shownNames(), (QStringList{u"TForm8"_s, u"TForm2"_s}));
+    }
+
     void similarTakesANewRowAndAsksNothing()
     {
         ShellFixture shell;
