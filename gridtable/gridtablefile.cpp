@@ -42,12 +42,11 @@ Version versionOf(const QString &firstLine)
 }
 
 // Reads a cell's lines after its "{@#!}" line up to "{@#$}", dropping empty lines, and stores the
-// text. Returns false when the file ends first: the cell then ends there. A one-line cell, the
-// usual case, goes into the table straight from the reader's text.
-bool readCell(TextReader &in, GridTable &table, int column, int row)
+// text. Returns false when the file ends first: the cell then ends there. text is the cell's
+// scratch space, kept from cell to cell.
+bool readCell(TextReader &in, GridTable &table, int column, int row, QString &text)
 {
-    QStringView first;
-    QString text;
+    text.resize(0);
     bool complete = false;
     while (!in.atEnd()) {
         const QStringView line = in.readLineView();
@@ -57,21 +56,18 @@ bool readCell(TextReader &in, GridTable &table, int column, int row)
         }
         if (line.isEmpty())
             continue;
-        if (first.isNull())
-            first = line;
-        else
-            (text.isEmpty() ? text = first.toString() : text) += kLineBreak + line;
+        if (!text.isEmpty())
+            text += kLineBreak;
+        text += line;
     }
-    if (text.isEmpty())
-        table.setCell(column, row, first);
-    else
-        table.setCell(column, row, text);
+    table.setCell(column, row, text);
     return complete;
 }
 
 // Returns false when the file ended inside a cell.
 bool readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
 {
+    QString text;
     for (int c = 0; c < table.columnCount(); ++c) {
         for (int r = 0; r < table.rowCount(); ++r) {
             if (sizesBeforeEachCell) {
@@ -80,7 +76,7 @@ bool readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
             }
             if (in.readLineView() != kCellBegin)
                 continue;
-            if (!readCell(in, table, c, r))
+            if (!readCell(in, table, c, r, text))
                 return false;
         }
     }

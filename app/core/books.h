@@ -30,7 +30,8 @@ public:
     // Writes the book record and, when the book has no register yet, copies the empty register.
     // Throws RuntimeError.
     void saveRecord(const QString &name, const QString &templatePath) const;
-    // The fill template path: the record's first line. Throws RuntimeError.
+    // The fill template path: the record's first line, empty when the book has no record.
+    // Throws RuntimeError.
     QString readTemplatePath(const QString &name) const;
     bool hasRegister(const QString &name) const;
     // Copies the register file, as it is on disk, over any older damaged copy; returns the note

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 using gridtable::GridTable;
 using platform::ProgramDir;
@@ -387,6 +389,51 @@ private slots:
             QCOMPARE(table.cell(c, 1), QString(u"x"_s + left.at(c)));
             QCOMPARE(table.columnWidth(c), 50 + c);
         }
+    }
+
+    void deletesAndReordersRowsInOnePass()
+    {
+        GridTable table(2, 6);
+        for (int r = 0; r < 6; ++r) {
+            table.setCell(0, r, QString::number(r));
+            table.setCell(1, r, u"x"_s + QString::number(r));
+            table.setRowHeight(r, 10 + r);
+        }
+        table.reorderRows({ 3, 1, 5, 2, 4 });
+        QCOMPARE(column(table, 0), (QStringList { u"0"_s, u"3"_s, u"1"_s, u"5"_s, u"2"_s, u"4"_s }));
+        QCOMPARE(table.cell(1, 3), u"x5"_s);
+        QCOMPARE(table.rowHeight(3), 13);
+        // The header row is never removed, whatever the predicate says of it.
+        table.deleteRows([&](int r) { return r == 0 || table.cell(0, r).toInt() % 2 == 1; });
+        QCOMPARE(column(table, 0), (QStringList { u"0"_s, u"2"_s, u"4"_s }));
+        QCOMPARE(table.cell(1, 2), u"x4"_s);
+        QCOMPARE(table.rowHeight(2), 12);
+        QCOMPARE(table.rowCount(), 3);
+    }
+
+    void sharedTextsOutliveTheirSource()
+    {
+        auto source = std::make_unique<GridTable>(2, 4);
+        for (int r = 0; r < 4; ++r)
+            source->setCell(1, r, u"текст "_s + QString::number(r));
+        GridTable view(2, 4);
+        view.setCell(1, 3, u"свой"_s);
+        view.shareColumn(0, *source, 1, { 0, 3, 1 });
+        QCOMPARE(column(view, 0), (QStringList { u"текст 0"_s, u"текст 3"_s, u"текст 1"_s, QString() }));
+        // Replacing every text many times over compacts the source; then it goes altogether.
+        for (int round = 0; round < 200; ++round) {
+            for (int r = 0; r < 4; ++r)
+                source->setCell(1, r, QString(u"новый %1 "_s.arg(round)).repeated(20));
+        }
+        source.reset();
+        QCOMPARE(column(view, 0), (QStringList { u"текст 0"_s, u"текст 3"_s, u"текст 1"_s, QString() }));
+        // A copy writes into blocks of its own, never where the original goes on writing.
+        GridTable copy = view;
+        copy.setCell(0, 1, u"копия"_s);
+        view.setCell(0, 2, u"оригинал"_s);
+        QCOMPARE(column(copy, 0), (QStringList { u"текст 0"_s, u"копия"_s, u"текст 1"_s, QString() }));
+        QCOMPARE(column(view, 0), (QStringList { u"текст 0"_s, u"текст 3"_s, u"оригинал"_s, QString() }));
+        QCOMPARE(view.cell(1, 3), u"свой"_s);
     }
 
     void replacedTextsKeepTheOthersWhole()
