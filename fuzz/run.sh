@@ -17,6 +17,7 @@ seeds() {
     settebl) echo data/settebl.ini data/settebl2.ini ;;
     bookrecord) echo ;;
     script) echo ;;
+    bankexchange) echo tests/bankexchange/golden ;;
   esac
 }
 
