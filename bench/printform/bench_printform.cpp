@@ -66,13 +66,14 @@ private:
 
 struct TextItem
 {
+    QRect cell;  // the object's rectangle, which its background fills
     QRect rect;
     QFont font;
     int flags;
     QString text;
 };
 
-// The texts of the scaled form with the rectangles and fonts the drawing gives them.
+// The text cells of the scaled form with the rectangles and fonts the drawing gives their texts.
 QList<TextItem> textsOf(PrintForm form)
 {
     QImage page = a4Page();
@@ -83,13 +84,13 @@ QList<TextItem> textsOf(PrintForm form)
     QList<TextItem> items;
     for (int i = 0; i < form.objects().size(); ++i) {
         const Tobects &o = form.objects().at(i);
-        if (o.Text.isEmpty() || form.GetProp(i, QStringLiteral("Visible")) != QStringLiteral("Да"))
+        if (form.GetProp(i, QStringLiteral("Visible")) != QStringLiteral("Да"))
             continue;
         QFont font(form.GetProp(i, QStringLiteral("FontName")), form.GetProp(i, QStringLiteral("FontSize")).toInt());
         const int h = form.GetProp(i, QStringLiteral("POSX")).toInt();
         const int align = h == 1 ? Qt::AlignHCenter : h == 2 ? Qt::AlignRight : Qt::AlignLeft;
         const QRect rect(o.X + o.LeftLine + 2, o.Y + o.TopLine + 2, o.Width - o.RightLine - 2, o.Height - o.BottomLine - 2);
-        items.append({rect, font, align | Qt::TextWordWrap, o.Text});
+        items.append({QRect(o.X, o.Y, o.Width, o.Height), rect, font, align | Qt::TextWordWrap, o.Text});
     }
     return items;
 }
@@ -124,6 +125,24 @@ void BM_DrawTextsBare(benchmark::State &state)
 }
 BENCHMARK(BM_DrawTextsBare)->Unit(benchmark::kMillisecond);
 
+// The floor again with the white backgrounds the cells of the form paint, for telling the cost of
+// the model from the cost of the pixels.
+void BM_DrawTextsOnBackgroundsBare(benchmark::State &state)
+{
+    const QList<TextItem> items = textsOf(filledForm());
+    QImage page = a4Page();
+    for (auto _ : state) {
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        for (const TextItem &item : items) {
+            painter.fillRect(item.cell, Qt::white);
+            painter.setFont(item.font);
+            painter.drawText(item.rect, item.flags, item.text);
+        }
+    }
+}
+BENCHMARK(BM_DrawTextsOnBackgroundsBare)->Unit(benchmark::kMillisecond);
+
 // One PDF of 100 documents, each prepared from the form file as saving does it.
 void BM_SavePdf100(benchmark::State &state)
 {
@@ -150,7 +169,9 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     runBenchmarks(argc, argv, reporter);
     reporter.printRatio("Filled default form on a 300-dpi A4 image", "BM_DrawFilledForm", "BM_DrawTextsBare", 1.5);
-    if (const double pdf = reporter.time("BM_SavePdf100"); pdf > 0)
+    reporter.printRatio("The same beside texts on their backgrounds", "BM_DrawFilledForm", "BM_DrawTextsOnBackgroundsBare",
+                        1.5);
+    if (const double pdf = reporter.time("BM_SavePdf100/iterations:3"); pdf > 0)
         std::printf("Сохранить в PDF: %.2f ms per document (%d documents in one file)\n", pdf / kPdfDocuments,
                     kPdfDocuments);
     return 0;
