@@ -188,6 +188,30 @@ private slots:
         QVERIFY(shell.ui.recordingPrinter.jobs().isEmpty());
     }
 
+    void editorAsksBeforeReplacingAPdf()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(documents(1));
+        const QString path = shell.path(u"N 1.pdf"_s);
+        shell.writeLines(u"N 1.pdf"_s, {u"earlier"_s});
+        shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            shell.ui.scriptedDialogs.saveFiles.enqueue(path);
+            shell.ui.scriptedBoxes.enqueueAnswer(platform::mrNo);
+            trigger(editor, "actionSavePdf");
+            QCOMPARE(shell.lines(u"N 1.pdf"_s), QStringList{u"earlier"_s});
+            shell.ui.scriptedDialogs.saveFiles.enqueue(path);
+            shell.ui.scriptedBoxes.enqueueAnswer(platform::mrYes);
+            trigger(editor, "actionSavePdf");
+            trigger(editor, "Button17");
+        });
+        click(&shell.main(), "RxSpeedButton3");
+        QCOMPARE(shell.errors(), (QStringList(2, u"Файл \"%1\" уже существует. Заменить его?"_s.arg(path))));
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+        QVERIFY(!shell.ws->editorFlags.modified);
+    }
+
     void formDesignerGetsAFreshCopyEachTime()
     {
         ShellFixture shell;
