@@ -3,6 +3,8 @@
 
 #include "bookdialog.h"
 #include "fielddialog.h"
+#include "searchdialog.h"
+#include "settingsdialog.h"
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
 
@@ -10,7 +12,9 @@
 #include "workspace/workspace.h"
 #include "gridtable/gridtablefile.h"
 #include "editor/editorwindow.h"
+#include "platform/filecopy.h"
 #include "platform/guard.h"
+#include "platform/runtimeerror.h"
 #include "platform/ui.h"
 
 #include <QApplication>
@@ -43,7 +47,9 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectBookActions();
     connectViewToggles();
     connectPrintActions();
+    connectSearchAndSettings();
     applyIcons();
+    addBankExchangeCommands();
     showPromotion();
 }
 
@@ -81,26 +87,37 @@ void TForm1::FormActivate()
     RefillBooks();
     if (m_form->RxTextListBox1->count() > 0)
         m_form->RxTextListBox1->setCurrentRow(0);
-    if (m_firstActivation)
+    const bool first = m_firstActivation;
+    if (first)
         firstActivation();
     QStringList aliases;
     for (const printform::Tar &block : m_ws.printForm.blocks())
         aliases.append(block.Alias);
-    nameColumns(m_ws.registerTable, aliases);
-    RebuildView();
+    const bool renamed = nameColumns(m_ws.registerTable, aliases);
+    // After an action that rebuilt the view as its window closed (the editor, a dialog), the
+    // activation that follows would only build the same view again.
+    if (first || renamed || !m_viewCurrent)
+        RebuildView();
 }
 
 void TForm1::firstActivation()
 {
     m_viewFields = readViewFields(m_ws.programDir.file(QStringLiteral("settebl.ini")));
     m_windows.form15().setFields(&m_viewFields);
+    m_windows.form20().setFields(m_viewFields);
     workspace::Settings settings = m_setyp.read([this](const QString &book) {
         // A retry keeps the register it has read, and the documents added to it since.
         if (m_registerRead)
             return;
-        if (!book.isEmpty() && isSafeBookName(book) && m_books.hasRegister(book))
-            openBook(book);
-        else
+        if (!book.isEmpty() && isSafeBookName(book) && m_books.hasRegister(book)) {
+            try {
+                openBook(book);
+            } catch (const platform::RuntimeError &) {
+                // A damaged register is current as far as it was read; a retry must not read it again.
+                m_registerRead = m_currentBook == book;
+                throw;
+            }
+        } else
             gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
         m_registerRead = true;
     });
@@ -108,6 +125,7 @@ void TForm1::firstActivation()
     settings.supportAddress = m_ws.settings.supportAddress;
     m_ws.settings = settings;
     m_windows.form2().applyEditorColour(m_ws.settings.editorColour);
+    m_windows.form9().loadSettings();
     selectCurrentBookInPanel();
     m_firstActivation = false;
 }
@@ -151,9 +169,14 @@ void TForm1::FormClose()
     platform::runGuarded(m_ui, [this] { m_setyp.write(m_currentBook, m_ws.settings, !m_firstActivation); });
     if (m_currentBook.isEmpty())
         return;
-    platform::runGuarded(m_ui, [this] { writeRegister(); });
-    platform::runGuarded(m_ui, [this] {
-        gridtable::writeGridTable(m_ws.registerTable, m_books.registerCopyPath(m_currentBook));
+    const bool written = platform::runGuarded(m_ui, [this] { writeRegister(); });
+    platform::runGuarded(m_ui, [this, written] {
+        // The copy is the file just written; when that write failed, the register itself is written.
+        const QString copy = m_books.registerCopyPath(m_currentBook);
+        if (written)
+            platform::copyFile(m_books.registerPath(m_currentBook), copy);
+        else
+            gridtable::writeGridTable(m_ws.registerTable, copy);
     });
 }
 
