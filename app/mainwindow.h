@@ -6,6 +6,7 @@
 #include "app/core/registerview.h"
 #include "app/core/settingsstore.h"
 #include "app/core/viewfields.h"
+#include "bankexchange/exchangedocument.h"
 
 #include <QMainWindow>
 
@@ -65,6 +66,9 @@ public:
     void PreviewDocument();
     void SaveDocumentsAsPdf();
     void StartFormDesigner();
+    // The selected documents to a bank exchange file, and a bank's file into the current book.
+    void ExportToBank(bankexchange::Encoding encoding);
+    void ImportFromBank();
 
     // Book actions.
     void CreateBook();
@@ -74,6 +78,10 @@ public:
     void NewYear();
     void RefillBooks();
     void setBooksPanelVisible(bool visible);
+
+    // Search: the books panel's names in order, and going to a hit (mainwindow_search.cpp).
+    QStringList bookNames() const;
+    void GoToDocument(const QString &book, const QString &number);
 
     const QString &currentBook() const { return m_currentBook; }
     ViewFields &viewFields() { return m_viewFields; }
@@ -98,7 +106,11 @@ private:
     bool loadDocumentIntoEditor(int row);
     // Draws the editor's document on the quick view picture.
     void drawQuickView();
+    void connectSearchAndSettings();
     void applyIcons();
+    void addBankExchangeCommands();
+    // The register rows of the view's selected range, in view order.
+    QList<int> selectedDocumentRows() const;
     void showPromotion();
     void firstActivation();
     // Makes name the current book: reads its register, and its book record into the template paths.

@@ -181,9 +181,11 @@ def frd_lines():
     return lines
 
 
-def template_lines():
+def template_lines(texts=None):
+    """A fill template: one entry per block, its text from texts (by alias) or the default texts."""
+    texts = TEMPLATE_TEXTS if texts is None else texts
     lines = [str(len(BLOCKS)), BEGIN, END]
     for b in BLOCKS:
         lines.append(("Name block =" + b.cell.name)[:37])
-        lines += [BEGIN, *TEMPLATE_TEXTS.get(b.cell.alias, "").split("\r\n"), END]
+        lines += [BEGIN, *texts.get(b.cell.alias, "").split("\r\n"), END]
     return lines

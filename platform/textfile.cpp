@@ -81,6 +81,11 @@ void TextWriter::writeLine(QStringView line)
     m_buffer += "\r\n";
 }
 
+void TextWriter::writeBytes(QByteArrayView bytes)
+{
+    m_buffer += bytes;
+}
+
 void TextWriter::commit()
 {
     const bool written = m_file.write(m_buffer) == m_buffer.size();

@@ -33,6 +33,8 @@ public:
     explicit TextWriter(const QString &path);
 
     void writeLine(QStringView line);
+    // Bytes already encoded, for files in another code page.
+    void writeBytes(QByteArrayView bytes);
     // Throws RuntimeError ("Disk full", "File access denied", "I/O error %d"); the old file stays.
     void commit();
 
