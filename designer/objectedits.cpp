@@ -45,13 +45,13 @@ QPoint formPosition(const DesignObjects &objects, qsizetype index)
 }
 
 // The name with the first free number in place of its own ("Text1" gives "Text2").
-QString uniqueName(const DesignObjects &objects, const QString &name, QSet<QString> &taken)
+QString uniqueName(const DesignObjects &objects, const QString &objectName, QSet<QString> &taken)
 {
     if (taken.isEmpty()) {
         for (const DesignObject &d : objects)
             taken.insert(d.object.Name);
     }
-    QString base = name;
+    QString base = objectName;
     while (!base.isEmpty() && base.back().isDigit())
         base.chop(1);
     for (int n = 1;; ++n) {
