@@ -32,11 +32,12 @@ struct RealBoxes
 };
 
 // Answers every message box with its default button once it has become the active window, as a
-// user does; a book dialog is answered with the name "Касса" and "Да", the editor is closed.
+// user does; a book dialog is answered with a name and "Да", the editor is closed.
 class BoxCloser : public QObject
 {
 public:
     QStringList texts;
+    QString bookName = u"Касса"_s;  // empty: the name the dialog proposes
     BoxCloser() { startTimer(5); }
 
 protected:
@@ -52,7 +53,8 @@ protected:
                 texts << box->text();
                 box->defaultButton()->click();
             } else if (active->objectName() == u"TForm8"_s) {
-                child<QLineEdit>(active, "Edit1")->setText(u"Касса"_s);
+                if (!bookName.isEmpty())
+                    child<QLineEdit>(active, "Edit1")->setText(bookName);
                 click(active, "Button1");
             } else if (active->objectName() == u"TForm2"_s) {
                 m_answering = false;
@@ -148,6 +150,31 @@ private slots:
         QCOMPARE(shell.main().currentBook(), u"Касса"_s);
         QTRY_COMPARE(QApplication::activeWindow(), &shell.main());
         QVERIFY(shell.main().isAncestorOf(QApplication::focusWidget()));
+        shell.stop();
+    }
+
+    // The columns named by the new-year transition keep their names through the activation its
+    // dialog causes as it closes; the next activation names them from the aliases again.
+    void newYearColumnNamesStandUntilTheNextActivation()
+    {
+        ShellFixture shell;
+        // The number block's text differs from its alias, so the two namings differ.
+        QStringList form = shell.lines(u"Платежка.frd"_s);
+        const qsizetype text = form.indexOf(u"PaymentKind"_s) - 2;
+        QCOMPARE(form.value(text), u"<Nomer>"_s);
+        form[text] = u"<Номер>"_s;
+        shell.writeLines(u"Платежка.frd"_s, form);
+        RealBoxes real(shell.ui, true);
+        BoxCloser closer;
+        shell.startWithDocuments({{u"000009"_s}}, real.ui);
+        shell.activate();
+        closer.bookName.clear();
+        trigger(&shell.main(), "N3");
+        settle(shell);
+        QCOMPARE(shell.main().currentBook(), u"Касса"_s + QString::number(QDate::currentDate().year()));
+        QCOMPARE(shell.ws->registerTable.cell(0, 0), u"Номер"_s);
+        shell.activate();
+        QCOMPARE(shell.ws->registerTable.cell(0, 0), u"№"_s);
         shell.stop();
     }
 };
