@@ -44,11 +44,12 @@ protected:
     void timerEvent(QTimerEvent *) override
     {
         QWidget *active = QApplication::activeWindow();
-        if (!active || m_answering)
+        if (!active || !active->isVisible() || m_answering)
             return;
         // Answered outside the timer event, which does not fire again while a box it opened is up.
         m_answering = true;
         QMetaObject::invokeMethod(this, [this, active] {
+            m_answering = false;
             if (auto *box = qobject_cast<QMessageBox *>(active)) {
                 texts << box->text();
                 box->defaultButton()->click();
@@ -57,10 +58,8 @@ protected:
                     child<QLineEdit>(active, "Edit1")->setText(bookName);
                 click(active, "Button1");
             } else if (active->objectName() == u"TForm2"_s) {
-                m_answering = false;
                 active->close();
             }
-            m_answering = false;
         }, Qt::QueuedConnection);
     }
 
