@@ -19,12 +19,12 @@ const QList<QStringList> kThree = {{u"000005"_s, u"05.02.2003"_s}, {u"000003"_s,
 
 // Real message boxes (and, when asked, real modal windows) over the scripted seams: they take the
 // focus and hand it back.
-struct RealBoxes
+struct RealSeams
 {
     platform::QtMessageBoxes boxes;
     platform::QtModalRunner windows;
     platform::Ui ui;
-    explicit RealBoxes(platform::ScriptedUi &scripted, bool realWindows = false)
+    explicit RealSeams(platform::ScriptedUi &scripted, bool realWindows = false)
         : ui(realWindows ? static_cast<platform::ModalRunner &>(windows) : scripted.scriptedWindows, boxes,
              scripted.scriptedDialogs, scripted.scriptedShell, scripted.recordingPrinter)
     {
@@ -33,12 +33,12 @@ struct RealBoxes
 
 // Answers every message box with its default button once it has become the active window, as a
 // user does; a book dialog is answered with a name and "Да", the editor is closed.
-class BoxCloser : public QObject
+class ModalAnswerer : public QObject
 {
 public:
     QStringList texts;
     QString bookName = u"Касса"_s;  // empty: the name the dialog proposes
-    BoxCloser() { startTimer(5); }
+    ModalAnswerer() { startTimer(5); }
 
 protected:
     void timerEvent(QTimerEvent *) override
@@ -105,15 +105,15 @@ private slots:
     void anErrorBoxIsNoActivation()
     {
         ShellFixture shell;
-        RealBoxes real(shell.ui);
+        RealSeams real(shell.ui);
         shell.startWithDocuments(kThree, real.ui);
         shell.activate();
         shell.grid().setCurrentRow(3);
         click(&shell.main(), "Button2");
-        BoxCloser closer;
+        ModalAnswerer answerer;
         trigger(&shell.main(), "N19");
         settle(shell);
-        QCOMPARE(closer.texts, QStringList{u"'32.13.2003' is not a valid date"_s});
+        QCOMPARE(answerer.texts, QStringList{u"'32.13.2003' is not a valid date"_s});
         QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000003"_s}));
         shell.stop();
     }
@@ -126,12 +126,12 @@ private slots:
         QStringList fields = shell.lines(u"settebl.ini"_s);
         fields[0] = u"x"_s;
         shell.writeLines(u"settebl.ini"_s, fields);
-        RealBoxes real(shell.ui);
+        RealSeams real(shell.ui);
         shell.start(real.ui);
-        BoxCloser closer;
+        ModalAnswerer answerer;
         shell.activate();
         settle(shell);
-        QCOMPARE(closer.texts, QStringList{u"'x' is not a valid integer value"_s});
+        QCOMPARE(answerer.texts, QStringList{u"'x' is not a valid integer value"_s});
         QVERIFY(shell.main().firstActivationPending());
         shell.stop();
     }
@@ -141,10 +141,10 @@ private slots:
     void theMainWindowHasTheFocusAfterTheBookDialogAndTheEditor()
     {
         ShellFixture shell;
-        RealBoxes real(shell.ui, true);
+        RealSeams real(shell.ui, true);
         shell.start(real.ui);
         shell.activate();
-        BoxCloser closer;
+        ModalAnswerer answerer;
         click(&shell.main(), "RxSpeedButton2");
         QCOMPARE(shell.main().currentBook(), u"Касса"_s);
         QTRY_COMPARE(QApplication::activeWindow(), &shell.main());
@@ -163,11 +163,11 @@ private slots:
         QCOMPARE(form.value(text), u"<Nomer>"_s);
         form[text] = u"<Номер>"_s;
         shell.writeLines(u"Платежка.frd"_s, form);
-        RealBoxes real(shell.ui, true);
-        BoxCloser closer;
+        RealSeams real(shell.ui, true);
+        ModalAnswerer answerer;
         shell.startWithDocuments({{u"000009"_s}}, real.ui);
         shell.activate();
-        closer.bookName.clear();
+        answerer.bookName.clear();
         trigger(&shell.main(), "N3");
         settle(shell);
         QCOMPARE(shell.main().currentBook(), u"Касса"_s + QString::number(QDate::currentDate().year()));
