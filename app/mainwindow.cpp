@@ -10,6 +10,7 @@
 #include "app/core/setypfile.h"
 #include "workspace/workspace.h"
 #include "gridtable/gridtablefile.h"
+#include "auxiliary/firststartguide.h"
 #include "editor/editorwindow.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
@@ -40,6 +41,7 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectRegisterActions();
     connectBookActions();
     connectViewToggles();
+    connectHelpActions();
     applyIcons();
     showPromotion();
 }
@@ -98,10 +100,12 @@ void TForm1::firstActivation()
     const SetypContent setyp = readSetyp(m_ws.programDir.file(QStringLiteral("setyp.ini")));
     const QString &book = setyp.bookName;
     m_currentBook = !book.isEmpty() && isSafeBookName(book) && m_books.hasRegister(book) ? book : QString();
-    if (m_currentBook.isEmpty())
+    if (m_currentBook.isEmpty()) {
         gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
-    else
+        m_windows.form12().show();
+    } else {
         openCurrentBook();
+    }
     workspace::Settings settings = setyp.settings;
     settings.webAddress = m_ws.settings.webAddress;
     settings.supportAddress = m_ws.settings.supportAddress;

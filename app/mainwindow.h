@@ -12,6 +12,10 @@
 
 class QMenu;
 
+namespace auxiliary {
+struct Demonstration;
+}
+
 namespace platform {
 class Ui;
 }
@@ -65,6 +69,11 @@ public:
     void RefillBooks();
     void setBooksPanelVisible(bool visible);
 
+    // What the first-start guide walks the pointer to and presses: "Создать новую книгу " and
+    // "Добавить новый документ".
+    auxiliary::Demonstration newBookDemonstration();
+    auxiliary::Demonstration addDocumentDemonstration();
+
     const QString &currentBook() const { return m_currentBook; }
     ViewFields &viewFields() { return m_viewFields; }
     bool firstActivationPending() const { return m_firstActivation; }
@@ -81,6 +90,7 @@ private:
     void connectRegisterActions();
     void connectBookActions();
     void connectViewToggles();
+    void connectHelpActions();
     void applyIcons();
     void showPromotion();
     void firstActivation();

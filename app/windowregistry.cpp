@@ -5,6 +5,9 @@
 #include "fielddialog.h"
 #include "mainwindow.h"
 
+#include "auxiliary/aboutbox.h"
+#include "auxiliary/firststartguide.h"
+#include "auxiliary/helpviewer.h"
 #include "workspace/workspace.h"
 #include "editor/amountformatdialog.h"
 #include "editor/editorwindow.h"
@@ -18,7 +21,12 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
     m_form2 = std::make_unique<editor::TForm2>(ws, ui);
     m_form8 = std::make_unique<TForm8>(ws, ui, *this);
     m_form11 = std::make_unique<editor::TForm11>(ws, ui);
+    m_form12 = std::make_unique<auxiliary::TForm12>(ui);
+    m_form12->setDemonstrations(m_form1->newBookDemonstration(), m_form1->addDocumentDemonstration());
+    m_form13 = std::make_unique<auxiliary::TForm13>(ws, ui);
     m_form15 = std::make_unique<TForm15>(ws, ui);
+    m_form16 = std::make_unique<auxiliary::TForm16>(ws, ui);
+    m_form16->setEditorWindow(m_form2.get());
     // The script host is never shown; it evaluates the computed values of print forms.
     m_mainForm2 = std::make_unique<printform::TMainForm2>(ws.locale, ui, m_form1.get());
 }

@@ -13,6 +13,11 @@ class TForm11;
 namespace printform {
 class TMainForm2;
 }
+namespace auxiliary {
+class TForm12;
+class TForm13;
+class TForm16;
+}
 
 namespace workspace {
 class Workspace;
@@ -37,7 +42,10 @@ public:
     editor::TForm2 &form2() const { return *m_form2; }
     TForm8 &form8() const { return *m_form8; }
     editor::TForm11 &form11() const { return *m_form11; }
+    auxiliary::TForm12 &form12() const { return *m_form12; }
+    auxiliary::TForm13 &form13() const { return *m_form13; }
     TForm15 &form15() const { return *m_form15; }
+    auxiliary::TForm16 &form16() const { return *m_form16; }
     printform::TMainForm2 &mainForm2() const { return *m_mainForm2; }
 
 private:
@@ -46,7 +54,10 @@ private:
     std::unique_ptr<editor::TForm2> m_form2;
     std::unique_ptr<TForm8> m_form8;
     std::unique_ptr<editor::TForm11> m_form11;
+    std::unique_ptr<auxiliary::TForm12> m_form12;
+    std::unique_ptr<auxiliary::TForm13> m_form13;
     std::unique_ptr<TForm15> m_form15;
+    std::unique_ptr<auxiliary::TForm16> m_form16;
     std::unique_ptr<printform::TMainForm2> m_mainForm2;
 };
 
