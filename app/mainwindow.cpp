@@ -42,6 +42,7 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectBookActions();
     connectViewToggles();
     connectHelpActions();
+    connectReportActions();
     applyIcons();
     showPromotion();
 }

@@ -60,6 +60,11 @@ public:
     void QuickView();
     void RebuildView();
 
+    // The list of documents: the report window ("Редактор списка платежных поручений") and the
+    // report handed to Word (F5).
+    void ReportEditor();
+    void ReportToWord();
+
     // Book actions.
     void CreateBook();
     void EditBookRecord();
@@ -91,6 +96,7 @@ private:
     void connectBookActions();
     void connectViewToggles();
     void connectHelpActions();
+    void connectReportActions();
     void applyIcons();
     void showPromotion();
     void firstActivation();

@@ -12,6 +12,9 @@
 #include "editor/amountformatdialog.h"
 #include "editor/editorwindow.h"
 #include "printform/scripthostwindow.h"
+#include "reports/reportwindow.h"
+#include "gridtable/stringgrid.h"
+#include "ui_mainwindow.h"
 
 namespace app {
 
@@ -29,6 +32,8 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
     m_form16->setEditorWindow(m_form2.get());
     // The script host is never shown; it evaluates the computed values of print forms.
     m_mainForm2 = std::make_unique<printform::TMainForm2>(ws.locale, ui, m_form1.get());
+    m_form25 = std::make_unique<reports::TForm25>(ws, ui);
+    m_form25->setSource(&m_form1->form().StringGrid2->table());
 }
 
 WindowRegistry::~WindowRegistry() = default;

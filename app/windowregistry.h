@@ -13,6 +13,9 @@ class TForm11;
 namespace printform {
 class TMainForm2;
 }
+namespace reports {
+class TForm25;
+}
 namespace auxiliary {
 class TForm12;
 class TForm13;
@@ -47,6 +50,7 @@ public:
     TForm15 &form15() const { return *m_form15; }
     auxiliary::TForm16 &form16() const { return *m_form16; }
     printform::TMainForm2 &mainForm2() const { return *m_mainForm2; }
+    reports::TForm25 &form25() const { return *m_form25; }
 
 private:
     // Destroyed in reverse order: the main window last.
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<TForm15> m_form15;
     std::unique_ptr<auxiliary::TForm16> m_form16;
     std::unique_ptr<printform::TMainForm2> m_mainForm2;
+    std::unique_ptr<reports::TForm25> m_form25;
 };
 
 } // namespace app

@@ -3,7 +3,7 @@
 set -e
 PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libjpeg62-turbo-dev fonts-liberation xvfb xauth poppler-utils
-  qt6-translations-l10n libbenchmark-dev liblua5.4-dev mingw-w64"
+  qt6-translations-l10n libbenchmark-dev liblua5.4-dev mingw-w64 libreoffice-writer-nogui"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
