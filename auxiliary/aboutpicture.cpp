@@ -25,8 +25,7 @@ void drawSheet(QPainter &painter)
     caption.setPixelSize(8);
     caption.setBold(true);
     painter.setFont(caption);
-    painter.drawText(QRectF(-62, -88, 124, 12), Qt::AlignLeft, QStringLiteral("ПЛАТЕЖНОЕ ПОРУЧЕНИЕ №"));
-    painter.drawRect(QRectF(36, -90, 26, 10));
+    painter.drawText(QRectF(-62, -88, 124, 12), Qt::AlignHCenter, QStringLiteral("ПЛАТЕЖНОЕ ПОРУЧЕНИЕ"));
     painter.setPen(QPen(QColor(120, 140, 170), 0.8));
     for (int i = 0; i < 11; ++i) {
         const qreal y = -66 + i * 14;

@@ -69,6 +69,7 @@ void TForm16::load(const QString &path)
     richtext::setRichOrPlainText(content, *document);
     if (m_detectLinks)
         richtext::markWebAddresses(*document);
+    m_form->RichEdit1->moveCursor(QTextCursor::Start);
 }
 
 void TForm16::FormActivate()
@@ -78,6 +79,7 @@ void TForm16::FormActivate()
     for (const HelpTopic &topic : topics) {
         auto *item = new QListWidgetItem(topic.name, m_form->ListBox1);
         item->setData(Qt::UserRole, topic.path);
+        item->setToolTip(topic.name);
     }
     m_form->ListBox1->setCurrentRow(-1);
     if (!m_detectLinks) {
