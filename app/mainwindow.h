@@ -4,6 +4,7 @@
 #include "app/core/books.h"
 #include "app/core/registerlogic.h"
 #include "app/core/registerview.h"
+#include "app/core/settingsstore.h"
 #include "app/core/viewfields.h"
 
 #include <QMainWindow>
@@ -100,8 +101,9 @@ private:
     void applyIcons();
     void showPromotion();
     void firstActivation();
-    // Reads the current book's register and its book record into the template paths.
-    void openCurrentBook();
+    // Makes name the current book: reads its register, and its book record into the template paths.
+    // When either cannot be read, the current book and its register stay as they were.
+    void openBook(const QString &name);
     // Writes the current register away, makes name the current book, opens it and refills the panel.
     void changeToBook(const QString &name);
     void writeRegister();
@@ -118,13 +120,14 @@ private:
     QMenu *m_popup = nullptr;
     QAction *m_sortItem = nullptr;  // the sort that last ran through
     Books m_books;
+    SettingsStore m_setyp;
     QString m_currentBook;
     ViewFields m_viewFields;
     ViewRows m_viewRows;
     bool m_firstActivation = true;
+    bool m_registerRead = false;  // the first activation has read the book's or the empty register
     bool m_similarMode = false;
-    bool m_skipNextActivation = false;
-    bool m_leftForOtherProgram = false;  // the last deactivation went to another program
+    bool m_leftForProgramWindow = true;  // the start counts as focus coming from the program
     bool m_requestsQueued = false;
 };
 

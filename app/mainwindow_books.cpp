@@ -54,15 +54,21 @@ void TForm1::selectCurrentBookInPanel()
 void TForm1::writeRegister()
 {
     gridtable::writeGridTable(m_ws.registerTable, m_books.registerPath(m_currentBook));
+    // A book whose record has gone gets it back, so that the books panel lists it again.
+    if (!QFileInfo::exists(m_books.recordPath(m_currentBook)))
+        m_books.saveRecord(m_currentBook, templateBoxPath());
 }
 
-void TForm1::openCurrentBook()
+void TForm1::openBook(const QString &name)
 {
-    gridtable::readGridTable(m_ws.registerTable, m_books.registerPath(m_currentBook), m_ws.programDir);
+    gridtable::GridTable reg;
+    gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir);
+    const QString fillTemplate = m_books.readTemplatePath(name);
+    m_currentBook = name;
+    m_ws.registerTable = std::move(reg);
     m_ws.registerRow = 1;
     TForm8 &dialog = m_windows.form8();
     dialog.setBookName(m_currentBook);
-    const QString fillTemplate = m_books.readTemplatePath(m_currentBook);
     dialog.setTemplatePath(fillTemplate);
     setTemplateBoxPath(fillTemplate);
 }
@@ -71,8 +77,7 @@ void TForm1::changeToBook(const QString &name)
 {
     if (!m_currentBook.isEmpty())
         writeRegister();
-    m_currentBook = name;
-    openCurrentBook();
+    openBook(name);
     RefillBooks();
 }
 
@@ -102,10 +107,10 @@ void TForm1::SwitchBook()
 {
     if (!m_currentBook.isEmpty())
         writeRegister();
-    if (const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem())
-        m_currentBook = selected->text();
-    if (!m_currentBook.isEmpty())
-        openCurrentBook();
+    const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem();
+    const QString book = selected ? selected->text() : m_currentBook;
+    if (!book.isEmpty())
+        openBook(book);
     RebuildView();
 }
 

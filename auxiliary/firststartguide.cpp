@@ -6,9 +6,12 @@
 #include "platform/guard.h"
 #include "platform/ui.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <utility>
 
 namespace auxiliary {
 namespace {
@@ -46,6 +49,9 @@ TForm12::TForm12(platform::Ui &ui, QWidget *parent)
 {
     m_form->setupUi(this);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // It stands on top of the main window without taking the focus from it, so showing it during
+    // the main window's activation does not start another activation.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(771, 317);
     // Partly transparent where the desktop composes windows; elsewhere simply opaque.
     setWindowOpacity(200.0 / 255.0);
@@ -87,6 +93,22 @@ void TForm12::setDemonstrations(Demonstration first, Demonstration second)
 {
     m_first = std::move(first);
     m_second = std::move(second);
+}
+
+void TForm12::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A platform that activates every window it shows (the offscreen one) takes the focus from the
+    // window behind; it goes back there as soon as it arrives here.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        m_focusOwner = QApplication::activeWindow();
+}
+
+bool TForm12::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && m_focusOwner && m_focusOwner != this)
+        std::exchange(m_focusOwner, nullptr)->activateWindow();
+    return QWidget::event(event);
 }
 
 bool TForm12::onSecondPage() const

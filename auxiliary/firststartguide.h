@@ -2,6 +2,7 @@
 // that walk the mouse pointer to the button to press.
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -46,6 +47,10 @@ public:
     void Timer1Timer();
     void Timer2Timer();
 
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     void startWalk(QTimer &timer);
     // One pixel nearer the target on each axis; true on arrival. A walk that cannot arrive stops
@@ -59,6 +64,7 @@ private:
     QTimer m_timer1;
     QTimer m_timer2;
     int m_stepsLeft = 0;
+    QPointer<QWidget> m_focusOwner;  // the window the platform took the focus from on showing
 };
 
 } // namespace auxiliary

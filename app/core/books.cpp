@@ -71,6 +71,8 @@ void Books::saveRecord(const QString &name, const QString &templatePath) const
 
 QString Books::readTemplatePath(const QString &name) const
 {
+    if (!QFileInfo::exists(recordPath(name)))
+        return QString();
     platform::TextReader record(recordPath(name));
     return record.readLine();
 }

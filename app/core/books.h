@@ -28,7 +28,8 @@ public:
     // Writes the book record and, when the book has no register yet, copies the empty register.
     // Throws RuntimeError.
     void saveRecord(const QString &name, const QString &templatePath) const;
-    // The fill template path: the record's first line. Throws RuntimeError.
+    // The fill template path: the record's first line, empty when the book has no record.
+    // Throws RuntimeError.
     QString readTemplatePath(const QString &name) const;
     bool hasRegister(const QString &name) const;
     // Deletes the record and the register; files that are not there are ignored.

@@ -21,6 +21,8 @@ void TestPascalScript::compileErrors_data()
             "[Error] (1:28): 'end' expected but ',' found" },
         { "empty expression", "Var y:Extended; begin y:= ; SetVars(y); end.",
             "[Error] (1:27): Expression expected but ';' found" },
+        { "real constant out of range", "Var y:Extended; begin y:=1e999 ; SetVars(y); end.",
+            "[Error] (1:26): Real constant out of range" },
         { "real to integer", "var i: Integer;\nbegin\n  i := 2.5;\nend.",
             "[Error] (3:8): Incompatible types: 'Integer' and 'Extended'" },
         { "slash is real", "var i: Integer;\nbegin\n  i := 7 / 7;\nend.",
