@@ -11,7 +11,9 @@
 #include "gridtable/gridtablefile.h"
 #include "auxiliary/firststartguide.h"
 #include "editor/editorwindow.h"
+#include "platform/filecopy.h"
 #include "platform/guard.h"
+#include "platform/runtimeerror.h"
 #include "platform/ui.h"
 
 #include <QApplication>
@@ -45,7 +47,9 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectViewToggles();
     connectHelpActions();
     connectReportActions();
+    connectPrintActions();
     applyIcons();
+    addBankExchangeCommands();
     showPromotion();
 }
 
@@ -85,13 +89,17 @@ void TForm1::FormActivate()
     RefillBooks();
     if (m_form->RxTextListBox1->count() > 0)
         m_form->RxTextListBox1->setCurrentRow(0);
-    if (m_firstActivation)
+    const bool first = m_firstActivation;
+    if (first)
         firstActivation();
     QStringList aliases;
     for (const printform::Tar &block : m_ws.printForm.blocks())
         aliases.append(block.Alias);
-    nameColumns(m_ws.registerTable, aliases);
-    RebuildView();
+    const bool renamed = nameColumns(m_ws.registerTable, aliases);
+    // After an action that rebuilt the view as its window closed (the editor, a dialog), the
+    // activation that follows would only build the same view again.
+    if (first || renamed || !m_viewCurrent)
+        RebuildView();
 }
 
 void TForm1::firstActivation()
@@ -103,7 +111,13 @@ void TForm1::firstActivation()
         if (m_registerRead)
             return;
         if (!book.isEmpty() && isSafeBookName(book) && m_books.hasRegister(book)) {
-            openBook(book);
+            try {
+                openBook(book);
+            } catch (const platform::RuntimeError &) {
+                // A damaged register is current as far as it was read; a retry must not read it again.
+                m_registerRead = m_currentBook == book;
+                throw;
+            }
         } else {
             gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
             m_windows.form12().show();
@@ -157,9 +171,14 @@ void TForm1::FormClose()
     platform::runGuarded(m_ui, [this] { m_setyp.write(m_currentBook, m_ws.settings, !m_firstActivation); });
     if (m_currentBook.isEmpty())
         return;
-    platform::runGuarded(m_ui, [this] { writeRegister(); });
-    platform::runGuarded(m_ui, [this] {
-        gridtable::writeGridTable(m_ws.registerTable, m_books.registerCopyPath(m_currentBook));
+    const bool written = platform::runGuarded(m_ui, [this] { writeRegister(); });
+    platform::runGuarded(m_ui, [this, written] {
+        // The copy is the file just written; when that write failed, the register itself is written.
+        const QString copy = m_books.registerCopyPath(m_currentBook);
+        if (written)
+            platform::copyFile(m_books.registerPath(m_currentBook), copy);
+        else
+            gridtable::writeGridTable(m_ws.registerTable, copy);
     });
 }
 

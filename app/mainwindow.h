@@ -6,6 +6,7 @@
 #include "app/core/registerview.h"
 #include "app/core/settingsstore.h"
 #include "app/core/viewfields.h"
+#include "bankexchange/exchangedocument.h"
 
 #include <QMainWindow>
 
@@ -60,6 +61,18 @@ public:
     void SelectDocument(int row);
     void QuickView();
     void RebuildView();
+    // The rebuild in two halves, for actions that take rows out of the view before it is shown.
+    void rebuildViewTable();
+    void showView();
+
+    // Printing: the selected documents on the printer or into a PDF file, the current one previewed.
+    void PrintDocuments();
+    void PreviewDocument();
+    void SaveDocumentsAsPdf();
+    void StartFormDesigner();
+    // The selected documents to a bank exchange file, and a bank's file into the current book.
+    void ExportToBank(bankexchange::Encoding encoding);
+    void ImportFromBank();
 
     // The list of documents: the report window ("Редактор списка платежных поручений") and the
     // report handed to Word (F5).
@@ -98,15 +111,29 @@ private:
     void connectViewToggles();
     void connectHelpActions();
     void connectReportActions();
+    void connectPrintActions();
+    QList<int> selectedDocuments() const;
+    // RowToBlocks and LoadFieldsFromForm for the register row, the modified flag cleared; false
+    // (and nothing done) when the row holds no document.
+    bool loadDocumentIntoEditor(int row);
+    // Draws the editor's document on the quick view picture.
+    void drawQuickView();
     void applyIcons();
+    void addBankExchangeCommands();
+    // The register rows of the view's selected range, in view order.
+    QList<int> selectedDocumentRows() const;
     void showPromotion();
     void firstActivation();
     // Makes name the current book: reads its register, and its book record into the template paths.
-    // When either cannot be read, the current book and its register stay as they were.
+    // A book without register or whose record cannot be read leaves the current book as it was; a
+    // damaged register is opened as far as it reads, and the file is set aside first.
     void openBook(const QString &name);
     // Writes the current register away, makes name the current book, opens it and refills the panel.
     void changeToBook(const QString &name);
     void writeRegister();
+    // Copies the damaged register file to <book>.ptd.bad (or, failing that, marks it for the next
+    // write: m_registerToSetAside) and throws the read error with a note saying so.
+    [[noreturn]] void setAsideDamagedRegister(const QString &readError);
     void clearRequests();
     void keepRegisterRowInside();
     void keepSelectionShown();
@@ -126,9 +153,14 @@ private:
     ViewRows m_viewRows;
     bool m_firstActivation = true;
     bool m_registerRead = false;  // the first activation has read the book's or the empty register
+    // The view is what a rebuild would make of the register now, so an activation need not rebuild it.
+    bool m_viewCurrent = false;
     bool m_similarMode = false;
     bool m_leftForProgramWindow = true;  // the start counts as focus coming from the program
     bool m_requestsQueued = false;
+    // The current register's file could not be read and is not yet set aside: it must not be
+    // written over before it is, or the documents the reader missed would be lost.
+    bool m_registerToSetAside = false;
 };
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include "gridtable/gridtablefile.h"
 #include "platform/datetimeformat.h"
 #include "platform/guard.h"
+#include "platform/runtimeerror.h"
 #include "platform/ui.h"
 
 #include <QFileInfo>
@@ -53,6 +54,10 @@ void TForm1::selectCurrentBookInPanel()
 
 void TForm1::writeRegister()
 {
+    if (m_registerToSetAside) {
+        m_books.setAsideDamagedRegister(m_currentBook);
+        m_registerToSetAside = false;
+    }
     gridtable::writeGridTable(m_ws.registerTable, m_books.registerPath(m_currentBook));
     // A book whose record has gone gets it back, so that the books panel lists it again.
     if (!QFileInfo::exists(m_books.recordPath(m_currentBook)))
@@ -62,7 +67,15 @@ void TForm1::writeRegister()
 void TForm1::openBook(const QString &name)
 {
     gridtable::GridTable reg;
-    gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir);
+    QString readError;
+    try {
+        gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir);
+    } catch (const platform::RuntimeError &error) {
+        // A book without its register stays out: the current book and its register are kept.
+        if (!m_books.hasRegister(name))
+            throw;
+        readError = error.message();
+    }
     const QString fillTemplate = m_books.readTemplatePath(name);
     m_currentBook = name;
     m_ws.registerTable = std::move(reg);
@@ -71,6 +84,23 @@ void TForm1::openBook(const QString &name)
     dialog.setBookName(m_currentBook);
     dialog.setTemplatePath(fillTemplate);
     setTemplateBoxPath(fillTemplate);
+    m_registerToSetAside = false;
+    if (!readError.isEmpty())
+        setAsideDamagedRegister(readError);
+}
+
+void TForm1::setAsideDamagedRegister(const QString &readError)
+{
+    // The table is now partly filled and is written over the file at the next switch or at exit;
+    // a copy of the file as it was keeps every document the reader did not reach.
+    QString note;
+    try {
+        note = m_books.setAsideDamagedRegister(m_currentBook);
+    } catch (const platform::RuntimeError &copyError) {
+        m_registerToSetAside = true;
+        note = copyError.message();
+    }
+    throw platform::RuntimeError(readError + u'\n' + note);
 }
 
 void TForm1::changeToBook(const QString &name)
@@ -129,6 +159,7 @@ void TForm1::DeleteBook()
     gridtable::GridTable &view = m_form->StringGrid2->table();
     for (int c = 0; c < view.columnCount(); ++c)
         view.setCell(c, 1, QString());
+    m_viewCurrent = false;
     gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
     keepRegisterRowInside();
     RebuildView();

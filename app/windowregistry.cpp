@@ -11,6 +11,7 @@
 #include "workspace/workspace.h"
 #include "editor/amountformatdialog.h"
 #include "editor/editorwindow.h"
+#include "printform/printwindow.h"
 #include "printform/scripthostwindow.h"
 #include "reports/reportwindow.h"
 #include "gridtable/stringgrid.h"
@@ -22,6 +23,7 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
 {
     m_form1 = std::make_unique<TForm1>(ws, ui, *this);
     m_form2 = std::make_unique<editor::TForm2>(ws, ui);
+    m_form5 = std::make_unique<printform::TForm5>();
     m_form8 = std::make_unique<TForm8>(ws, ui, *this);
     m_form11 = std::make_unique<editor::TForm11>(ws, ui);
     m_form12 = std::make_unique<auxiliary::TForm12>(ui);
@@ -34,6 +36,7 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
     m_mainForm2 = std::make_unique<printform::TMainForm2>(ws.locale, ui, m_form1.get());
     m_form25 = std::make_unique<reports::TForm25>(ws, ui);
     m_form25->setSource(&m_form1->form().StringGrid2->table());
+    m_form2->setPrintWindows(*m_form5, *m_mainForm2);
 }
 
 WindowRegistry::~WindowRegistry() = default;

@@ -11,6 +11,7 @@ class TForm2;
 class TForm11;
 }
 namespace printform {
+class TForm5;
 class TMainForm2;
 }
 namespace reports {
@@ -43,6 +44,7 @@ public:
 
     TForm1 &form1() const { return *m_form1; }
     editor::TForm2 &form2() const { return *m_form2; }
+    printform::TForm5 &form5() const { return *m_form5; }
     TForm8 &form8() const { return *m_form8; }
     editor::TForm11 &form11() const { return *m_form11; }
     auxiliary::TForm12 &form12() const { return *m_form12; }
@@ -56,6 +58,7 @@ private:
     // Destroyed in reverse order: the main window last.
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<editor::TForm2> m_form2;
+    std::unique_ptr<printform::TForm5> m_form5;
     std::unique_ptr<TForm8> m_form8;
     std::unique_ptr<editor::TForm11> m_form11;
     std::unique_ptr<auxiliary::TForm12> m_form12;

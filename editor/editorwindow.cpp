@@ -3,6 +3,7 @@
 
 #include "editorfields.h"
 #include "ui_editorwindow.h"
+#include "requisitemarks.h"
 #include "vatdialog.h"
 
 #include "workspace/workspace.h"
@@ -46,8 +47,10 @@ TForm2::TForm2(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     for (QMenu *menu : m_form->MainMenu1->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
         collectActions(menu, m_menuActions);
     connectCommands();
+    connectPrintCommands();
     connectFieldReactions();
     connectAmountReactions();
+    createRequisiteMarks();
     applyEditorColour(ws.settings.editorColour);
 }
 
@@ -73,7 +76,7 @@ void TForm2::connectCommands()
         if (!m_templateEditMode)
             close();
     });
-    // Preview, print, settings, clearing the tax fields, bringing to the template and the database
+    // Settings, clearing the tax fields, bringing to the template and the database
     // exchange come with their own modules; their menu items stay inert until then.
 }
 

@@ -62,6 +62,22 @@ private slots:
         QCOMPARE(started, QStringList{QDir(installed.path()).filePath(u"NEW.EXE"_s)});
     }
 
+    void removesStaleTemporariesOfItsOwnFiles()
+    {
+        ShellFixture shell;
+        const QStringList stale = {u"setyp.ini.AbCdEf"_s, u"Document/Касса.ptd.QwErTy"_s,
+                                   u"Document/Касса.iptd.zzzzzz"_s, u"Chablons/1.DEC.XyZabc"_s};
+        const QStringList kept = {u"notes.txt.AbCdEf"_s, u"setyp.ini.AbCdE"_s, u"Document/Касса.ptd.Ab1dEf"_s,
+                                  u"Document/Касса.ptd.bad"_s};
+        for (const QString &name : stale + kept)
+            QVERIFY(QFile(shell.path(name)).open(QIODevice::WriteOnly));
+        app::removeStaleTemporaries(platform::ProgramDir(shell.dir.path()));
+        for (const QString &name : stale)
+            QVERIFY2(!QFile::exists(shell.path(name)), qPrintable(name));
+        for (const QString &name : kept + QStringList{u"setyp.ini"_s, u"Bankplat.bds"_s})
+            QVERIFY2(QFile::exists(shell.path(name)), qPrintable(name));
+    }
+
     void startsWithTheEmptyRegister_data()
     {
         QTest::addColumn<QString>("firstLine");
