@@ -74,8 +74,10 @@ public:
     void ExportToBank(bankexchange::Encoding encoding);
     void ImportFromBank();
 
-    // The list of documents: the report window ("Редактор списка платежных поручений") and the
-    // report handed to Word (F5).
+    // The list of documents: its preview and printing, the report window ("Редактор списка
+    // платежных поручений") and the report handed to Word (F5).
+    void ListPreview();
+    void ListPrint();
     void ReportEditor();
     void ReportToWord();
 
@@ -111,6 +113,10 @@ private:
     void connectViewToggles();
     void connectHelpActions();
     void connectReportActions();
+    // Fits the view's rows to their texts for the list and returns the letter height used; the
+    // reset gives every row that height + 10 and shows the view anew.
+    int fitListRows();
+    void resetListRows(int letterHeight);
     void connectPrintActions();
     QList<int> selectedDocuments() const;
     // RowToBlocks and LoadFieldsFromForm for the register row, the modified flag cleared; false

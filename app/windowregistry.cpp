@@ -11,6 +11,7 @@
 #include "workspace/workspace.h"
 #include "editor/amountformatdialog.h"
 #include "editor/editorwindow.h"
+#include "platform/ui.h"
 #include "printform/printwindow.h"
 #include "printform/scripthostwindow.h"
 #include "reports/reportwindow.h"
@@ -36,6 +37,10 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
     m_mainForm2 = std::make_unique<printform::TMainForm2>(ws.locale, ui, m_form1.get());
     m_form25 = std::make_unique<reports::TForm25>(ws, ui);
     m_form25->setSource(&m_form1->form().StringGrid2->table());
+    m_form25->setPictureViewer([this, &ui](const QImage &picture) {
+        m_form5->setImage(picture);
+        ui.showModal(m_form5.get());
+    });
     m_form2->setPrintWindows(*m_form5, *m_mainForm2);
 }
 

@@ -71,23 +71,28 @@ void printList(platform::Printer &printer, const gridtable::GridTable &view, con
     const QList<int> t = rowStarts(view);
     const QList<int> starts = pageStarts(t, my, page.height());
     QPainter &painter = printer.beginJob(title);
-    painter.setPen(QPen(Qt::black, 0));
-    int origin = 0;
-    qsizetype nextPage = 1;
-    for (int r = 0; r < view.rowCount(); ++r) {
-        if (nextPage < starts.size() && starts[nextPage] == r) {
-            printer.newPage();
-            origin = t[r];
-            ++nextPage;
+    try {
+        painter.setPen(QPen(Qt::black, 0));
+        int origin = 0;
+        qsizetype nextPage = 1;
+        for (int r = 0; r < view.rowCount(); ++r) {
+            if (nextPage < starts.size() && starts[nextPage] == r) {
+                printer.newPage();
+                origin = t[r];
+                ++nextPage;
+            }
+            for (int c = 0; c < view.columnCount(); ++c) {
+                const int left = mx * (s[c] + 25) + 1;
+                const int top = my * (t[r] - origin + 25) + 1;
+                const int right = mx * (s[c + 1] + 25) - 2;
+                const int bottom = my * (t[r + 1] - origin + 25) - 2;
+                painter.drawRect(fromCorners(left - 1, top - 1, right + 2, bottom + 2));
+                drawCellText(painter, fromCorners(left, top, right, bottom), view.cell(c, r));
+            }
         }
-        for (int c = 0; c < view.columnCount(); ++c) {
-            const int left = mx * (s[c] + 25) + 1;
-            const int top = my * (t[r] - origin + 25) + 1;
-            const int right = mx * (s[c + 1] + 25) - 2;
-            const int bottom = my * (t[r + 1] - origin + 25) - 2;
-            painter.drawRect(fromCorners(left - 1, top - 1, right + 2, bottom + 2));
-            drawCellText(painter, fromCorners(left, top, right, bottom), view.cell(c, r));
-        }
+    } catch (...) {
+        printer.abortJob();
+        throw;
     }
     printer.endJob();
 }
