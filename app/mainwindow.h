@@ -94,6 +94,9 @@ public:
     // "Добавить новый документ".
     auxiliary::Demonstration newBookDemonstration();
     auxiliary::Demonstration addDocumentDemonstration();
+    // Search: the books panel's names in order, and going to a hit (mainwindow_search.cpp).
+    QStringList bookNames() const;
+    void GoToDocument(const QString &book, const QString &number);
 
     const QString &currentBook() const { return m_currentBook; }
     ViewFields &viewFields() { return m_viewFields; }
@@ -124,6 +127,7 @@ private:
     bool loadDocumentIntoEditor(int row);
     // Draws the editor's document on the quick view picture.
     void drawQuickView();
+    void connectSearchAndSettings();
     void applyIcons();
     void addBankExchangeCommands();
     // The register rows of the view's selected range, in view order.

@@ -51,18 +51,23 @@ TForm16::~TForm16() = default;
 
 void TForm16::LoadTopic(const QString &topicFile)
 {
-    load(m_ws.programDir.file(topicFile));
+    LoadFile(m_ws.programDir.file(topicFile));
 }
 
 void TForm16::ShowTopic(const QString &topicFile)
 {
     LoadTopic(topicFile);
+    ShowViewer();
+}
+
+void TForm16::ShowViewer()
+{
     show();
     raise();
     activateWindow();
 }
 
-void TForm16::load(const QString &path)
+void TForm16::LoadFile(const QString &path)
 {
     const QByteArray content = readHelpTopic(path);
     QTextDocument *document = m_form->RichEdit1->document();
@@ -91,7 +96,7 @@ void TForm16::FormActivate()
 void TForm16::ListBox1Click(QListWidgetItem *item)
 {
     // Each topic opens its own file, also when its name holds a further dot.
-    load(item->data(Qt::UserRole).toString());
+    LoadFile(item->data(Qt::UserRole).toString());
 }
 
 void TForm16::Button1Click()

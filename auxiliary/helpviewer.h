@@ -35,8 +35,12 @@ public:
     // Loads a topic file, a path under the program directory such as "\help\НДОП.DCL", into the
     // text view; a file that cannot be read throws platform::RuntimeError and the view keeps its text.
     void LoadTopic(const QString &topicFile);
+    // The same for a file given by its full path.
+    void LoadFile(const QString &path);
     // Loads the topic and shows the viewer without making it modal.
     void ShowTopic(const QString &topicFile);
+    // Shows the viewer without making it modal, on top of the program's windows.
+    void ShowViewer();
     // The window whose top edge goes back to 0 when the viewer closes: the editor.
     void setEditorWindow(QWidget *editor) { m_editor = editor; }
 
@@ -52,8 +56,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void load(const QString &path);
-
     workspace::Workspace &m_ws;
     platform::Ui &m_ui;
     std::unique_ptr<::Ui::TForm16> m_form;

@@ -56,6 +56,7 @@ class TestAuxiliary : public QObject
 
 private slots:
     void helpFromTheMenuShowsTheGeneralTopic();
+    void editorHelpMovesTheEditorBelowTheViewerAndBack();
     void topicListFollowsTheHelpFolder();
     void unreadableTopicsAndAMissingFolderShowTheError();
     void addressesBecomeLinks();
@@ -85,6 +86,29 @@ void TestAuxiliary::helpFromTheMenuShowsTheGeneralTopic()
     QVERIFY(!viewer.isVisible());
     QCOMPARE(shell.editorWindow().pos(), QPoint(30, 0));
     QVERIFY(shell.errors().isEmpty());
+}
+
+void TestAuxiliary::editorHelpMovesTheEditorBelowTheViewerAndBack()
+{
+    ShellFixture shell;
+    shell.startWithDocuments({{u"000001"_s, u"03.02.2025"_s}});
+    auxiliary::TForm16 &viewer = shell.windows->form16();
+    QList<int> tops;
+    QString shown;
+    shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+        editor->move(40, 0);
+        click(editor, "SpeedButton8");
+        tops << editor->y();
+        shown = shownText(viewer);
+        QVERIFY(viewer.isVisible());
+        click(&viewer, "Button1");
+        tops << editor->y();
+        platform::setModalResult(editor, platform::mrCancel);
+    });
+    trigger(&shell.main(), "N8");
+    QVERIFY(shown.startsWith(u"Номер документа основания (поле 108)"_s));
+    QCOMPARE(tops, (QList<int>{371, 0}));
+    QVERIFY(!viewer.isVisible());
 }
 
 void TestAuxiliary::topicListFollowsTheHelpFolder()
