@@ -4,6 +4,8 @@
 #include <QTextCursor>
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace reports {
 namespace {
 
@@ -34,10 +36,16 @@ void insertReportTable(QTextCursor &cursor, const gridtable::GridTable &view)
     format.setBorderCollapse(true);
     format.setCellSpacing(0);
     format.setCellPadding(2);
-    QList<QTextLength> widths;
+    // The columns keep the view's proportions across the page (or the window), however wide the view is.
+    int total = 0;
     for (int c = 0; c < view.columnCount(); ++c)
-        widths.append(QTextLength(QTextLength::FixedLength, view.columnWidth(c)));
-    format.setColumnWidthConstraints(widths);
+        total += std::max(view.columnWidth(c), 0);
+    if (total > 0) {
+        QList<QTextLength> widths;
+        for (int c = 0; c < view.columnCount(); ++c)
+            widths.append(QTextLength(QTextLength::PercentageLength, 100.0 * std::max(view.columnWidth(c), 0) / total));
+        format.setColumnWidthConstraints(widths);
+    }
     QTextTable *table = cursor.insertTable(view.rowCount(), view.columnCount(), format);
     const QTextCharFormat normal = textStyle(0);
     for (int r = 0; r < view.rowCount(); ++r) {

@@ -16,7 +16,7 @@ namespace reports {
 QString reportCellText(QStringView cell);
 
 // Inserts at the cursor a table of the view's rows and columns, row 0 included: black rules and
-// border one pixel wide, column widths as in the view, each cell's text in "Normal text".
+// border one pixel wide, the columns sharing the width as in the view, each cell's text in "Normal text".
 void insertReportTable(QTextCursor &cursor, const gridtable::GridTable &view);
 
 // The text styles of the report window, by number: "Normal text", "Heading", "Subheading",

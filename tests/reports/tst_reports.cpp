@@ -188,7 +188,9 @@ void TestReports::reportTableHoldsTheView()
     QCOMPARE(report->columns(), 2);
     QCOMPARE(report->format().border(), 1.0);
     QCOMPARE(report->format().borderBrush().color(), QColor(Qt::black));
-    QCOMPARE(report->format().columnWidthConstraints().at(1).rawValue(), 140.0);
+    const QTextLength second = report->format().columnWidthConstraints().at(1);
+    QCOMPARE(second.type(), QTextLength::PercentageLength);
+    QCOMPARE(second.rawValue(), 70.0);
     const QTextTableCell cell = report->cellAt(2, 1);
     QTextCursor text = cell.firstCursorPosition();
     text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
