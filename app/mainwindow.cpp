@@ -3,28 +3,33 @@
 
 #include "bookdialog.h"
 #include "fielddialog.h"
+#include "searchdialog.h"
+#include "settingsdialog.h"
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
 
 #include "app/core/registerview.h"
-#include "app/core/setypfile.h"
 #include "workspace/workspace.h"
 #include "gridtable/gridtablefile.h"
 #include "editor/editorwindow.h"
 #include "platform/filecopy.h"
 #include "platform/guard.h"
+#include "platform/runtimeerror.h"
 #include "platform/ui.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+
+#include <utility>
 
 namespace app {
 
 TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget *parent)
     : QMainWindow(parent), m_ws(ws), m_ui(ui), m_windows(windows), m_form(std::make_unique<::Ui::TForm1>()),
-      m_books(ws.programDir)
+      m_books(ws.programDir), m_setyp(ws.programDir.file(QStringLiteral("setyp.ini")))
 {
     m_form->setupUi(this);
     m_form->StatusBar1->addPermanentWidget(new QLabel(QStringLiteral("Пользователь "), m_form->StatusBar1), 1);
@@ -41,7 +46,10 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectRegisterActions();
     connectBookActions();
     connectViewToggles();
+    connectPrintActions();
+    connectSearchAndSettings();
     applyIcons();
+    addBankExchangeCommands();
     showPromotion();
 }
 
@@ -60,16 +68,13 @@ void TForm1::setTemplateBoxPath(const QString &path)
 bool TForm1::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowDeactivate) {
-        // The window activated instead is known here; none means another program took the focus.
-        m_leftForOtherProgram = QApplication::activeWindow() == nullptr;
-    } else if (event->type() == QEvent::WindowActivate) {
-        // Only focus coming back from a window of the program activates the main window; the
-        // error box of a failed activation hands the focus back, and that is no new activation.
-        if (m_leftForOtherProgram || m_skipNextActivation)
-            m_skipNextActivation = false;
-        else
-            m_skipNextActivation = !platform::runGuarded(m_ui, [this] { FormActivate(); });
-        m_leftForOtherProgram = false;
+        // Only focus coming back from another window of the program (a dialog or form) activates
+        // the main window: not from another program (no active window), nor from a message box,
+        // the error box of the handler guard included.
+        const QWidget *next = QApplication::activeWindow();
+        m_leftForProgramWindow = next != nullptr && !qobject_cast<const QMessageBox *>(next);
+    } else if (event->type() == QEvent::WindowActivate && std::exchange(m_leftForProgramWindow, false)) {
+        platform::runGuarded(m_ui, [this] { FormActivate(); });
     }
     return QMainWindow::event(event);
 }
@@ -99,19 +104,28 @@ void TForm1::firstActivation()
 {
     m_viewFields = readViewFields(m_ws.programDir.file(QStringLiteral("settebl.ini")));
     m_windows.form15().setFields(&m_viewFields);
-    // The whole file is read before any of it is used, so a malformed file changes nothing.
-    const SetypContent setyp = readSetyp(m_ws.programDir.file(QStringLiteral("setyp.ini")));
-    const QString &book = setyp.bookName;
-    m_currentBook = !book.isEmpty() && isSafeBookName(book) && m_books.hasRegister(book) ? book : QString();
-    if (m_currentBook.isEmpty())
-        gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
-    else
-        openCurrentBook();
-    workspace::Settings settings = setyp.settings;
+    m_windows.form20().setFields(m_viewFields);
+    workspace::Settings settings = m_setyp.read([this](const QString &book) {
+        // A retry keeps the register it has read, and the documents added to it since.
+        if (m_registerRead)
+            return;
+        if (!book.isEmpty() && isSafeBookName(book) && m_books.hasRegister(book)) {
+            try {
+                openBook(book);
+            } catch (const platform::RuntimeError &) {
+                // A damaged register is current as far as it was read; a retry must not read it again.
+                m_registerRead = m_currentBook == book;
+                throw;
+            }
+        } else
+            gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
+        m_registerRead = true;
+    });
     settings.webAddress = m_ws.settings.webAddress;
     settings.supportAddress = m_ws.settings.supportAddress;
     m_ws.settings = settings;
     m_windows.form2().applyEditorColour(m_ws.settings.editorColour);
+    m_windows.form9().loadSettings();
     selectCurrentBookInPanel();
     m_firstActivation = false;
 }
@@ -152,13 +166,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::FormClose()
 {
     hide();
-    platform::runGuarded(m_ui, [this] {
-        // Until a first activation has read setyp.ini, the settings in memory are defaults: writing
-        // them would replace the user's book and fonts.
-        const QString setyp = m_ws.programDir.file(QStringLiteral("setyp.ini"));
-        if (!m_firstActivation || !QFileInfo::exists(setyp))
-            writeSetyp(setyp, m_currentBook, m_ws.settings);
-    });
+    platform::runGuarded(m_ui, [this] { m_setyp.write(m_currentBook, m_ws.settings, !m_firstActivation); });
     if (m_currentBook.isEmpty())
         return;
     const bool written = platform::runGuarded(m_ui, [this] { writeRegister(); });

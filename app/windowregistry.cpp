@@ -4,10 +4,14 @@
 #include "bookdialog.h"
 #include "fielddialog.h"
 #include "mainwindow.h"
+#include "searchdialog.h"
+#include "searchresults.h"
+#include "settingsdialog.h"
 
 #include "workspace/workspace.h"
 #include "editor/amountformatdialog.h"
 #include "editor/editorwindow.h"
+#include "printform/printwindow.h"
 #include "printform/scripthostwindow.h"
 
 namespace app {
@@ -16,11 +20,17 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
 {
     m_form1 = std::make_unique<TForm1>(ws, ui, *this);
     m_form2 = std::make_unique<editor::TForm2>(ws, ui);
+    m_form5 = std::make_unique<printform::TForm5>();
     m_form8 = std::make_unique<TForm8>(ws, ui, *this);
+    m_form9 = std::make_unique<TForm9>(ws, ui, *this);
+    m_form2->setSettingsWindow(m_form9.get());
     m_form11 = std::make_unique<editor::TForm11>(ws, ui);
     m_form15 = std::make_unique<TForm15>(ws, ui);
     // The script host is never shown; it evaluates the computed values of print forms.
     m_mainForm2 = std::make_unique<printform::TMainForm2>(ws.locale, ui, m_form1.get());
+    m_form2->setPrintWindows(*m_form5, *m_mainForm2);
+    m_form20 = std::make_unique<TForm20>(ws, ui, *this, m_form1.get());
+    m_form21 = std::make_unique<TForm21>(ui, *this, m_form1.get());
 }
 
 WindowRegistry::~WindowRegistry() = default;

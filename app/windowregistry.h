@@ -11,6 +11,7 @@ class TForm2;
 class TForm11;
 }
 namespace printform {
+class TForm5;
 class TMainForm2;
 }
 
@@ -22,7 +23,10 @@ namespace app {
 
 class TForm1;
 class TForm8;
+class TForm9;
 class TForm15;
+class TForm20;
+class TForm21;
 
 class WindowRegistry
 {
@@ -35,19 +39,27 @@ public:
 
     TForm1 &form1() const { return *m_form1; }
     editor::TForm2 &form2() const { return *m_form2; }
+    printform::TForm5 &form5() const { return *m_form5; }
     TForm8 &form8() const { return *m_form8; }
+    TForm9 &form9() const { return *m_form9; }
     editor::TForm11 &form11() const { return *m_form11; }
     TForm15 &form15() const { return *m_form15; }
     printform::TMainForm2 &mainForm2() const { return *m_mainForm2; }
+    TForm20 &form20() const { return *m_form20; }
+    TForm21 &form21() const { return *m_form21; }
 
 private:
     // Destroyed in reverse order: the main window last.
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<editor::TForm2> m_form2;
+    std::unique_ptr<printform::TForm5> m_form5;
     std::unique_ptr<TForm8> m_form8;
+    std::unique_ptr<TForm9> m_form9;
     std::unique_ptr<editor::TForm11> m_form11;
     std::unique_ptr<TForm15> m_form15;
     std::unique_ptr<printform::TMainForm2> m_mainForm2;
+    std::unique_ptr<TForm20> m_form20;
+    std::unique_ptr<TForm21> m_form21;
 };
 
 } // namespace app

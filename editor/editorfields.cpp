@@ -1,5 +1,6 @@
 // The editor's fields: the field map over the controls, change tracking, length counters, input limits.
 #include "editorfields.h"
+#include "requisitemarks.h"
 
 #include "cp1251validator.h"
 #include "ui_editorwindow.h"
@@ -97,6 +98,8 @@ void TForm2::StoreFieldsInForm()
 void TForm2::LoadFieldsFromForm()
 {
     loadFields(*m_fields, m_ws.printForm, m_ws.locale);
+    // Marks of the document shown before would be stale.
+    m_requisiteMarks->check();
 }
 
 void TForm2::connectFieldReactions()

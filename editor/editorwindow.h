@@ -12,7 +12,16 @@ namespace workspace {
 class Workspace;
 }
 namespace platform {
+class Printer;
 class Ui;
+}
+namespace printform {
+class ScriptHost;
+class TForm5;
+namespace rendering {
+struct DrawContext;
+struct Margins;
+}
 }
 namespace Ui {
 class TForm2;
@@ -20,7 +29,11 @@ class TForm2;
 
 namespace editor {
 
+class CodeList;
+class HelpViewer;
 class TForm17;
+class RequisiteMarks;
+class TForm19;
 
 class TForm2 : public QMainWindow
 {
@@ -50,10 +63,33 @@ public:
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
-    // The VAT dialog, created once with the editor.
+    // The VAT dialog and the tax period composer, created once with the editor.
     TForm17 &vatDialog() const { return *m_vatDialog; }
+    // The warnings on wrong requisites, checked when a field is left and on saving.
+    RequisiteMarks &requisiteMarks() const { return *m_requisiteMarks; }
+
+    // The print window and the script host of the print and preview commands; set once they exist.
+    void setPrintWindows(printform::TForm5 &printWindow, printform::ScriptHost &host);
+    QString documentNumber() const;
+    // Loads the print form and fills it for printing: the fonts and line thickness of the settings,
+    // the fields with the date in the settings' date format.
+    void PrepareForPrint();
+    // The fields into the loaded form's blocks, the date in the settings' date format.
+    void FillBlocksForPrint();
+    // PrepareForPrint, then one print job per copy on the program's printer; loads the form again.
+    void PrintCopies(int copies);
+    // PrepareForPrint, then the form on the running job's page as printing draws it; loads the form again.
+    void DrawPdfPage(platform::Printer &printer);
+    TForm19 &periodDialog() const { return *m_periodDialog; }
+    // The help window and the settings window live in other modules; until they are set, the help
+    // buttons and the menu item "Настройка" do nothing.
+    void setHelpViewer(HelpViewer *viewer) { m_helpViewer = viewer; }
+    void setSettingsWindow(QWidget *window) { m_settingsWindow = window; }
 
     // Commands and reactions, connected through the handler guard.
+    void Button2Click();   // "Печать"
+    void Button13Click();  // "Просмотр"
+    void SaveAsPdfClick(); // "Сохранить в PDF..."
     void Button11Click();  // "Сохранить"
     void Button12Click();  // "Сохранить как шаблон" (also Button6)
     void Button18Click();  // "Подобный"
@@ -66,6 +102,14 @@ public:
     // True when the window may close; asks whether to save a changed document.
     bool FormCloseQuery();
 
+    // The tax row (editortaxrow.cpp).
+    void ClearTaxFields();  // menu "Очистить " / "Классификация налоговых платежей"
+    // Loads a help topic (a path under the program directory), puts the editor below the help
+    // window and shows it.
+    void ShowHelpTopic(const QString &topic);
+    // Captions over their edits, the row and its group box as wide as the edits.
+    void LayoutTaxRow();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -77,7 +121,13 @@ private:
     void connectCommands();
     void connectFieldReactions();
     void connectAmountReactions();
+    void connectPrintCommands();
+    QString printTitle() const;
+    printform::rendering::DrawContext drawContext() const;
+    printform::rendering::Margins pageMargins() const;
+    void connectTaxRow();
     void applyInputFont();
+    void createRequisiteMarks();
     // The amount field cut at "="; false when it is empty.
     bool cutAmountField();
 
@@ -86,7 +136,13 @@ private:
     std::unique_ptr<::Ui::TForm2> m_form;
     std::unique_ptr<Fields> m_fields;
     std::unique_ptr<TForm17> m_vatDialog;
+    std::unique_ptr<RequisiteMarks> m_requisiteMarks;  // goes before the fields it reads
+    std::unique_ptr<TForm19> m_periodDialog;
+    HelpViewer *m_helpViewer = nullptr;
+    QWidget *m_settingsWindow = nullptr;
     QList<QAction *> m_menuActions;
+    printform::TForm5 *m_printWindow = nullptr;
+    printform::ScriptHost *m_scriptHost = nullptr;
     QString m_saveDialogFileName;
     int m_tag = 0;
     bool m_templateEditMode = false;

@@ -16,6 +16,15 @@ QString ioErrorMessage(bool writing)
     return QStringLiteral("I/O error %1").arg(writing ? 29 : 30);
 }
 
+QString writeErrorMessage(QFileDevice::FileError error)
+{
+    if (error == QFileDevice::ResourceError)
+        return QStringLiteral("Disk full");
+    if (error == QFileDevice::PermissionsError)
+        return QStringLiteral("File access denied");
+    return ioErrorMessage(true);
+}
+
 QString openErrorMessage(const QString &path, bool forWriting)
 {
     const QFileInfo info(path);
@@ -72,17 +81,18 @@ void TextWriter::writeLine(QStringView line)
     m_buffer += "\r\n";
 }
 
+void TextWriter::writeBytes(QByteArrayView bytes)
+{
+    m_buffer += bytes;
+}
+
 void TextWriter::commit()
 {
     const bool written = m_file.write(m_buffer) == m_buffer.size();
     const QFileDevice::FileError error = m_file.error();
     if (!written || !m_file.commit()) {
         m_file.cancelWriting();
-        if (error == QFileDevice::ResourceError)
-            throw RuntimeError(QStringLiteral("Disk full"));
-        if (error == QFileDevice::PermissionsError)
-            throw RuntimeError(QStringLiteral("File access denied"));
-        throw RuntimeError(ioErrorMessage(true));
+        throw RuntimeError(writeErrorMessage(error));
     }
 }
 

@@ -33,6 +33,8 @@ public:
     explicit TextWriter(const QString &path);
 
     void writeLine(QStringView line);
+    // Bytes already encoded, for files in another code page.
+    void writeBytes(QByteArrayView bytes);
     // Throws RuntimeError ("Disk full", "File access denied", "I/O error %d"); the old file stays.
     void commit();
 
@@ -43,6 +45,9 @@ private:
 
 // The run time's message for a read or write that failed for no more particular reason.
 QString ioErrorMessage(bool writing);
+// The run time's message for a write that failed with error ("Disk full", "File access denied",
+// "I/O error %d").
+QString writeErrorMessage(QFileDevice::FileError error);
 // The run time's message for a failed open of path (used also by other file users).
 QString openErrorMessage(const QString &path, bool forWriting);
 

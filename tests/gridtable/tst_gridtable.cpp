@@ -175,9 +175,12 @@ private slots:
     void endMarkerInsideACellPutsTheRestOutOfStep()
     {
         // The second cell ends at its "{@#$}" line; its last line is taken as the third cell's
-        // opening line, which makes that cell empty.
-        const GridTable table = readLines(
-            QStringList { u"2"_s, u"2"_s } + cellLines({ u"a"_s, u"x\r\n{@#$}\r\ny"_s, u"c"_s, u"d"_s }));
+        // opening line, which makes that cell empty. The text left over after the last cell then
+        // makes the read fail, with the table filled so far.
+        const QString path = tempFile(QStringLiteral("step.bds"));
+        writeBytes(path, fileOf(QStringList { u"2"_s, u"2"_s } + cellLines({ u"a"_s, u"x\r\n{@#$}\r\ny"_s, u"c"_s, u"d"_s })));
+        GridTable table;
+        QCOMPARE(errorOf([&] { gridtable::readGridTable(table, path, programDir()); }), u"Invalid stream format"_s);
         QCOMPARE(column(table, 0), (QStringList { u"a"_s, u"x"_s }));
         QCOMPARE(table.cell(1, 0), QString());
     }
@@ -222,6 +225,20 @@ private slots:
             << fileOf({ u"5000"_s, u"5000"_s }) << u"Out of memory"_s;
         QTest::newRow("absurd counts")
             << fileOf({ u"Ver2.1"_s, u"2000000000"_s, u"2000000000"_s }) << u"Out of memory"_s;
+        // Counts a tiny file cannot hold: each cell needs a line of its own.
+        QTest::newRow("one row of 16M columns") << QByteArray("1\r\n16777216\r\n") << u"Out of memory"_s;
+        QTest::newRow("4096 by 4096") << QByteArray("4096\r\n4096\r\n") << u"Out of memory"_s;
+        QTest::newRow("negative row count")
+            << fileOf(QStringList { u"-5"_s, u"1"_s } + cellLines({ u"a"_s })) << u"Range check error"_s;
+        QTest::newRow("negative column count")
+            << fileOf(QStringList { u"Ver2.1"_s, u"1"_s, u"-1"_s, u"24"_s } + cellLines({ u"a"_s }))
+            << u"Range check error"_s;
+        QTest::newRow("row count short of the cells")
+            << fileOf(QStringList { u"1"_s, u"2"_s } + cellLines({ u"a"_s, u"b"_s, u"c"_s, u"d"_s }))
+            << u"Invalid stream format"_s;
+        QTest::newRow("empty lines after the last cell are no content")
+            << fileOf(QStringList { u"1"_s, u"1"_s } + cellLines({ u"a"_s }) + QStringList { QString(), QString() })
+            << QString();
     }
 
     void readErrors()
