@@ -80,9 +80,10 @@ void sortRegister(GridTable &reg, SortKey sortKey, const platform::Locale &local
     case SortKey::Date: {
         // Taken once: a missing year is this year's, for every row alike.
         const QDate today = QDate::currentDate();
-        sortBy<qint64>(reg, kDateColumn, kDateZero.toJulianDay(),
-                       [&](const QString &cell) { return platform::strToDate(cell, locale, today).toJulianDay(); },
-                       smaller);
+        sortBy<qint64>(
+            reg, kDateColumn, kDateZero.toJulianDay(),
+            [&](const QString &cell) { return platform::strToDate(cell, locale, today).toJulianDay(); },
+            smaller);
         break;
     }
     case SortKey::Recipient: {
@@ -101,7 +102,7 @@ void sortRegister(GridTable &reg, SortKey sortKey, const platform::Locale &local
     case SortKey::Tax:
         // A budget classification code has twenty digits: compared as an integer of any length.
         sortBy<platform::LongInteger>(reg, columnNamed(reg, kTaxColumnName), platform::LongInteger(),
-                                      platform::strToLongInteger, smaller);
+            platform::strToLongInteger, smaller);
         break;
     }
 }
