@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "bench/documenttexts.h"
+#include "bench/common/generatedregister.h"
 #include "bench/ratioreporter.h"
 
 #include <benchmark/benchmark.h>
@@ -20,28 +20,22 @@ using namespace Qt::StringLiterals;
 
 constexpr int kBooks = 20;
 constexpr int kDocuments = 1000;
-constexpr int kColumns = 35;
 constexpr double kTimeLimit = 2.0;
 
 // A program folder whose Document folder holds the books' registers, made once.
 struct Library {
     QTemporaryDir dir;
+    benchdata::ProgramFolder folder { dir.path(), 0 };
     platform::ProgramDir programDir { dir.path() };
     app::Books books { programDir };
     QStringList names;
+    int columns = folder.emptyRegister().columnCount();
 
     Library()
     {
-        QDir(dir.path()).mkdir(u"Document"_s);
-        bench::DocumentTexts texts;
         for (int b = 0; b < kBooks; ++b) {
-            gridtable::GridTable reg(kColumns, kDocuments + 1);
-            for (int c = 0; c < kColumns; ++c) {
-                reg.setCell(c, 0, QString::number(c));
-                for (int r = 1; r <= kDocuments; ++r)
-                    reg.setCell(c, r, texts.cell(c, r));
-            }
             names << QStringLiteral("Книга %1").arg(b + 1);
+            const gridtable::GridTable reg = benchdata::generatedRegister(folder.emptyRegister(), kDocuments, unsigned(b + 1));
             gridtable::writeGridTable(reg, books.registerPath(names.last()));
         }
     }
@@ -66,8 +60,8 @@ BENCHMARK(BM_ReadRegisters)->Unit(benchmark::kMillisecond);
 
 void BM_SearchAllBooks(benchmark::State &state)
 {
-    // A payer's name found in one document in forty, in every field.
-    const app::SearchQuery query { u"Ромашка-7\""_s, QList<bool>(kColumns, true) };
+    // A recipient's name that few documents carry, looked for in every field.
+    const app::SearchQuery query { u"Яхонт-7\""_s, QList<bool>(library().columns, true) };
     gridtable::GridTable scratch;
     qsizetype found = 0;
     for (auto _ : state) {
