@@ -14,6 +14,14 @@ namespace printform {
 class TForm5;
 class TMainForm2;
 }
+namespace reports {
+class TForm25;
+}
+namespace auxiliary {
+class TForm12;
+class TForm13;
+class TForm16;
+}
 
 namespace workspace {
 class Workspace;
@@ -21,6 +29,7 @@ class Workspace;
 
 namespace app {
 
+class EditorHelp;
 class TForm1;
 class TForm8;
 class TForm9;
@@ -43,10 +52,14 @@ public:
     TForm8 &form8() const { return *m_form8; }
     TForm9 &form9() const { return *m_form9; }
     editor::TForm11 &form11() const { return *m_form11; }
+    auxiliary::TForm12 &form12() const { return *m_form12; }
+    auxiliary::TForm13 &form13() const { return *m_form13; }
     TForm15 &form15() const { return *m_form15; }
+    auxiliary::TForm16 &form16() const { return *m_form16; }
     printform::TMainForm2 &mainForm2() const { return *m_mainForm2; }
     TForm20 &form20() const { return *m_form20; }
     TForm21 &form21() const { return *m_form21; }
+    reports::TForm25 &form25() const { return *m_form25; }
 
 private:
     // Destroyed in reverse order: the main window last.
@@ -56,10 +69,15 @@ private:
     std::unique_ptr<TForm8> m_form8;
     std::unique_ptr<TForm9> m_form9;
     std::unique_ptr<editor::TForm11> m_form11;
+    std::unique_ptr<auxiliary::TForm12> m_form12;
+    std::unique_ptr<auxiliary::TForm13> m_form13;
     std::unique_ptr<TForm15> m_form15;
+    std::unique_ptr<auxiliary::TForm16> m_form16;
+    std::unique_ptr<EditorHelp> m_editorHelp;  // the help viewer as the editor sees it
     std::unique_ptr<printform::TMainForm2> m_mainForm2;
     std::unique_ptr<TForm20> m_form20;
     std::unique_ptr<TForm21> m_form21;
+    std::unique_ptr<reports::TForm25> m_form25;
 };
 
 } // namespace app
