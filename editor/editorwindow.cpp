@@ -120,7 +120,7 @@ void TForm2::applyInputFont()
     if (fonts.size() < 2)
         return;
     const QColor colour = platform::colorFromWindows(fonts.at(0).color);
-    for (Memo *memo : {m_form->Memo1, m_form->Memo2, m_form->Memo3, m_form->Memo4, m_form->Memo5, m_form->Memo6}) {
+    for (platform::Memo *memo : {m_form->Memo1, m_form->Memo2, m_form->Memo3, m_form->Memo4, m_form->Memo5, m_form->Memo6}) {
         memo->setFont(fonts.at(0).font);
         QPalette palette = memo->palette();
         palette.setColor(QPalette::Text, colour);
