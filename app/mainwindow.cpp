@@ -40,6 +40,7 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectRegisterActions();
     connectBookActions();
     connectViewToggles();
+    connectDatabaseMenu();
     applyIcons();
     showPromotion();
 }
@@ -147,6 +148,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::FormClose()
 {
     hide();
+    saveReferenceDatabases();
     platform::runGuarded(m_ui, [this] {
         // Until a first activation has read setyp.ini, the settings in memory are defaults: writing
         // them would replace the user's book and fonts.

@@ -81,6 +81,9 @@ private:
     void connectRegisterActions();
     void connectBookActions();
     void connectViewToggles();
+    void connectDatabaseMenu();
+    // The five databases the editor fills while their windows are hidden, to their files.
+    void saveReferenceDatabases();
     void applyIcons();
     void showPromotion();
     void firstActivation();

@@ -9,6 +9,9 @@
 #include "editor/amountformatdialog.h"
 #include "editor/editorwindow.h"
 #include "printform/scripthostwindow.h"
+#include "refdb/bankdirectorywindow.h"
+#include "refdb/referencewindows.h"
+#include "refdb/taxeswindow.h"
 
 namespace app {
 
@@ -16,11 +19,26 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
 {
     m_form1 = std::make_unique<TForm1>(ws, ui, *this);
     m_form2 = std::make_unique<editor::TForm2>(ws, ui);
+    using refdb::Database;
+    m_form3 = std::make_unique<refdb::DatabaseWindow>(Database::Payers, ws.programDir, ui);
+    m_form4 = std::make_unique<refdb::DatabaseWindow>(Database::Recipients, ws.programDir, ui);
+    m_form6 = std::make_unique<refdb::DatabaseWindow>(Database::PayerBanks, ws.programDir, ui);
+    m_form7 = std::make_unique<refdb::DatabaseWindow>(Database::RecipientBanks, ws.programDir, ui);
     m_form8 = std::make_unique<TForm8>(ws, ui, *this);
+    m_form10 = std::make_unique<refdb::DatabaseWindow>(Database::Purposes, ws.programDir, ui);
     m_form11 = std::make_unique<editor::TForm11>(ws, ui);
+    m_form14 = std::make_unique<refdb::TForm14>(ws.programDir, ui);
     m_form15 = std::make_unique<TForm15>(ws, ui);
+    m_form18 = std::make_unique<refdb::TForm18>(ws.programDir, ui);
     // The script host is never shown; it evaluates the computed values of print forms.
     m_mainForm2 = std::make_unique<printform::TMainForm2>(ws.locale, ui, m_form1.get());
+
+    // Windows created before the ones they reach learn of them now.
+    m_form6->setBankDirectory(m_form14.get());
+    m_form7->setBankDirectory(m_form14.get());
+    m_form2->setReferenceWindows({m_form3.get(), m_form4.get(), m_form6.get(), m_form7.get(), m_form10.get(),
+                                  m_form18.get()});
+    m_form2->setTemplateBox([this] { return m_form1->templateBoxPath(); });
 }
 
 WindowRegistry::~WindowRegistry() = default;

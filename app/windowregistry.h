@@ -13,6 +13,11 @@ class TForm11;
 namespace printform {
 class TMainForm2;
 }
+namespace refdb {
+class DatabaseWindow;
+class TForm14;
+class TForm18;
+}
 
 namespace workspace {
 class Workspace;
@@ -35,18 +40,32 @@ public:
 
     TForm1 &form1() const { return *m_form1; }
     editor::TForm2 &form2() const { return *m_form2; }
+    refdb::DatabaseWindow &form3() const { return *m_form3; }
+    refdb::DatabaseWindow &form4() const { return *m_form4; }
+    refdb::DatabaseWindow &form6() const { return *m_form6; }
+    refdb::DatabaseWindow &form7() const { return *m_form7; }
     TForm8 &form8() const { return *m_form8; }
+    refdb::DatabaseWindow &form10() const { return *m_form10; }
     editor::TForm11 &form11() const { return *m_form11; }
+    refdb::TForm14 &form14() const { return *m_form14; }
     TForm15 &form15() const { return *m_form15; }
+    refdb::TForm18 &form18() const { return *m_form18; }
     printform::TMainForm2 &mainForm2() const { return *m_mainForm2; }
 
 private:
     // Destroyed in reverse order: the main window last.
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<editor::TForm2> m_form2;
+    std::unique_ptr<refdb::DatabaseWindow> m_form3;
+    std::unique_ptr<refdb::DatabaseWindow> m_form4;
+    std::unique_ptr<refdb::DatabaseWindow> m_form6;
+    std::unique_ptr<refdb::DatabaseWindow> m_form7;
     std::unique_ptr<TForm8> m_form8;
+    std::unique_ptr<refdb::DatabaseWindow> m_form10;
     std::unique_ptr<editor::TForm11> m_form11;
+    std::unique_ptr<refdb::TForm14> m_form14;
     std::unique_ptr<TForm15> m_form15;
+    std::unique_ptr<refdb::TForm18> m_form18;
     std::unique_ptr<printform::TMainForm2> m_mainForm2;
 };
 

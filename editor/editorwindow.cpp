@@ -46,6 +46,7 @@ TForm2::TForm2(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     for (QMenu *menu : m_form->MainMenu1->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
         collectActions(menu, m_menuActions);
     connectCommands();
+    connectLookups();
     connectFieldReactions();
     connectAmountReactions();
     applyEditorColour(ws.settings.editorColour);

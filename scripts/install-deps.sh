@@ -2,7 +2,7 @@
 # Installs the Debian packages Tarnwick needs to build, run and test (only those missing).
 set -e
 PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-  libjpeg62-turbo-dev fonts-liberation xvfb xauth poppler-utils
+  libjpeg62-turbo-dev libzip-dev fonts-liberation xvfb xauth poppler-utils
   qt6-translations-l10n libbenchmark-dev liblua5.4-dev mingw-w64"
 missing=""
 for p in $PACKAGES; do
