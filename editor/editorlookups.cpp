@@ -71,11 +71,12 @@ void TForm2::connectLookups()
     for (QAction *item : { m_form->actionLoadFromDatabase, m_form->actionAddToDatabase })
         item->setShortcutContext(Qt::WidgetShortcut);
     connect(m_form->actionLoadFromDatabase, &QAction::triggered, this,
-        platform::guarded(m_ui, [this] { ControlKeyUp(focusedControl(), Qt::Key_F4); }));
+        [this] { ControlKeyUp(focusedControl(), Qt::Key_F4); });
     connect(m_form->actionAddToDatabase, &QAction::triggered, this,
-        platform::guarded(m_ui, [this] { ControlKeyUp(focusedControl(), Qt::Key_F5); }));
+        [this] { ControlKeyUp(focusedControl(), Qt::Key_F5); });
     connect(m_form->N18, &QAction::triggered, this, platform::guarded(m_ui, this, &TForm2::N18Click));
     connectPreselections();
+    connectKeys();
 }
 
 void TForm2::connectPreselections()

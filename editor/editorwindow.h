@@ -57,7 +57,8 @@ public:
     void AddToDatabase(LookupGroup group);
     // The payer's or the recipient's group filled from its database by the INN typed.
     void FillByInn(LookupGroup group);
-    // A key released in the control of that name: database keys, INN autofill, page scroll (editorkeys.cpp).
+    // A key released in the control of that name: database keys, INN autofill, page scroll
+    // (editorkeys.cpp); errors are shown, as in every handler.
     void ControlKeyUp(const QString &control, int key);
     void N18Click();  // "Привести к шаблону"
     // On: the document tool bar and the menu hidden, the template tool bar shown; off: back.
@@ -90,7 +91,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     class Fields;
@@ -102,6 +102,8 @@ private:
     // The amount field cut at "="; false when it is empty.
     bool cutAmountField();
     void connectLookups();
+    void connectKeys();
+    void keyUp(const QString &control, int key);
     void connectPreselections();
     void takeFromWindow(LookupGroup group, const refdb::DatabaseWindow &window);
     // The name of the page's control that has the focus, empty when none has.
