@@ -5,6 +5,7 @@
 #include "app/core/startup.h"
 #include "workspace/workspace.h"
 #include "platform/desktopui.h"
+#include "platform/filewrites.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -45,6 +46,8 @@ int main(int argc, char *argv[])
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&standardTexts);
     const platform::ProgramDir programDir = platform::ProgramDir::fromCurrentDirectory();
+    platform::letOversizedWritesFail();
+    app::removeStaleTemporaries(programDir);
     if (!app::prepareDataFiles(programDir, QCoreApplication::applicationDirPath(), runAndWait))
         return 0;
 

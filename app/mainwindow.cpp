@@ -7,23 +7,27 @@
 #include "windowregistry.h"
 
 #include "app/core/registerview.h"
-#include "app/core/setypfile.h"
 #include "workspace/workspace.h"
 #include "gridtable/gridtablefile.h"
 #include "editor/editorwindow.h"
+#include "platform/filecopy.h"
 #include "platform/guard.h"
+#include "platform/runtimeerror.h"
 #include "platform/ui.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+
+#include <utility>
 
 namespace app {
 
 TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget *parent)
     : QMainWindow(parent), m_ws(ws), m_ui(ui), m_windows(windows), m_form(std::make_unique<::Ui::TForm1>()),
-      m_books(ws.programDir)
+      m_books(ws.programDir), m_setyp(ws.programDir.file(QStringLiteral("setyp.ini")))
 {
     m_form->setupUi(this);
     m_form->StatusBar1->addPermanentWidget(new QLabel(QStringLiteral("Пользователь "), m_form->StatusBar1), 1);
@@ -41,7 +45,9 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectBookActions();
     connectViewToggles();
     connectDatabaseMenu();
+    connectPrintActions();
     applyIcons();
+    addBankExchangeCommands();
     showPromotion();
 }
 
@@ -60,16 +66,13 @@ void TForm1::setTemplateBoxPath(const QString &path)
 bool TForm1::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowDeactivate) {
-        // The window activated instead is known here; none means another program took the focus.
-        m_leftForOtherProgram = QApplication::activeWindow() == nullptr;
-    } else if (event->type() == QEvent::WindowActivate) {
-        // Only focus coming back from a window of the program activates the main window; the
-        // error box of a failed activation hands the focus back, and that is no new activation.
-        if (m_leftForOtherProgram || m_skipNextActivation)
-            m_skipNextActivation = false;
-        else
-            m_skipNextActivation = !platform::runGuarded(m_ui, [this] { FormActivate(); });
-        m_leftForOtherProgram = false;
+        // Only focus coming back from another window of the program (a dialog or form) activates
+        // the main window: not from another program (no active window), nor from a message box,
+        // the error box of the handler guard included.
+        const QWidget *next = QApplication::activeWindow();
+        m_leftForProgramWindow = next != nullptr && !qobject_cast<const QMessageBox *>(next);
+    } else if (event->type() == QEvent::WindowActivate && std::exchange(m_leftForProgramWindow, false)) {
+        platform::runGuarded(m_ui, [this] { FormActivate(); });
     }
     return QMainWindow::event(event);
 }
@@ -82,28 +85,39 @@ void TForm1::FormActivate()
     RefillBooks();
     if (m_form->RxTextListBox1->count() > 0)
         m_form->RxTextListBox1->setCurrentRow(0);
-    if (m_firstActivation)
+    const bool first = m_firstActivation;
+    if (first)
         firstActivation();
     QStringList aliases;
     for (const printform::Tar &block : m_ws.printForm.blocks())
         aliases.append(block.Alias);
-    nameColumns(m_ws.registerTable, aliases);
-    RebuildView();
+    const bool renamed = nameColumns(m_ws.registerTable, aliases);
+    // After an action that rebuilt the view as its window closed (the editor, a dialog), the
+    // activation that follows would only build the same view again.
+    if (first || renamed || !m_viewCurrent)
+        RebuildView();
 }
 
 void TForm1::firstActivation()
 {
     m_viewFields = readViewFields(m_ws.programDir.file(QStringLiteral("settebl.ini")));
     m_windows.form15().setFields(&m_viewFields);
-    // The whole file is read before any of it is used, so a malformed file changes nothing.
-    const SetypContent setyp = readSetyp(m_ws.programDir.file(QStringLiteral("setyp.ini")));
-    const QString &book = setyp.bookName;
-    m_currentBook = !book.isEmpty() && isSafeBookName(book) && m_books.hasRegister(book) ? book : QString();
-    if (m_currentBook.isEmpty())
-        gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
-    else
-        openCurrentBook();
-    workspace::Settings settings = setyp.settings;
+    workspace::Settings settings = m_setyp.read([this](const QString &book) {
+        // A retry keeps the register it has read, and the documents added to it since.
+        if (m_registerRead)
+            return;
+        if (!book.isEmpty() && isSafeBookName(book) && m_books.hasRegister(book)) {
+            try {
+                openBook(book);
+            } catch (const platform::RuntimeError &) {
+                // A damaged register is current as far as it was read; a retry must not read it again.
+                m_registerRead = m_currentBook == book;
+                throw;
+            }
+        } else
+            gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
+        m_registerRead = true;
+    });
     settings.webAddress = m_ws.settings.webAddress;
     settings.supportAddress = m_ws.settings.supportAddress;
     m_ws.settings = settings;
@@ -149,18 +163,17 @@ void TForm1::FormClose()
 {
     hide();
     saveReferenceDatabases();
-    platform::runGuarded(m_ui, [this] {
-        // Until a first activation has read setyp.ini, the settings in memory are defaults: writing
-        // them would replace the user's book and fonts.
-        const QString setyp = m_ws.programDir.file(QStringLiteral("setyp.ini"));
-        if (!m_firstActivation || !QFileInfo::exists(setyp))
-            writeSetyp(setyp, m_currentBook, m_ws.settings);
-    });
+    platform::runGuarded(m_ui, [this] { m_setyp.write(m_currentBook, m_ws.settings, !m_firstActivation); });
     if (m_currentBook.isEmpty())
         return;
-    platform::runGuarded(m_ui, [this] { writeRegister(); });
-    platform::runGuarded(m_ui, [this] {
-        gridtable::writeGridTable(m_ws.registerTable, m_books.registerCopyPath(m_currentBook));
+    const bool written = platform::runGuarded(m_ui, [this] { writeRegister(); });
+    platform::runGuarded(m_ui, [this, written] {
+        // The copy is the file just written; when that write failed, the register itself is written.
+        const QString copy = m_books.registerCopyPath(m_currentBook);
+        if (written)
+            platform::copyFile(m_books.registerPath(m_currentBook), copy);
+        else
+            gridtable::writeGridTable(m_ws.registerTable, copy);
     });
 }
 

@@ -4,7 +4,9 @@
 #include "app/core/books.h"
 #include "app/core/registerlogic.h"
 #include "app/core/registerview.h"
+#include "app/core/settingsstore.h"
 #include "app/core/viewfields.h"
+#include "bankexchange/exchangedocument.h"
 
 #include <QMainWindow>
 
@@ -55,6 +57,18 @@ public:
     void SelectDocument(int row);
     void QuickView();
     void RebuildView();
+    // The rebuild in two halves, for actions that take rows out of the view before it is shown.
+    void rebuildViewTable();
+    void showView();
+
+    // Printing: the selected documents on the printer or into a PDF file, the current one previewed.
+    void PrintDocuments();
+    void PreviewDocument();
+    void SaveDocumentsAsPdf();
+    void StartFormDesigner();
+    // The selected documents to a bank exchange file, and a bank's file into the current book.
+    void ExportToBank(bankexchange::Encoding encoding);
+    void ImportFromBank();
 
     // Book actions.
     void CreateBook();
@@ -84,14 +98,29 @@ private:
     void connectDatabaseMenu();
     // The five databases the editor fills while their windows are hidden, to their files.
     void saveReferenceDatabases();
+    void connectPrintActions();
+    QList<int> selectedDocuments() const;
+    // RowToBlocks and LoadFieldsFromForm for the register row, the modified flag cleared; false
+    // (and nothing done) when the row holds no document.
+    bool loadDocumentIntoEditor(int row);
+    // Draws the editor's document on the quick view picture.
+    void drawQuickView();
     void applyIcons();
+    void addBankExchangeCommands();
+    // The register rows of the view's selected range, in view order.
+    QList<int> selectedDocumentRows() const;
     void showPromotion();
     void firstActivation();
-    // Reads the current book's register and its book record into the template paths.
-    void openCurrentBook();
+    // Makes name the current book: reads its register, and its book record into the template paths.
+    // A book without register or whose record cannot be read leaves the current book as it was; a
+    // damaged register is opened as far as it reads, and the file is set aside first.
+    void openBook(const QString &name);
     // Writes the current register away, makes name the current book, opens it and refills the panel.
     void changeToBook(const QString &name);
     void writeRegister();
+    // Copies the damaged register file to <book>.ptd.bad (or, failing that, marks it for the next
+    // write: m_registerToSetAside) and throws the read error with a note saying so.
+    [[noreturn]] void setAsideDamagedRegister(const QString &readError);
     void clearRequests();
     void keepRegisterRowInside();
     void keepSelectionShown();
@@ -105,14 +134,20 @@ private:
     QMenu *m_popup = nullptr;
     QAction *m_sortItem = nullptr;  // the sort that last ran through
     Books m_books;
+    SettingsStore m_setyp;
     QString m_currentBook;
     ViewFields m_viewFields;
     ViewRows m_viewRows;
     bool m_firstActivation = true;
+    bool m_registerRead = false;  // the first activation has read the book's or the empty register
+    // The view is what a rebuild would make of the register now, so an activation need not rebuild it.
+    bool m_viewCurrent = false;
     bool m_similarMode = false;
-    bool m_skipNextActivation = false;
-    bool m_leftForOtherProgram = false;  // the last deactivation went to another program
+    bool m_leftForProgramWindow = true;  // the start counts as focus coming from the program
     bool m_requestsQueued = false;
+    // The current register's file could not be read and is not yet set aside: it must not be
+    // written over before it is, or the documents the reader missed would be lost.
+    bool m_registerToSetAside = false;
 };
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include "gridtable/gridtablefile.h"
 #include "platform/datetimeformat.h"
 #include "platform/guard.h"
+#include "platform/runtimeerror.h"
 #include "platform/ui.h"
 
 #include <QFileInfo>
@@ -53,26 +54,60 @@ void TForm1::selectCurrentBookInPanel()
 
 void TForm1::writeRegister()
 {
+    if (m_registerToSetAside) {
+        m_books.setAsideDamagedRegister(m_currentBook);
+        m_registerToSetAside = false;
+    }
     gridtable::writeGridTable(m_ws.registerTable, m_books.registerPath(m_currentBook));
+    // A book whose record has gone gets it back, so that the books panel lists it again.
+    if (!QFileInfo::exists(m_books.recordPath(m_currentBook)))
+        m_books.saveRecord(m_currentBook, templateBoxPath());
 }
 
-void TForm1::openCurrentBook()
+void TForm1::openBook(const QString &name)
 {
-    gridtable::readGridTable(m_ws.registerTable, m_books.registerPath(m_currentBook), m_ws.programDir);
+    gridtable::GridTable reg;
+    QString readError;
+    try {
+        gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir);
+    } catch (const platform::RuntimeError &error) {
+        // A book without its register stays out: the current book and its register are kept.
+        if (!m_books.hasRegister(name))
+            throw;
+        readError = error.message();
+    }
+    const QString fillTemplate = m_books.readTemplatePath(name);
+    m_currentBook = name;
+    m_ws.registerTable = std::move(reg);
     m_ws.registerRow = 1;
     TForm8 &dialog = m_windows.form8();
     dialog.setBookName(m_currentBook);
-    const QString fillTemplate = m_books.readTemplatePath(m_currentBook);
     dialog.setTemplatePath(fillTemplate);
     setTemplateBoxPath(fillTemplate);
+    m_registerToSetAside = false;
+    if (!readError.isEmpty())
+        setAsideDamagedRegister(readError);
+}
+
+void TForm1::setAsideDamagedRegister(const QString &readError)
+{
+    // The table is now partly filled and is written over the file at the next switch or at exit;
+    // a copy of the file as it was keeps every document the reader did not reach.
+    QString note;
+    try {
+        note = m_books.setAsideDamagedRegister(m_currentBook);
+    } catch (const platform::RuntimeError &copyError) {
+        m_registerToSetAside = true;
+        note = copyError.message();
+    }
+    throw platform::RuntimeError(readError + u'\n' + note);
 }
 
 void TForm1::changeToBook(const QString &name)
 {
     if (!m_currentBook.isEmpty())
         writeRegister();
-    m_currentBook = name;
-    openCurrentBook();
+    openBook(name);
     RefillBooks();
 }
 
@@ -102,10 +137,10 @@ void TForm1::SwitchBook()
 {
     if (!m_currentBook.isEmpty())
         writeRegister();
-    if (const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem())
-        m_currentBook = selected->text();
-    if (!m_currentBook.isEmpty())
-        openCurrentBook();
+    const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem();
+    const QString book = selected ? selected->text() : m_currentBook;
+    if (!book.isEmpty())
+        openBook(book);
     RebuildView();
 }
 
@@ -124,6 +159,7 @@ void TForm1::DeleteBook()
     gridtable::GridTable &view = m_form->StringGrid2->table();
     for (int c = 0; c < view.columnCount(); ++c)
         view.setCell(c, 1, QString());
+    m_viewCurrent = false;
     gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
     keepRegisterRowInside();
     RebuildView();

@@ -80,17 +80,30 @@ void TForm1::keepRegisterRowInside()
 
 void TForm1::showEditor()
 {
+    m_viewCurrent = false;
     m_ui.showModal(&m_windows.form2());
-    RebuildView();
+    // The activation that brings the main window back may have rebuilt the view already.
+    if (!m_viewCurrent)
+        RebuildView();
     // The paint that follows the editor runs its "Новый" and "Подобный" requests.
     update();
 }
 
 void TForm1::RebuildView()
 {
-    gridtable::StringGrid *view = m_form->StringGrid2;
-    rebuildView(view->table(), m_viewRows, m_viewFields, m_ws.registerTable);
-    view->refresh();
+    rebuildViewTable();
+    showView();
+}
+
+void TForm1::rebuildViewTable()
+{
+    rebuildView(m_form->StringGrid2->table(), m_viewRows, m_viewFields, m_ws.registerTable);
+    m_viewCurrent = true;
+}
+
+void TForm1::showView()
+{
+    m_form->StringGrid2->refresh();
     keepSelectionShown();
 }
 
@@ -170,8 +183,8 @@ void TForm1::TemporaryRemoval()
 {
     gridtable::StringGrid *view = m_form->StringGrid2;
     removeViewRows(view->table(), m_viewRows, view->selectionTop(), view->selectionBottom());
-    view->refresh();
-    keepSelectionShown();
+    m_viewCurrent = false;
+    showView();
 }
 
 void TForm1::RestoreAll()
@@ -182,12 +195,12 @@ void TForm1::RestoreAll()
 void TForm1::Sort(SortKey key)
 {
     sortRegister(m_ws.registerTable, key, m_ws.locale);
-    RebuildView();
+    rebuildViewTable();
     if (key == SortKey::Tax) {
         hideRowsWithoutTax(m_form->StringGrid2->table(), m_viewRows, m_ws.registerTable);
-        m_form->StringGrid2->refresh();
-        keepSelectionShown();
+        m_viewCurrent = false;
     }
+    showView();
 }
 
 void TForm1::FieldDialog()
@@ -211,6 +224,7 @@ void TForm1::QuickView()
         return;
     m_ws.printForm.RowToBlocks(m_ws.registerTable, m_ws.registerRow);
     m_windows.form2().LoadFieldsFromForm();
+    drawQuickView();
 }
 
 } // namespace app

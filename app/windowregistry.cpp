@@ -8,6 +8,7 @@
 #include "workspace/workspace.h"
 #include "editor/amountformatdialog.h"
 #include "editor/editorwindow.h"
+#include "printform/printwindow.h"
 #include "printform/scripthostwindow.h"
 #include "refdb/bankdirectorywindow.h"
 #include "refdb/referencewindows.h"
@@ -22,6 +23,7 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
     using refdb::Database;
     m_form3 = std::make_unique<refdb::DatabaseWindow>(Database::Payers, ws.programDir, ui);
     m_form4 = std::make_unique<refdb::DatabaseWindow>(Database::Recipients, ws.programDir, ui);
+    m_form5 = std::make_unique<printform::TForm5>();
     m_form6 = std::make_unique<refdb::DatabaseWindow>(Database::PayerBanks, ws.programDir, ui);
     m_form7 = std::make_unique<refdb::DatabaseWindow>(Database::RecipientBanks, ws.programDir, ui);
     m_form8 = std::make_unique<TForm8>(ws, ui, *this);
@@ -32,6 +34,7 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
     m_form18 = std::make_unique<refdb::TForm18>(ws.programDir, ui);
     // The script host is never shown; it evaluates the computed values of print forms.
     m_mainForm2 = std::make_unique<printform::TMainForm2>(ws.locale, ui, m_form1.get());
+    m_form2->setPrintWindows(*m_form5, *m_mainForm2);
 
     // Windows created before the ones they reach learn of them now.
     m_form6->setBankDirectory(m_form14.get());

@@ -11,6 +11,7 @@ class TForm2;
 class TForm11;
 }
 namespace printform {
+class TForm5;
 class TMainForm2;
 }
 namespace refdb {
@@ -44,6 +45,7 @@ public:
     refdb::DatabaseWindow &form4() const { return *m_form4; }
     refdb::DatabaseWindow &form6() const { return *m_form6; }
     refdb::DatabaseWindow &form7() const { return *m_form7; }
+    printform::TForm5 &form5() const { return *m_form5; }
     TForm8 &form8() const { return *m_form8; }
     refdb::DatabaseWindow &form10() const { return *m_form10; }
     editor::TForm11 &form11() const { return *m_form11; }
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<refdb::DatabaseWindow> m_form4;
     std::unique_ptr<refdb::DatabaseWindow> m_form6;
     std::unique_ptr<refdb::DatabaseWindow> m_form7;
+    std::unique_ptr<printform::TForm5> m_form5;
     std::unique_ptr<TForm8> m_form8;
     std::unique_ptr<refdb::DatabaseWindow> m_form10;
     std::unique_ptr<editor::TForm11> m_form11;

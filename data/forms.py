@@ -47,7 +47,7 @@ FIXED = [
     caption("CaptionPaymentKind", "Вид платежа", 130, 19, 35, 4, "T", CENTRE, TOP, 8),
     caption("CaptionAmountInWords", "Сумма\r\nпрописью", 0, 25, 20, 15, "RB"),
     caption("CaptionPayerINN", "ИНН", 0, 40, 8, 5, "TB", LEFT, MIDDLE),
-    caption("CaptionPayerKPP", "КПП", 50, 40, 8, 5, "TBL", LEFT, MIDDLE),
+    caption("CaptionPayerKPP", "КПП", 50, 40, 9, 5, "TBL", LEFT, MIDDLE),
     caption("CaptionAmount", "Сумма", 100, 40, 15, 15, "TBLR"),
     caption("CaptionPayerAccount", "Сч. №", 100, 55, 15, 15, "TBLR"),
     caption("CaptionPayer", "Плательщик", 0, 65, 100, 5, "BR", LEFT, BOTTOM),
@@ -58,7 +58,7 @@ FIXED = [
     caption("CaptionRecipBankAccount", "Сч. №", 100, 90, 15, 10, "TBLR"),
     caption("CaptionRecipientBank", "Банк получателя", 0, 95, 100, 5, "BR", LEFT, BOTTOM),
     caption("CaptionRecipientINN", "ИНН", 0, 100, 8, 5, "TB", LEFT, MIDDLE),
-    caption("CaptionRecipientKPP", "КПП", 50, 100, 8, 5, "TBL", LEFT, MIDDLE),
+    caption("CaptionRecipientKPP", "КПП", 50, 100, 9, 5, "TBL", LEFT, MIDDLE),
     caption("CaptionRecipientAccount", "Сч. №", 100, 100, 15, 15, "TBLR"),
     caption("CaptionOperationKind", "Вид оп.", 100, 115, 15, 5, "TBLR", LEFT, MIDDLE),
     caption("CaptionPurposeCode", "Наз. пл.", 100, 120, 15, 5, "TBLR", LEFT, MIDDLE),
@@ -82,7 +82,7 @@ BLOCKS = [
     block("PayerStatus", "<210>", 173, 12, 7, 7, "TBLR", CENTRE, MIDDLE, "Статус плательщика (101)"),
     block("Payer", "<Плательщик>", 0, 45, 100, 20, "TR", LEFT, TOP, "Плательщик", 250, multiline=True),
     block("PayerINN", "<ИНН1>", 8, 40, 42, 5, "TBR", LEFT, MIDDLE, "ИНН плательщика"),
-    block("PayerKPP", "<КПП1>", 58, 40, 42, 5, "TBR", LEFT, MIDDLE, "КПП плательщика"),
+    block("PayerKPP", "<КПП1>", 59, 40, 41, 5, "TBR", LEFT, MIDDLE, "КПП плательщика"),
     block("PayerAccount", "<Сч.N1>", 115, 55, 65, 15, "TL", LEFT, TOP, "Счет плательщика", 160),
     block("PayerBank", "<Банк плательщика>", 0, 70, 100, 10, "TR", LEFT, TOP, "Банк плательщика", 250,
           multiline=True),
@@ -98,7 +98,7 @@ BLOCKS = [
     block("RecipientBankAccount", "<Сч.N4>", 115, 90, 65, 10, "L", LEFT, TOP, "Корсчет банка получателя", 160),
     block("Recipient", "<Получатель>", 0, 105, 100, 20, "TR", LEFT, TOP, "Получатель", 250, True, multiline=True),
     block("RecipientINN", "<ИНН2>", 8, 100, 42, 5, "TBR", LEFT, MIDDLE, "ИНН получателя"),
-    block("RecipientKPP", "<КПП2>", 58, 100, 42, 5, "TBR", LEFT, MIDDLE, "КПП получателя"),
+    block("RecipientKPP", "<КПП2>", 59, 100, 41, 5, "TBR", LEFT, MIDDLE, "КПП получателя"),
     block("RecipientAccount", "<Сч.N5>", 115, 100, 65, 15, "LB", LEFT, TOP, "Счет получателя", 160),
     block("OperationKind", "<Вид оп.>", 115, 115, 20, 5, "TLR", LEFT, MIDDLE, "Вид операции"),
     block("PurposeCode", "<Наз. пл.>", 115, 120, 20, 5, "LR", LEFT, MIDDLE, "Назначение платежа (код)"),
@@ -155,7 +155,8 @@ def object_entry(c):
         prop("FontColor", BLACK, "Integer"),
         prop("POSX", c.posx, "Integer"),
         prop("POSY", c.posy, "Integer"),
-        prop("OTSTYP", 0, "Integer"),
+        # Texts after a ruled line keep 1 mm clear of it.
+        prop("OTSTYP", UNITS_PER_MM if "L" in c.sides else 0, "Integer"),
         prop("TGColor", BLACK, "Integer"),
         prop("LGColor", BLACK, "Integer"),
         prop("WGColor", BLACK, "Integer"),
@@ -180,9 +181,11 @@ def frd_lines():
     return lines
 
 
-def template_lines():
+def template_lines(texts=None):
+    """A fill template: one entry per block, its text from texts (by alias) or the default texts."""
+    texts = TEMPLATE_TEXTS if texts is None else texts
     lines = [str(len(BLOCKS)), BEGIN, END]
     for b in BLOCKS:
         lines.append(("Name block =" + b.cell.name)[:37])
-        lines += [BEGIN, *TEMPLATE_TEXTS.get(b.cell.alias, "").split("\r\n"), END]
+        lines += [BEGIN, *texts.get(b.cell.alias, "").split("\r\n"), END]
     return lines

@@ -13,7 +13,7 @@ sys.dont_write_bytecode = True  # keep data/ free of caches: it is compiled in a
 
 from forms import frd_lines, template_lines, BLOCKS
 from helptopics import HELP_TOPICS
-from references import TAXES, BANKS
+from references import TAXES, BANKS, SINGLE_TAX_BANK, SINGLE_TAX_RECIPIENT, SINGLE_TAX_TEMPLATE
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -43,9 +43,9 @@ def grid_table(columns, widths, heights=None):
     return lines
 
 
-def reference_db(captions, widths):
-    """An empty reference database: its captions and one free row."""
-    return grid_table([[caption, ""] for caption in captions], widths)
+def reference_db(captions, widths, records=()):
+    """A reference database: its captions, its records (one tuple a row) and one free row."""
+    return grid_table([[caption, *(r[i] for r in records), ""] for i, caption in enumerate(captions)], widths)
 
 
 def register_column_name(alias):
@@ -94,14 +94,16 @@ def bank_directory():
 def main():
     write("Платежка.frd", frd_lines())
     write("Chablons/1.dec", template_lines())
+    write("Chablons/ЕНП.DEC", template_lines(SINGLE_TAX_TEMPLATE))
     write("DIF.ptd", empty_register())
     write("settebl.ini", view_fields())
     write("settebl2.ini", view_fields())
     write("setyp.ini", settings())
     write("postavchik.bds", reference_db(["Плательщик", "ИНН", "КПП", "Сч. N"], [293, 229, 154, 135]))
-    write("BaseLUSCH.bds", reference_db(["Получатель", "ИНН получателя", "КПП", "Сч N."], [293, 229, 154, 64]))
+    write("BaseLUSCH.bds", reference_db(["Получатель", "ИНН получателя", "КПП", "Сч N."], [293, 229, 154, 64],
+                                         [SINGLE_TAX_RECIPIENT]))
     write("Bankplat.bds", reference_db(["Банк плательщика", "БИК", "Сч.N"], [401, 111, 184]))
-    write("Bankpolush.bds", reference_db(["Банк получателя", "БИК", "Сч.N"], [250, 151, 208]))
+    write("Bankpolush.bds", reference_db(["Банк получателя", "БИК", "Сч.N"], [250, 151, 208], [SINGLE_TAX_BANK]))
     write("Naznach.bds", reference_db(["Назначение платежа"], [716]))
     taxes = [["Код налога"] + [code for code, _ in TAXES], ["Налог"] + [name for _, name in TAXES]]
     write("Nalog.bds", grid_table(taxes, [293, 370]))

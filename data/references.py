@@ -39,3 +39,31 @@ BANKS = [
     ("ОТДЕЛЕНИЕ ТУЛА БАНКА РОССИИ//УФК ПО ТУЛЬСКОЙ ОБЛАСТИ Г. ТУЛА", "017003983", "40102810445370000059", "ТУЛА"),
     ("ГУ БАНКА РОССИИ ПО ЦФО//УФК ПО Г. МОСКВЕ Г. МОСКВА", "004525988", "40102810545370000003", "МОСКВА"),
 ]
+
+# The single tax payment (ЕНП) since 2023: the recipient, its bank and the fields a small firm's
+# payment carries. Order 107н of the Ministry of Finance as amended by 199н of 30.12.2022 (in force
+# 11.02.2023); the treasury account 03100643000000018500 and the single treasury account
+# 40102810445370000059 of the Tula treasury office (ФНС letter 08.10.2020 N КЧ-4-8/16504@).
+SINGLE_TAX_RECIPIENT = ("Казначейство России (ФНС России)", "7727406020", "770701001", "03100643000000018500")
+SINGLE_TAX_BANK = ("ОКЦ № 7 ГУ Банка России по ЦФО//УФК по Тульской области, г Тула", "017003983",
+                   "40102810445370000059")
+SINGLE_TAX_TEMPLATE = {
+    "<Получатель>": SINGLE_TAX_RECIPIENT[0],
+    "<ИНН2>": SINGLE_TAX_RECIPIENT[1],
+    "<КПП2>": SINGLE_TAX_RECIPIENT[2],
+    "<Сч.N5>": SINGLE_TAX_RECIPIENT[3],
+    "<Банк получателя>": SINGLE_TAX_BANK[0],
+    "<БИК2>": SINGLE_TAX_BANK[1],
+    "<Сч.N4>": SINGLE_TAX_BANK[2],
+    "<210>": "01",
+    "<45>": "18201061201010000510",
+    "<30>": "0",
+    "<10>": "0",
+    "<25>": "0",
+    "<35>": "0",
+    "<252>": "0",
+    "<Код>": "0",
+    "<Вид оп.>": "01",
+    "<Очер.плат.>": "5",
+    "<Назначение платежа>": "Единый налоговый платеж",
+}

@@ -88,7 +88,7 @@ void TForm2::Button5Click()
         return;
     }
     // The line is computed for the amount of this document, not the one of the last opening.
-    m_vatDialog->ComboBox1Change();
+    m_vatDialog->recomputeLine();
     m_ui.showModal(m_vatDialog.get());
 }
 

@@ -1,6 +1,7 @@
 // The editor's save, its close question and the commands that close it with a request.
 #include "editorwindow.h"
 
+#include "requisitemarks.h"
 #include "ui_editorwindow.h"
 
 #include "workspace/workspace.h"
@@ -16,6 +17,7 @@ void TForm2::Button11Click()
     StoreFieldsInForm();
     m_ws.printForm.BlocksToRow(m_ws.registerTable, m_ws.registerRow);
     m_ws.editorFlags.modified = false;
+    m_requisiteMarks->check();
 }
 
 bool TForm2::FormCloseQuery()

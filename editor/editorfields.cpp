@@ -1,5 +1,6 @@
 // The editor's fields: the field map over the controls, change tracking, length counters, input limits.
 #include "editorfields.h"
+#include "requisitemarks.h"
 
 #include "platform/cp1251validator.h"
 #include "platform/memo.h"
@@ -98,6 +99,8 @@ void TForm2::StoreFieldsInForm()
 void TForm2::LoadFieldsFromForm()
 {
     loadFields(*m_fields, m_ws.printForm, m_ws.locale);
+    // Marks of the document shown before would be stale.
+    m_requisiteMarks->check();
 }
 
 void TForm2::connectFieldReactions()

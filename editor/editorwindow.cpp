@@ -3,6 +3,7 @@
 
 #include "editorfields.h"
 #include "ui_editorwindow.h"
+#include "requisitemarks.h"
 #include "vatdialog.h"
 
 #include "workspace/workspace.h"
@@ -47,8 +48,10 @@ TForm2::TForm2(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
         collectActions(menu, m_menuActions);
     connectCommands();
     connectLookups();
+    connectPrintCommands();
     connectFieldReactions();
     connectAmountReactions();
+    createRequisiteMarks();
     applyEditorColour(ws.settings.editorColour);
 }
 
@@ -74,7 +77,7 @@ void TForm2::connectCommands()
         if (!m_templateEditMode)
             close();
     });
-    // Preview, print, settings, clearing the tax fields, bringing to the template and the database
+    // Settings, clearing the tax fields, bringing to the template and the database
     // exchange come with their own modules; their menu items stay inert until then.
 }
 

@@ -17,7 +17,16 @@ namespace workspace {
 class Workspace;
 }
 namespace platform {
+class Printer;
 class Ui;
+}
+namespace printform {
+class ScriptHost;
+class TForm5;
+namespace rendering {
+struct DrawContext;
+struct Margins;
+}
 }
 namespace Ui {
 class TForm2;
@@ -26,6 +35,7 @@ class TForm2;
 namespace editor {
 
 class TForm17;
+class RequisiteMarks;
 
 class TForm2 : public QMainWindow
 {
@@ -73,8 +83,26 @@ public:
 
     // The VAT dialog, created once with the editor.
     TForm17 &vatDialog() const { return *m_vatDialog; }
+    // The warnings on wrong requisites, checked when a field is left and on saving.
+    RequisiteMarks &requisiteMarks() const { return *m_requisiteMarks; }
+
+    // The print window and the script host of the print and preview commands; set once they exist.
+    void setPrintWindows(printform::TForm5 &printWindow, printform::ScriptHost &host);
+    QString documentNumber() const;
+    // Loads the print form and fills it for printing: the fonts and line thickness of the settings,
+    // the fields with the date in the settings' date format.
+    void PrepareForPrint();
+    // The fields into the loaded form's blocks, the date in the settings' date format.
+    void FillBlocksForPrint();
+    // PrepareForPrint, then one print job per copy on the program's printer; loads the form again.
+    void PrintCopies(int copies);
+    // PrepareForPrint, then the form on the running job's page as printing draws it; loads the form again.
+    void DrawPdfPage(platform::Printer &printer);
 
     // Commands and reactions, connected through the handler guard.
+    void Button2Click();   // "Печать"
+    void Button13Click();  // "Просмотр"
+    void SaveAsPdfClick(); // "Сохранить в PDF..."
     void Button11Click();  // "Сохранить"
     void Button12Click();  // "Сохранить как шаблон" (also Button6)
     void Button18Click();  // "Подобный"
@@ -98,7 +126,12 @@ private:
     void connectCommands();
     void connectFieldReactions();
     void connectAmountReactions();
+    void connectPrintCommands();
+    QString printTitle() const;
+    printform::rendering::DrawContext drawContext() const;
+    printform::rendering::Margins pageMargins() const;
     void applyInputFont();
+    void createRequisiteMarks();
     // The amount field cut at "="; false when it is empty.
     bool cutAmountField();
     void connectLookups();
@@ -116,7 +149,10 @@ private:
     std::unique_ptr<::Ui::TForm2> m_form;
     std::unique_ptr<Fields> m_fields;
     std::unique_ptr<TForm17> m_vatDialog;
+    std::unique_ptr<RequisiteMarks> m_requisiteMarks;  // goes before the fields it reads
     QList<QAction *> m_menuActions;
+    printform::TForm5 *m_printWindow = nullptr;
+    printform::ScriptHost *m_scriptHost = nullptr;
     QString m_saveDialogFileName;
     int m_tag = 0;
     bool m_templateEditMode = false;

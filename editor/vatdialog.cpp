@@ -7,6 +7,7 @@
 
 #include "platform/guard.h"
 #include "platform/locale.h"
+#include "platform/runtimeerror.h"
 
 #include <QLineEdit>
 
@@ -31,15 +32,31 @@ QString TForm17::vatLine() const
     return m_form->Label3->text();
 }
 
+QString TForm17::computedLine() const
+{
+    return editor::vatLine(m_amount.text(), m_form->ComboBox1->currentText(), m_locale.decimalSeparator);
+}
+
+void TForm17::recomputeLine()
+{
+    try {
+        m_form->Label3->setText(computedLine());
+    } catch (const platform::RuntimeError &) {
+        m_form->Label3->clear();
+    }
+}
+
 void TForm17::ComboBox1Change()
 {
     if (m_amount.text().isEmpty())
         return;
-    m_form->Label3->setText(editor::vatLine(m_amount.text(), m_form->ComboBox1->currentText(), m_locale.decimalSeparator));
+    m_form->Label3->setText(computedLine());
 }
 
 void TForm17::Button1Click()
 {
+    if (vatLine().isEmpty())
+        m_form->Label3->setText(computedLine());
     if (m_form->CheckBox1->isChecked()) {
         m_purpose.appendPlainText(vatLine());
     } else {

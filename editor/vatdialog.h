@@ -32,10 +32,16 @@ public:
     // The VAT line shown (Label3).
     QString vatLine() const;
 
+    // Before the dialog opens: the line for the amount shown now, or an empty line when it cannot
+    // be computed (its error comes when "Добавить " is pressed), so the dialog always opens.
+    void recomputeLine();
+
     void ComboBox1Change();
     void Button1Click();
 
 private:
+    QString computedLine() const;
+
     std::unique_ptr<::Ui::TForm17> m_form;
     const platform::Locale &m_locale;
     const QLineEdit &m_amount;

@@ -5,6 +5,7 @@
 
 #include "platform/convert.h"
 #include "platform/floatconvert.h"
+#include "platform/runtimeerror.h"
 
 namespace editor {
 
@@ -15,7 +16,11 @@ QString vatLine(const QString &amountField, const QString &rateText, QChar decim
     const long double amount =
         platform::strToFloat(amountNumberText(cutAtEquals(amountField), decimalSeparator), decimalSeparator);
     const int rate = platform::strToInt(rateText);
-    const long double vat = amount / (100 + rate) * rate;
+    // The floating-point unit of the run time traps a division by zero instead of giving an infinity.
+    if (rate == -100)
+        throw platform::RuntimeError(amount == 0 ? QStringLiteral("Invalid floating point operation")
+                                                 : QStringLiteral("Floating point division by zero"));
+    const long double vat = amount / (100.0L + rate) * rate;
     return QStringLiteral("В том числе НДС ") + rateText + QStringLiteral("%  ")
         + platform::formatFixed(double(vat), 2, decimalSeparator);
 }

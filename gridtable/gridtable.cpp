@@ -1,13 +1,19 @@
 // Cells, sizes and the row and column deletions of the grid table.
 #include "gridtable.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <cstring>
 
 namespace gridtable {
 namespace {
 
 // Replaced texts are given back once they outweigh the live ones and are worth the copy.
 constexpr qsizetype kCompactionThreshold = 4096;
+// The smallest block; a new block also grows with the table, so that blocks stay few.
+constexpr qsizetype kBlockCharacters = 4096;
+constexpr qsizetype kBlockGrowthDivisor = 16;
 
 } // namespace
 
@@ -21,10 +27,10 @@ void GridTable::setRowCount(int rows)
 {
     rows = std::max(rows, 1);
     if (rows != m_rows)
-        relayoutRows(rows, -1);
+        relayoutRows(rows, {});
 }
 
-void GridTable::relayoutRows(int rows, int skippedRow)
+void GridTable::relayoutRows(int rows, const QList<bool> &skipped)
 {
     QList<Span> cells;
     cells.reserve(qsizetype(m_columns) * rows);
@@ -32,8 +38,8 @@ void GridTable::relayoutRows(int rows, int skippedRow)
         const auto first = m_cells.cbegin() + indexOf(c, 0);
         int taken = 0;
         for (int r = 0; r < m_rows; ++r) {
-            if (r == skippedRow || taken == rows) {
-                m_unused += first[r].size;
+            if (taken == rows || (!skipped.isEmpty() && skipped.at(r))) {
+                dropTexts(first + r, first + r + 1);
                 continue;
             }
             cells.append(first[r]);
@@ -64,17 +70,71 @@ QStringView GridTable::cell(int column, int row) const
     if (!contains(column, row))
         return {};
     const Span &span = m_cells.at(indexOf(column, row));
-    return QStringView(m_text).sliced(span.start, span.size);
+    return QStringView(span.data, span.size);
 }
 
 void GridTable::setCell(int column, int row, QStringView text)
 {
     if (!contains(column, row))
         return;
+    // Stored before the old span is dropped: text may be this very cell.
+    const Span stored = store(text);
     Span &span = m_cells[indexOf(column, row)];
     m_unused += span.size;
-    span = { m_text.size(), text.size() };
-    m_text.append(text); // safe when text lies in m_text: append keeps its source alive
+    m_live += stored.size - span.size;
+    span = stored;
+    compactIfWasteful();
+}
+
+GridTable::Span GridTable::store(QStringView text)
+{
+    if (text.isEmpty())
+        return {};
+    if (m_room.size < text.size())
+        openBlock(std::max({ text.size(), kBlockCharacters, m_live / kBlockGrowthDivisor }));
+    std::memcpy(m_room.free, text.utf16(), std::size_t(text.size()) * sizeof(char16_t));
+    const Span span { m_room.free, text.size() };
+    m_room.free += text.size();
+    m_room.size -= text.size();
+    return span;
+}
+
+void GridTable::openBlock(qsizetype characters)
+{
+    Block block = std::make_shared_for_overwrite<char16_t[]>(std::size_t(characters));
+    m_room.free = block.get();
+    m_room.size = characters;
+    m_blocks.push_back(std::move(block));
+}
+
+void GridTable::reserve(qsizetype characters)
+{
+    if (m_room.size < characters)
+        openBlock(characters);
+}
+
+void GridTable::shareColumn(int column, const GridTable &source, int sourceColumn, const QList<int> &sourceRows)
+{
+    if (column < 0 || column >= m_columns)
+        return;
+    QSet<const char16_t *> held;
+    for (const Block &block : m_blocks)
+        held.insert(block.get());
+    for (const Block &block : source.m_blocks) {
+        if (!held.contains(block.get()))
+            m_blocks.push_back(block);
+    }
+    const auto cells = m_cells.begin() + indexOf(column, 0);
+    const int rows = int(std::min<qsizetype>(m_rows, sourceRows.size()));
+    for (int r = 0; r < rows; ++r) {
+        const int sourceRow = sourceRows.at(r);
+        const Span shared = source.contains(sourceColumn, sourceRow)
+            ? source.m_cells.at(source.indexOf(sourceColumn, sourceRow))
+            : Span {};
+        m_unused += cells[r].size;
+        m_live += shared.size - cells[r].size;
+        cells[r] = shared;
+    }
     compactIfWasteful();
 }
 
@@ -93,39 +153,42 @@ void GridTable::reset(int columns, int rows)
     m_rows = newRows;
     m_heights.resize(newRows, kDefaultRowHeight);
     m_widths.resize(newColumns, kDefaultColumnWidth);
-    m_text.clear();
+    m_blocks.clear();
+    m_room = Room();
+    m_live = 0;
     m_unused = 0;
 }
 
 void GridTable::squeeze()
 {
-    if (m_unused > 0)
+    if (m_unused > 0 || m_room.size > std::max(kBlockCharacters, m_live / kBlockGrowthDivisor))
         compact();
-    m_text.squeeze();
 }
 
 void GridTable::dropTexts(QList<Span>::const_iterator first, QList<Span>::const_iterator last)
 {
-    for (auto it = first; it != last; ++it)
+    for (auto it = first; it != last; ++it) {
         m_unused += it->size;
+        m_live -= it->size;
+    }
 }
 
 void GridTable::compactIfWasteful()
 {
-    if (m_unused >= kCompactionThreshold && m_unused * 2 >= m_text.size())
+    if (m_unused >= kCompactionThreshold && m_unused >= m_live)
         compact();
 }
 
+// One block of just the live texts; the old blocks go, unless other tables still hold them.
 void GridTable::compact()
 {
-    QString text;
-    text.reserve(m_text.size() - m_unused);
-    for (Span &span : m_cells) {
-        const qsizetype start = text.size();
-        text.append(QStringView(m_text).sliced(span.start, span.size));
-        span.start = start;
-    }
-    m_text = std::move(text);
+    std::vector<Block> old = std::move(m_blocks);
+    m_blocks.clear();
+    m_room = Room();
+    if (m_live > 0)
+        openBlock(m_live);
+    for (Span &span : m_cells)
+        span = store(QStringView(span.data, span.size));
     m_unused = 0;
 }
 
@@ -158,7 +221,35 @@ void GridTable::deleteRow(int row, const Beep &beep)
             beep();
         return;
     }
-    relayoutRows(m_rows - 1, row);
+    QList<bool> skipped(m_rows, false);
+    skipped[row] = true;
+    relayoutRows(m_rows - 1, skipped);
+}
+
+void GridTable::deleteRows(const std::function<bool(int row)> &removed)
+{
+    QList<bool> gone(m_rows, false);
+    int remaining = m_rows;
+    for (int r = 1; r < m_rows; ++r) {
+        gone[r] = removed(r);
+        remaining -= gone[r];
+    }
+    if (remaining != m_rows)
+        relayoutRows(remaining, gone);
+}
+
+void GridTable::reorderRows(const QList<int> &order)
+{
+    Q_ASSERT(order.size() == m_rows - 1);
+    QList<Span> cells(m_cells.size());
+    for (int c = 0; c < m_columns; ++c) {
+        const auto from = m_cells.cbegin() + indexOf(c, 0);
+        const auto to = cells.begin() + indexOf(c, 0);
+        to[0] = from[0];
+        for (int r = 1; r < m_rows; ++r)
+            to[r] = from[order.at(r - 1)];
+    }
+    m_cells = std::move(cells);
 }
 
 void GridTable::deleteColumn(int column, const Beep &beep)

@@ -6,6 +6,9 @@
 #include <QStringView>
 
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace gridtable {
 
@@ -13,8 +16,9 @@ namespace gridtable {
 using Beep = std::function<void()>;
 
 // R rows by C columns (each at least 1), cells addressed column first from 0; row 0 is the header
-// row. All texts live in one buffer, and each cell is a span of it, kept column after column: a
-// table costs little more than its characters.
+// row. Texts live in a few large blocks of characters, and each cell is a span of one, kept column
+// after column: a table costs little more than its characters. A block never moves and is never
+// written over, so tables copied from one another, or sharing columns, share their blocks.
 class GridTable {
 public:
     static constexpr int kDefaultRowHeight = 24;
@@ -30,12 +34,16 @@ public:
     void setRowCount(int rows);
     void setColumnCount(int columns);
 
-    // The cell's text, valid until the table next changes. A cell outside the table reads as
-    // empty, as the grid control reads it.
+    // The cell's text, valid as long as the table keeps its blocks: until it is reset, compacted
+    // or destroyed. A cell outside the table reads as empty, as the grid control reads it.
     QStringView cell(int column, int row) const;
     // A write outside the table is dropped. text may be a cell of this table.
     void setCell(int column, int row, QStringView text);
     void setCell(int column, int row, const QString &text) { setCell(column, row, QStringView(text)); }
+    // Fills the column with cells of source, sharing their characters: row r (r < R and r below
+    // sourceRows' size) takes source cell (sourceColumn, sourceRows[r]); a row or a column outside
+    // either table gives an empty cell.
+    void shareColumn(int column, const GridTable &source, int sourceColumn, const QList<int> &sourceRows);
     // Exchanges two cells; nothing happens when either lies outside the table.
     void exchangeCells(int columnA, int rowA, int columnB, int rowB);
     // Empties every cell; counts and sizes stay.
@@ -43,9 +51,9 @@ public:
     // Empties every cell and makes the table columns by rows (each at least 1) in one step; rows
     // and columns that remain keep their heights and widths, new ones take the defaults.
     void reset(int columns, int rows);
-    // Makes room for that many characters of texts to come, sparing the copies of a growing buffer.
-    void reserve(qsizetype characters) { m_text.reserve(characters); }
-    // Gives back the memory that replaced texts and spare capacity hold.
+    // Makes room for that many characters of texts to come in one block.
+    void reserve(qsizetype characters);
+    // Gives back the memory that replaced texts and spare room hold.
     void squeeze();
 
     // Outside the table a height or width reads as 0 and a write is dropped.
@@ -57,6 +65,12 @@ public:
     // Removes record row r (0 < r < R): the rows below move up, the heights stay with their
     // positions, so the last row's height goes. Any other index changes nothing and beeps.
     void deleteRow(int row, const Beep &beep);
+    // Removes in one pass every record row for which removed(row) holds, as deleteRow() removes
+    // one: the rows that stay move up in order and the heights stay with their positions.
+    void deleteRows(const std::function<bool(int row)> &removed);
+    // Puts the record rows in a new order: record row r takes the cells of row order[r - 1]
+    // (order lists every record row once); row 0 and the heights stay in place.
+    void reorderRows(const QList<int> &order);
     // Removes column c (0 <= c < C): the columns to its right move left, the widths stay with
     // their positions. Any other index changes nothing and beeps.
     void deleteColumn(int column, const Beep &beep);
@@ -66,8 +80,33 @@ public:
 
 private:
     struct Span {
-        qsizetype start = 0;
+        const char16_t *data = nullptr;
         qsizetype size = 0;
+    };
+    using Block = std::shared_ptr<char16_t[]>;
+    // The unwritten end of the last block this table made. It is the table's own: a copy starts
+    // without one, so two tables never write into the same place.
+    struct Room {
+        char16_t *free = nullptr;
+        qsizetype size = 0;
+
+        Room() = default;
+        Room(const Room &) { }
+        Room &operator=(const Room &)
+        {
+            *this = Room();
+            return *this;
+        }
+        Room(Room &&other) noexcept
+            : free(std::exchange(other.free, nullptr)), size(std::exchange(other.size, 0))
+        {
+        }
+        Room &operator=(Room &&other) noexcept
+        {
+            free = std::exchange(other.free, nullptr);
+            size = std::exchange(other.size, 0);
+            return *this;
+        }
     };
 
     bool contains(int column, int row) const
@@ -75,16 +114,22 @@ private:
         return column >= 0 && column < m_columns && row >= 0 && row < m_rows;
     }
     qsizetype indexOf(int column, int row) const { return qsizetype(column) * m_rows + row; }
-    // Gives the table `rows` rows, leaving out skippedRow (-1 for none); cells keep their order.
-    void relayoutRows(int rows, int skippedRow);
+    // Gives the table `rows` rows, leaving out the rows marked in skipped (none when it is empty);
+    // the others keep their order.
+    void relayoutRows(int rows, const QList<bool> &skipped);
     void dropTexts(QList<Span>::const_iterator first, QList<Span>::const_iterator last);
+    // Copies text into the room, opening a new block when it does not fit.
+    Span store(QStringView text);
+    void openBlock(qsizetype characters);
     void compactIfWasteful();
     void compact();
 
     int m_columns = 1;
     int m_rows = 1;
-    QString m_text;
-    qsizetype m_unused = 0; // characters of m_text that no cell refers to any more
+    std::vector<Block> m_blocks; // every block a cell of this table may lie in
+    Room m_room;
+    qsizetype m_live = 0; // characters the cells show
+    qsizetype m_unused = 0; // characters of replaced texts that no cell shows any more
     QList<Span> m_cells;
     QList<int> m_heights;
     QList<int> m_widths;

@@ -42,12 +42,11 @@ Version versionOf(const QString &firstLine)
 }
 
 // Reads a cell's lines after its "{@#!}" line up to "{@#$}", dropping empty lines, and stores the
-// text. Returns false when the file ends first: the cell then ends there. A one-line cell, the
-// usual case, goes into the table straight from the reader's text.
-bool readCell(TextReader &in, GridTable &table, int column, int row)
+// text. Returns false when the file ends first: the cell then ends there. text is the cell's
+// scratch space, kept from cell to cell.
+bool readCell(TextReader &in, GridTable &table, int column, int row, QString &text)
 {
-    QStringView first;
-    QString text;
+    text.resize(0);
     bool complete = false;
     while (!in.atEnd()) {
         const QStringView line = in.readLineView();
@@ -57,20 +56,18 @@ bool readCell(TextReader &in, GridTable &table, int column, int row)
         }
         if (line.isEmpty())
             continue;
-        if (first.isNull())
-            first = line;
-        else
-            (text.isEmpty() ? text = first.toString() : text) += kLineBreak + line;
+        if (!text.isEmpty())
+            text += kLineBreak;
+        text += line;
     }
-    if (text.isEmpty())
-        table.setCell(column, row, first);
-    else
-        table.setCell(column, row, text);
+    table.setCell(column, row, text);
     return complete;
 }
 
-void readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
+// Returns false when the file ended inside a cell.
+bool readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
 {
+    QString text;
     for (int c = 0; c < table.columnCount(); ++c) {
         for (int r = 0; r < table.rowCount(); ++r) {
             if (sizesBeforeEachCell) {
@@ -79,9 +76,42 @@ void readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
             }
             if (in.readLineView() != kCellBegin)
                 continue;
-            if (!readCell(in, table, c, r))
-                return;
+            if (!readCell(in, table, c, r, text))
+                return false;
         }
+    }
+    return true;
+}
+
+platform::RuntimeError outOfMemory()
+{
+    return platform::RuntimeError(QStringLiteral("Out of memory"));
+}
+
+// A damaged count must end the action like any other read error, not the program, and must not
+// make a tiny file into a huge table. Every cell takes at least one line and every line at least
+// one byte, so counts that ask for more lines than the file has bytes are refused before anything
+// is allocated; no real file holds more than kMaxCells either, and the system may promise such
+// memory only to fail when it is touched.
+void checkCounts(int rows, int columns, Version version, qint64 fileSize)
+{
+    if (rows < 0 || columns < 0)
+        throw platform::RuntimeError(QStringLiteral("Range check error"));
+    const qint64 cells = qint64(std::max(rows, 1)) * std::max(columns, 1);
+    const qint64 sizeLines = version == Version::Ver1 ? 2 * cells
+        : version == Version::Bare                    ? 0
+                                                      : qint64(rows) + columns;
+    if (cells > kMaxCells || cells + sizeLines > fileSize + 1)
+        throw outOfMemory();
+}
+
+// Text after the last cell means the counts do not match the content: the documents there would
+// be dropped without a word.
+void checkNothingLeft(TextReader &in)
+{
+    while (!in.atEnd()) {
+        if (!in.readLineView().isEmpty())
+            throw platform::RuntimeError(QStringLiteral("Invalid stream format"));
     }
 }
 
@@ -92,14 +122,12 @@ void readGridTable(GridTable &table, const QString &path, const platform::Progra
     TextReader in(path);
     const QString firstLine = in.readLine();
     const Version version = versionOf(firstLine);
-    const int rows = std::max(strToInt(version == Version::Bare ? firstLine : in.readLine()), 1);
-    const int columns = std::max(strToInt(in.readLine()), 1);
-    // A damaged count must end the action like any other read error, not the program. No real
-    // file holds a table this large, and the system may promise such memory only to fail when it
-    // is touched, so the table is refused before anything is allocated.
-    const auto outOfMemory = [] { return platform::RuntimeError(QStringLiteral("Out of memory")); };
-    if (qint64(rows) * columns > kMaxCells)
-        throw outOfMemory();
+    const int fileRows = strToInt(version == Version::Bare ? firstLine : in.readLine());
+    const int fileColumns = strToInt(in.readLine());
+    const qint64 fileSize = QFileInfo(path).size();
+    checkCounts(fileRows, fileColumns, version, fileSize);
+    const int rows = std::max(fileRows, 1);
+    const int columns = std::max(fileColumns, 1);
     try {
         table.reset(columns, rows);
     } catch (const std::bad_alloc &) {
@@ -107,14 +135,15 @@ void readGridTable(GridTable &table, const QString &path, const platform::Progra
     }
     // Each cell takes 16 bytes of markers and line ends beside its text, one byte a character.
     const qint64 cells = qint64(table.rowCount()) * table.columnCount();
-    table.reserve(std::max<qint64>(QFileInfo(path).size() - kBytesAroundACell * cells, 0));
+    table.reserve(std::max<qint64>(fileSize - kBytesAroundACell * cells, 0));
     if (version == Version::Ver2 || version == Version::Ver21) {
         for (int r = 0; r < table.rowCount(); ++r)
             table.setRowHeight(r, strToInt(in.readLine()));
         for (int c = 0; c < table.columnCount(); ++c)
             table.setColumnWidth(c, strToInt(in.readLine()));
     }
-    readCells(in, table, version == Version::Ver1);
+    if (readCells(in, table, version == Version::Ver1))
+        checkNothingLeft(in);
     table.squeeze();
 
     if (table.rowCount() <= 1)

@@ -75,6 +75,8 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new GridTa
     horizontalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
     verticalHeader()->setMinimumSectionSize(0);
+    // Rows start at the table's default height, so only the rows that differ are resized.
+    verticalHeader()->setDefaultSectionSize(GridTable::kDefaultRowHeight);
     verticalHeader()->hide();
 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
@@ -124,8 +126,14 @@ void StringGrid::applySizes()
     horizontalHeader()->setFixedHeight(std::max(m_table.rowHeight(0), 0));
     for (int c = 0; c < m_table.columnCount(); ++c)
         horizontalHeader()->resizeSection(c, std::max(m_table.columnWidth(c), 0));
-    for (int r = 1; r < m_table.rowCount(); ++r)
-        verticalHeader()->resizeSection(r - 1, std::max(m_table.rowHeight(r), 0));
+    // Each resize costs time in proportion to the rows, so only the rows shown at another height
+    // than the table's are resized; new rows come at the default height.
+    QHeaderView *rows = verticalHeader();
+    for (int r = 1; r < m_table.rowCount(); ++r) {
+        const int height = std::max(m_table.rowHeight(r), 0);
+        if (rows->sectionSize(r - 1) != height)
+            rows->resizeSection(r - 1, height);
+    }
 }
 
 int StringGrid::currentRow() const

@@ -177,7 +177,10 @@ const Builtin table[] = {
             r.s = a[0].s.first(n);
         } },
     { "stringofchar", S, 2, { C, I }, 0,
-        [](Host &, Value *a, Value &r) { r.s = QString(std::max(a[1].i, 0), QChar(a[0].c)); } },
+        [](Host &, Value *a, Value &r) {
+            detail::checkLength(a[1].i);
+            r.s = QString(std::max(a[1].i, 0), QChar(a[0].c));
+        } },
     { "delete", V, 3, { S, I, I }, 1,
         [](Host &, Value *a, Value &) {
             QString &s = a[0].ref->s;
@@ -188,6 +191,7 @@ const Builtin table[] = {
     { "insert", V, 3, { S, S, I }, 2,
         [](Host &, Value *a, Value &) {
             QString &s = a[1].ref->s;
+            detail::checkLength(s.size() + a[0].s.size());
             s.insert(std::clamp<qsizetype>(a[2].i, 1, s.size() + 1) - 1, a[0].s);
         } },
 };

@@ -5,6 +5,8 @@
 #include "parser.h"
 #include "runtime.h"
 
+#include <new>
+
 using namespace Qt::StringLiterals;
 
 namespace pascalscript {
@@ -55,6 +57,9 @@ CompileResult compile(QStringView source)
     } catch (const detail::CompileError &e) {
         result.messages.append({ Message::Kind::Error, e.line, e.column, e.text });
         return result;
+    } catch (const std::bad_alloc &) {
+        result.messages.append({ Message::Kind::Error, 0, 0, u"Out of memory"_s });
+        return result;
     }
     result.messages = parser.hints();
     result.success = true;
@@ -80,10 +85,8 @@ RunResult Executor::run()
         return result;
     }
     detail::Machine machine(*m_program.m_data, m_host, m_objects, m_statementLimit);
-    try {
-        machine.run();
-    } catch (const detail::RuntimeFailure &failure) {
-        result.error = failure.text;
+    const auto failed = [&](const QString &error) {
+        result.error = error;
         result.procedure = machine.currentProcedure();
         if (const detail::Stmt *at = machine.currentStatement()) {
             result.position = at->pos;
@@ -91,6 +94,14 @@ RunResult Executor::run()
             result.column = at->column;
         }
         return result;
+    };
+    try {
+        machine.run();
+    } catch (const detail::RuntimeFailure &failure) {
+        return failed(failure.text);
+    } catch (const std::bad_alloc &) {
+        // Whatever the bounds let through, a run that cannot get memory fails as the script's own error.
+        return failed(u"Out of memory"_s);
     }
     result.success = true;
     return result;

@@ -16,6 +16,8 @@ public:
     virtual ~HostObject() = default;
 
     virtual QString text() const { return {}; }
+    // The length of text(); a host that can tell it without building the text overrides it.
+    virtual qsizetype textLength() const { return text().size(); }
     virtual void setText(const QString &) { }
     // Caption of a window; the title of the application.
     virtual QString caption() const { return {}; }

@@ -1,6 +1,7 @@
 // Tokens of the script text: blanks and the three comment forms are skipped.
 #include "lexer.h"
 
+#include <charconv>
 #include <limits>
 #include <unordered_map>
 
@@ -264,7 +265,9 @@ void Lexer::readNumber(Token &token)
         buffer[k] = char(m_src[start + k].unicode());
     buffer[length] = 0;
     token.kind = Tok::Real;
-    token.realValue = std::strtod(buffer, nullptr);
+    // Not strtod: the C library's locale, which the application sets from the user's, may want a comma.
+    if (std::from_chars(buffer, buffer + length, token.realValue).ec != std::errc())
+        fail(token.line, token.column, u"Real constant out of range"_s);
 }
 
 void Lexer::readString(Token &token)

@@ -177,12 +177,48 @@ void Machine::store(Value &cell, Type type, const Expr *value)
         cell.c = evalChar(value);
         break;
     case Type::String:
-        cell.s = evalStr(value);
+        if (!appendInPlace(cell, value))
+            cell.s = evalStr(value);
         break;
     default:
         cell.object = evalObject(value);
         break;
     }
+}
+
+// `s := s + a + b` appends to s where it stands, so that a loop of appends copies each character
+// a bounded number of times instead of the whole string on every pass.
+bool Machine::appendInPlace(Value &cell, const Expr *value)
+{
+    if (value->op != Op::Concat)
+        return false;
+    const Expr *leftmost = value;
+    while (leftmost->op == Op::Concat)
+        leftmost = leftmost->a;
+    const bool variable = leftmost->op == Op::Global || leftmost->op == Op::Local || leftmost->op == Op::LocalRef;
+    if (!variable || address(leftmost) != &cell)
+        return false;
+    // The value of s is read before the operands; holding it shows whether they changed s.
+    QString before = cell.s;
+    QString tail;
+    appendOperands(value, leftmost, tail);
+    checkLength(before.size() + tail.size());
+    if (cell.s.isSharedWith(before) && cell.s.size() == before.size()) {
+        before = QString();
+        cell.s += tail;
+    } else {
+        cell.s = before + tail;
+    }
+    return true;
+}
+
+void Machine::appendOperands(const Expr *concat, const Expr *leftmost, QString &out)
+{
+    if (concat->a != leftmost)
+        appendOperands(concat->a, leftmost, out);
+    const QString operand = evalStr(concat->b);
+    checkLength(out.size() + operand.size());
+    out += operand;
 }
 
 void Machine::evalInto(const Expr *e, Value &out)
@@ -370,8 +406,12 @@ QString Machine::evalStr(const Expr *e)
         return address(e)->s;
     case Op::CharToStr:
         return QString(QChar(evalChar(e->a)));
-    case Op::Concat:
-        return evalStr(e->a) + evalStr(e->b);
+    case Op::Concat: {
+        QString left = evalStr(e->a);
+        const QString right = evalStr(e->b);
+        checkLength(left.size() + right.size());
+        return left += right;
+    }
     default: {
         Value result;
         call(e, result);

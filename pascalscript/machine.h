@@ -35,6 +35,8 @@ private:
     void evalInto(const Expr *e, Value &out);
     Value *address(const Expr *e);
     void store(Value &cell, Type type, const Expr *value);
+    bool appendInPlace(Value &cell, const Expr *value);
+    void appendOperands(const Expr *concat, const Expr *leftmost, QString &out);
     void call(const Expr *e, Value &result);
     void callRoutine(const Expr *e, Value &result);
     static bool compare(Cmp cmp, int order);

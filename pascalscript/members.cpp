@@ -45,12 +45,21 @@ const Builtin countGet { "count", I, 1, { L }, 0,
     [](Host &, Value *a, Value &r) { r.i = lines(a).lineCount(); } };
 const Builtin stringsGet { "strings", S, 2, { L, I }, 0,
     [](Host &, Value *a, Value &r) { r.s = lines(a).line(checkedLine(a)); } };
-const Builtin stringsSet { "strings", V, 3, { L, I, S }, 0,
-    [](Host &, Value *a, Value &) { lines(a).setLine(checkedLine(a), a[2].s); } };
+// An object's text grows by a bounded string at a time; the sum is bounded as a string is.
+void checkGrowth(Value *a, const QString &added)
+{
+    detail::checkLength(lines(a).textLength() + added.size() + 2);
+}
+
+const Builtin stringsSet { "strings", V, 3, { L, I, S }, 0, [](Host &, Value *a, Value &) {
+                              checkGrowth(a, a[2].s);
+                              lines(a).setLine(checkedLine(a), a[2].s);
+                          } };
 const Builtin linesText { "text", S, 1, { L }, 0, [](Host &, Value *a, Value &r) { r.s = lines(a).text(); } };
 const Builtin linesSetText { "text", V, 2, { L, S }, 0,
     [](Host &, Value *a, Value &) { lines(a).setText(a[1].s); } };
 const Builtin linesAdd { "add", I, 2, { L, S }, 0, [](Host &, Value *a, Value &r) {
+                            checkGrowth(a, a[1].s);
                             lines(a).addLine(a[1].s);
                             r.i = lines(a).lineCount() - 1;
                         } };

@@ -31,13 +31,19 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
 
 QString decode(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
+    QString text;
+    decode(bytes, text);
+    return text;
+}
+
+void decode(QByteArrayView bytes, QString &text)
+{
+    text.resize(bytes.size());
     QChar *out = text.data();
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
         *out++ = QChar(u < 0x80 ? char16_t(u) : kUpperHalf[u - 0x80]);
     }
-    return text;
 }
 
 int code(QChar c)
@@ -70,13 +76,20 @@ bool canEncode(QStringView text)
 
 QByteArray encode(QStringView text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *out = bytes.data();
+    QByteArray bytes;
+    encode(text, bytes);
+    return bytes;
+}
+
+void encode(QStringView text, QByteArray &bytes)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char *out = bytes.data() + start;
     for (const QChar c : text) {
         const int b = code(c);
         *out++ = static_cast<char>(b < 0 ? '?' : b);
     }
-    return bytes;
 }
 
 } // namespace platform::cp1251

@@ -7,8 +7,12 @@
 namespace platform::cp1251 {
 
 QString decode(QByteArrayView bytes);
+// Decodes into text, reusing its memory.
+void decode(QByteArrayView bytes, QString &text);
 // Characters that Windows-1251 cannot hold become '?'.
 QByteArray encode(QStringView text);
+// Appends the encoded text to bytes.
+void encode(QStringView text, QByteArray &bytes);
 bool canEncode(QChar c);
 bool canEncode(QStringView text);
 // The character's Windows-1251 code, or -1 when the code page lacks it.

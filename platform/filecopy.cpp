@@ -21,9 +21,11 @@ void copyFile(const QString &from, const QString &to)
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw RuntimeError(openErrorMessage(to, true));
-    if (target.write(bytes) != bytes.size() || !target.commit()) {
+    const bool written = target.write(bytes) == bytes.size();
+    const QFileDevice::FileError error = target.error();
+    if (!written || !target.commit()) {
         target.cancelWriting();
-        throw RuntimeError(ioErrorMessage(true));
+        throw RuntimeError(writeErrorMessage(error));
     }
 }
 

@@ -38,6 +38,14 @@ void Printer::endJob()
     finishJob();
 }
 
+void Printer::abortJob()
+{
+    if (!printing())
+        return;
+    m_painter = nullptr;
+    cancelJob();
+}
+
 QPainter &Printer::painter()
 {
     if (!printing())

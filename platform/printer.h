@@ -1,6 +1,7 @@
 // The printer seam: the printable area, orientation, copy count and print jobs drawn with a QPainter.
 //
-// One job per beginJob()/endJob(); newPage() starts the next page of the job. Sizes are those of
+// One job per beginJob()/endJob(); newPage() starts the next page of the job; abortJob() ends the
+// running job and hands nothing of it to the device. Sizes are those of
 // the printable area in the current orientation. Errors are RuntimeError with the run time's texts:
 // "Printing in progress" (a job already runs), "Printer is not currently printing" (no job),
 // "Printer selected is not valid" (the device refuses to start).
@@ -34,6 +35,8 @@ public:
     QPainter &beginJob(const QString &title = QString());
     void newPage();
     void endJob();
+    // Nothing happens when no job runs, so that error paths may call it unconditionally.
+    void abortJob();
     bool printing() const { return m_painter != nullptr; }
     // The painter of the running job.
     QPainter &painter();
@@ -43,6 +46,7 @@ protected:
     virtual QPainter *startJob(const QString &title) = 0;
     virtual void startPage() = 0;
     virtual void finishJob() = 0;
+    virtual void cancelJob() = 0;
 
 private:
     QPainter *m_painter = nullptr;

@@ -29,4 +29,10 @@ QPainter *QtPrinter::startJob(const QString &title)
     return m_painter.begin(&m_printer) ? &m_painter : nullptr;
 }
 
+void QtPrinter::cancelJob()
+{
+    m_printer.abort();
+    m_painter.end();
+}
+
 } // namespace platform

@@ -29,6 +29,7 @@ protected:
     QPainter *startJob(const QString &title) override;
     void startPage() override { m_printer.newPage(); }
     void finishJob() override { m_painter.end(); }
+    void cancelJob() override;
 
 private:
     QPrinter m_printer;

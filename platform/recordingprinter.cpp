@@ -54,6 +54,14 @@ void RecordingPrinter::finishJob()
     m_job = Job();
 }
 
+void RecordingPrinter::cancelJob()
+{
+    m_painter.end();
+    m_job = Job();
+    m_page = QImage();
+    ++m_aborted;
+}
+
 void RecordingPrinter::openPage()
 {
     m_page = QImage(pageSizePixels(), QImage::Format_RGB32);

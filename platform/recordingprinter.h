@@ -7,7 +7,6 @@
 #include <QList>
 #include <QPainter>
 
-
 namespace platform {
 
 class RecordingPrinter : public Printer
@@ -34,14 +33,20 @@ public:
     int copies() const override { return m_copies; }
     void setCopies(int copies) override { m_copies = copies; }
 
-    // The finished jobs, in order.
+    // The finished jobs, in order; aborted jobs are only counted.
     const QList<Job> &jobs() const { return m_jobs; }
-    void clear() { m_jobs.clear(); }
+    int abortedJobs() const { return m_aborted; }
+    void clear()
+    {
+        m_jobs.clear();
+        m_aborted = 0;
+    }
 
 protected:
     QPainter *startJob(const QString &title) override;
     void startPage() override;
     void finishJob() override;
+    void cancelJob() override;
 
 private:
     void openPage();
@@ -53,6 +58,7 @@ private:
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     int m_copies = 1;
     QList<Job> m_jobs;
+    int m_aborted = 0;
     Job m_job;
     QImage m_page;
     QPainter m_painter;

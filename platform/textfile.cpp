@@ -16,6 +16,15 @@ QString ioErrorMessage(bool writing)
     return QStringLiteral("I/O error %1").arg(writing ? 29 : 30);
 }
 
+QString writeErrorMessage(QFileDevice::FileError error)
+{
+    if (error == QFileDevice::ResourceError)
+        return QStringLiteral("Disk full");
+    if (error == QFileDevice::PermissionsError)
+        return QStringLiteral("File access denied");
+    return ioErrorMessage(true);
+}
+
 QString openErrorMessage(const QString &path, bool forWriting)
 {
     const QFileInfo info(path);
@@ -36,11 +45,9 @@ TextReader::TextReader(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw RuntimeError(openErrorMessage(path, false));
-    const QByteArray bytes = file.readAll();
+    m_bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw RuntimeError(ioErrorMessage(false));
-
-    m_text = cp1251::decode(bytes);
 }
 
 // A line ends at CR LF, at a lone CR or at a lone LF; a final line end starts no new line.
@@ -48,16 +55,17 @@ QStringView TextReader::readLineView()
 {
     if (atEnd())
         return QStringView();
-    const qsizetype size = m_text.size();
-    const QChar *data = m_text.constData();
+    const qsizetype size = m_bytes.size();
+    const char *data = m_bytes.constData();
     qsizetype end = m_pos;
-    while (end < size && data[end] != u'\r' && data[end] != u'\n')
+    while (end < size && data[end] != '\r' && data[end] != '\n')
         ++end;
-    const QStringView line = QStringView(m_text).mid(m_pos, end - m_pos);
-    if (end < size && data[end] == u'\r' && end + 1 < size && data[end + 1] == u'\n')
+    cp1251::decode(QByteArrayView(data + m_pos, end - m_pos), m_line);
+    if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
         ++end;
     m_pos = end + 1;
-    return line;
+    // An empty line reads as empty, not as no line.
+    return m_line.isNull() ? QStringView(u"") : QStringView(m_line);
 }
 
 TextWriter::TextWriter(const QString &path) : m_file(path)
@@ -69,8 +77,13 @@ TextWriter::TextWriter(const QString &path) : m_file(path)
 
 void TextWriter::writeLine(QStringView line)
 {
-    m_buffer += cp1251::encode(line);
+    cp1251::encode(line, m_buffer);
     m_buffer += "\r\n";
+}
+
+void TextWriter::writeBytes(QByteArrayView bytes)
+{
+    m_buffer += bytes;
 }
 
 void TextWriter::commit()
@@ -79,11 +92,7 @@ void TextWriter::commit()
     const QFileDevice::FileError error = m_file.error();
     if (!written || !m_file.commit()) {
         m_file.cancelWriting();
-        if (error == QFileDevice::ResourceError)
-            throw RuntimeError(QStringLiteral("Disk full"));
-        if (error == QFileDevice::PermissionsError)
-            throw RuntimeError(QStringLiteral("File access denied"));
-        throw RuntimeError(ioErrorMessage(true));
+        throw RuntimeError(writeErrorMessage(error));
     }
 }
 

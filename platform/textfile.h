@@ -14,12 +14,13 @@ public:
     explicit TextReader(const QString &path);
 
     QString readLine() { return readLineView().toString(); }
-    // The same line as a view into the reader's text, valid while the reader lives.
+    // The same line, valid until the next read: a long file is decoded a line at a time.
     QStringView readLineView();
-    bool atEnd() const { return m_pos >= m_text.size(); }
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
 
 private:
-    QString m_text; // the whole file, decoded once
+    QByteArray m_bytes; // the whole file as it is on disk
+    QString m_line; // the line read last
     qsizetype m_pos = 0;
 };
 
@@ -32,6 +33,8 @@ public:
     explicit TextWriter(const QString &path);
 
     void writeLine(QStringView line);
+    // Bytes already encoded, for files in another code page.
+    void writeBytes(QByteArrayView bytes);
     // Throws RuntimeError ("Disk full", "File access denied", "I/O error %d"); the old file stays.
     void commit();
 
@@ -42,6 +45,9 @@ private:
 
 // The run time's message for a read or write that failed for no more particular reason.
 QString ioErrorMessage(bool writing);
+// The run time's message for a write that failed with error ("Disk full", "File access denied",
+// "I/O error %d").
+QString writeErrorMessage(QFileDevice::FileError error);
 // The run time's message for a failed open of path (used also by other file users).
 QString openErrorMessage(const QString &path, bool forWriting);
 

@@ -25,6 +25,25 @@ QString MemoObject::text() const
     return m_memo.toPlainText().replace(u'\n', u"\r\n"_s);
 }
 
+// Every line break of the memo counts twice in text(): it is CR LF there.
+qsizetype MemoObject::textLength() const
+{
+    const QTextDocument &document = *m_memo.document();
+    return document.characterCount() - 1 + document.blockCount() - 1;
+}
+
+int MemoObject::lineCount() const
+{
+    // Once a line is added the text ends with a line break; the empty block after it is no line.
+    const QTextDocument &document = *m_memo.document();
+    return document.blockCount() - (document.lastBlock().text().isEmpty() ? 1 : 0);
+}
+
+QString MemoObject::line(int index) const
+{
+    return m_memo.document()->findBlockByNumber(index).text();
+}
+
 void MemoObject::setText(const QString &text)
 {
     m_memo.setPlainText(toPlainLines(text));

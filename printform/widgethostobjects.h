@@ -18,7 +18,12 @@ public:
     explicit MemoObject(QPlainTextEdit &memo) : m_memo(memo) { }
 
     QString text() const override;
+    qsizetype textLength() const override;
     void setText(const QString &text) override;
+    // Counting, reading and adding lines take the memo's own lines, so that a script adding many
+    // lines does not split the whole text for every one.
+    int lineCount() const override;
+    QString line(int index) const override;
     void addLine(const QString &text) override;
 
 private:

@@ -34,6 +34,11 @@ QString Books::registerCopyPath(const QString &name) const
     return bookFile(name, QStringLiteral(".iptd"));
 }
 
+QString Books::damagedRegisterPath(const QString &name) const
+{
+    return bookFile(name, QStringLiteral(".ptd.bad"));
+}
+
 QString Books::defaultTemplatePath() const
 {
     return m_dir.file(QStringLiteral("\\Chablons\\1.dec"));
@@ -71,6 +76,8 @@ void Books::saveRecord(const QString &name, const QString &templatePath) const
 
 QString Books::readTemplatePath(const QString &name) const
 {
+    if (!QFileInfo::exists(recordPath(name)))
+        return QString();
     platform::TextReader record(recordPath(name));
     return record.readLine();
 }
@@ -78,6 +85,12 @@ QString Books::readTemplatePath(const QString &name) const
 bool Books::hasRegister(const QString &name) const
 {
     return QFileInfo(registerPath(name)).isFile();
+}
+
+QString Books::setAsideDamagedRegister(const QString &name) const
+{
+    platform::copyFile(registerPath(name), damagedRegisterPath(name));
+    return QStringLiteral("Файл книги сохранён как Document\\") + name + QStringLiteral(".ptd.bad");
 }
 
 void Books::remove(const QString &name) const

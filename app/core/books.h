@@ -16,6 +16,8 @@ public:
     QString recordPath(const QString &name) const;
     QString registerPath(const QString &name) const;
     QString registerCopyPath(const QString &name) const;
+    // Where a register that could not be read is set aside: "<name>.ptd.bad".
+    QString damagedRegisterPath(const QString &name) const;
     // "\Chablons\1.dec" under the program directory.
     QString defaultTemplatePath() const;
     QString emptyRegisterPath() const;
@@ -28,9 +30,13 @@ public:
     // Writes the book record and, when the book has no register yet, copies the empty register.
     // Throws RuntimeError.
     void saveRecord(const QString &name, const QString &templatePath) const;
-    // The fill template path: the record's first line. Throws RuntimeError.
+    // The fill template path: the record's first line, empty when the book has no record.
+    // Throws RuntimeError.
     QString readTemplatePath(const QString &name) const;
     bool hasRegister(const QString &name) const;
+    // Copies the register file, as it is on disk, over any older damaged copy; returns the note
+    // that tells the user so. Throws RuntimeError.
+    QString setAsideDamagedRegister(const QString &name) const;
     // Deletes the record and the register; files that are not there are ignored.
     void remove(const QString &name) const;
 

@@ -18,7 +18,8 @@ constexpr int kDateColumn = 11;
 QString columnNameFromAlias(const QString &alias);
 // Fills row 0 from one text per block (aliases, or after the new-year transition the block
 // texts), renames "Nomer", "Data" and "Сумма1" and hides the columns kept for the tax fields.
-void nameColumns(gridtable::GridTable &reg, const QStringList &blockAliases);
+// Returns whether a name changed.
+bool nameColumns(gridtable::GridTable &reg, const QStringList &blockAliases);
 
 // The last column whose row 0 is name, or -1.
 int columnNamed(const gridtable::GridTable &reg, const QString &name);
@@ -36,9 +37,10 @@ void deleteDocument(gridtable::GridTable &reg, int selectedRow, const gridtable:
 
 enum class SortKey { Number, Date, Recipient, Tax };
 
-// Reorders the record rows by a selection sort with a running key (see registerlogic.cpp).
-// Throws RuntimeError for a key that is not a number or a date, and "List index out of
-// bounds (-1)" when the key column does not exist; rows already exchanged stay exchanged.
+// Reorders the record rows as a selection sort with a running key does (see runningkeyorder.h):
+// numbers, dates and tax codes ascending, recipients by descending Windows-1251 codes. Every key
+// is read before any row moves, so a key that is not a number or a date throws RuntimeError with
+// the register unchanged, as does "List index out of bounds (-1)" when the key column is missing.
 void sortRegister(gridtable::GridTable &reg, SortKey key, const platform::Locale &locale);
 
 // The column the tax sort keys on, whose empty cells hide a document from the sorted view.

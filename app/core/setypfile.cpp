@@ -2,7 +2,6 @@
 #include "setypfile.h"
 
 #include "platform/convert.h"
-#include "platform/textfile.h"
 #include "printform/styles.h"
 
 namespace app {
@@ -25,38 +24,48 @@ void fillMissingFonts(QList<workspace::Tpolefont> &fonts)
 
 } // namespace
 
-SetypContent readSetyp(const QString &path)
+QString SetypReader::readBookName()
 {
-    platform::TextReader reader(path);
-    SetypContent content;
-    const QString book = reader.readLine();
-    content.bookName = book == kNoBook ? QString() : book;
+    const QString book = m_reader.readLine();
+    return book == kNoBook ? QString() : book;
+}
 
-    workspace::Settings &s = content.settings;
-    const int fontCount = platform::strToInt(reader.readLine());
+workspace::Settings SetypReader::readSettings()
+{
+    workspace::Settings s;
+    const int fontCount = platform::strToInt(m_reader.readLine());
     for (int i = 0; i < fontCount; ++i) {
         workspace::Tpolefont entry;
-        entry.caption = reader.readLine();
-        entry.font.setFamily(reader.readLine());
-        const int size = platform::strToInt(reader.readLine());
+        entry.caption = m_reader.readLine();
+        entry.font.setFamily(m_reader.readLine());
+        const int size = platform::strToInt(m_reader.readLine());
         if (size > 0)
             entry.font.setPointSize(size);
-        printform::applyFontStyles(entry.font, printform::StyleFromLetters(reader.readLine()));
-        entry.color = platform::strToInt(reader.readLine());
+        printform::applyFontStyles(entry.font, printform::StyleFromLetters(m_reader.readLine()));
+        entry.color = platform::strToInt(m_reader.readLine());
         s.fonts.append(entry);
     }
     fillMissingFonts(s.fonts);
-    s.amountFormats.kopeck = platform::strToInt(reader.readLine());
-    s.amountFormats.rouble = platform::strToInt(reader.readLine());
-    s.amountFormats.power = platform::strToInt(reader.readLine());
-    s.digitCount = platform::strToInt(reader.readLine());
-    s.lineThickness = platform::strToInt(reader.readLine());
-    const QString colour = reader.readLine();
+    s.amountFormats.kopeck = platform::strToInt(m_reader.readLine());
+    s.amountFormats.rouble = platform::strToInt(m_reader.readLine());
+    s.amountFormats.power = platform::strToInt(m_reader.readLine());
+    s.digitCount = platform::strToInt(m_reader.readLine());
+    s.lineThickness = platform::strToInt(m_reader.readLine());
+    const QString colour = m_reader.readLine();
     if (!colour.isEmpty())
         s.editorColour = platform::strToInt(colour);
-    s.dateFormat = reader.readLine();
-    s.leftMargin = orKept(reader.readLine(), QStringLiteral("0"));
-    s.topMargin = orKept(reader.readLine(), QStringLiteral("0"));
+    s.dateFormat = m_reader.readLine();
+    s.leftMargin = orKept(m_reader.readLine(), QStringLiteral("0"));
+    s.topMargin = orKept(m_reader.readLine(), QStringLiteral("0"));
+    return s;
+}
+
+SetypContent readSetyp(const QString &path)
+{
+    SetypReader reader(path);
+    SetypContent content;
+    content.bookName = reader.readBookName();
+    content.settings = reader.readSettings();
     return content;
 }
 

@@ -1,6 +1,8 @@
 // Checking and preparing the program directory's data files.
 #include "startup.h"
 
+#include "platform/filewrites.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -32,6 +34,18 @@ bool prepareDataFiles(const platform::ProgramDir &dir, const QString &executable
         run(beside ? platform::resolvePath(QDir(executableDir).filePath(preparer)) : dir.file(preparer), dir.path());
     }
     return present(dir, files.first());
+}
+
+void removeStaleTemporaries(const platform::ProgramDir &dir)
+{
+    // Settings, tables, registers and their copies, book records, templates, the print form, and
+    // the designer's and the report's files.
+    const QStringList written = {QStringLiteral("ini"), QStringLiteral("bds"), QStringLiteral("ptd"),
+                                 QStringLiteral("iptd"), QStringLiteral("bad"), QStringLiteral("bok"),
+                                 QStringLiteral("dec"), QStringLiteral("frd"), QStringLiteral("tmp"),
+                                 QStringLiteral("doc")};
+    for (const QString &folder : {QString(), QStringLiteral("Document"), QStringLiteral("Chablons")})
+        platform::removeStaleTemporaries(folder.isEmpty() ? dir.path() : dir.file(folder), written);
 }
 
 } // namespace app

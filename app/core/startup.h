@@ -23,4 +23,8 @@ using ProgramRunner = std::function<bool(const QString &program, const QString &
 // Returns whether "Bankplat.bds" is there now: without it the program does not start.
 bool prepareDataFiles(const platform::ProgramDir &dir, const QString &executableDir, const ProgramRunner &run);
 
+// Removes the temporaries that writes interrupted by a kill left in the program's folders (the
+// program directory, "Document" and "Chablons"); only those of the files the program writes.
+void removeStaleTemporaries(const platform::ProgramDir &dir);
+
 } // namespace app

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 using gridtable::GridTable;
 using platform::ProgramDir;
@@ -173,9 +175,12 @@ private slots:
     void endMarkerInsideACellPutsTheRestOutOfStep()
     {
         // The second cell ends at its "{@#$}" line; its last line is taken as the third cell's
-        // opening line, which makes that cell empty.
-        const GridTable table = readLines(
-            QStringList { u"2"_s, u"2"_s } + cellLines({ u"a"_s, u"x\r\n{@#$}\r\ny"_s, u"c"_s, u"d"_s }));
+        // opening line, which makes that cell empty. The text left over after the last cell then
+        // makes the read fail, with the table filled so far.
+        const QString path = tempFile(QStringLiteral("step.bds"));
+        writeBytes(path, fileOf(QStringList { u"2"_s, u"2"_s } + cellLines({ u"a"_s, u"x\r\n{@#$}\r\ny"_s, u"c"_s, u"d"_s })));
+        GridTable table;
+        QCOMPARE(errorOf([&] { gridtable::readGridTable(table, path, programDir()); }), u"Invalid stream format"_s);
         QCOMPARE(column(table, 0), (QStringList { u"a"_s, u"x"_s }));
         QCOMPARE(table.cell(1, 0), QString());
     }
@@ -220,6 +225,20 @@ private slots:
             << fileOf({ u"5000"_s, u"5000"_s }) << u"Out of memory"_s;
         QTest::newRow("absurd counts")
             << fileOf({ u"Ver2.1"_s, u"2000000000"_s, u"2000000000"_s }) << u"Out of memory"_s;
+        // Counts a tiny file cannot hold: each cell needs a line of its own.
+        QTest::newRow("one row of 16M columns") << QByteArray("1\r\n16777216\r\n") << u"Out of memory"_s;
+        QTest::newRow("4096 by 4096") << QByteArray("4096\r\n4096\r\n") << u"Out of memory"_s;
+        QTest::newRow("negative row count")
+            << fileOf(QStringList { u"-5"_s, u"1"_s } + cellLines({ u"a"_s })) << u"Range check error"_s;
+        QTest::newRow("negative column count")
+            << fileOf(QStringList { u"Ver2.1"_s, u"1"_s, u"-1"_s, u"24"_s } + cellLines({ u"a"_s }))
+            << u"Range check error"_s;
+        QTest::newRow("row count short of the cells")
+            << fileOf(QStringList { u"1"_s, u"2"_s } + cellLines({ u"a"_s, u"b"_s, u"c"_s, u"d"_s }))
+            << u"Invalid stream format"_s;
+        QTest::newRow("empty lines after the last cell are no content")
+            << fileOf(QStringList { u"1"_s, u"1"_s } + cellLines({ u"a"_s }) + QStringList { QString(), QString() })
+            << QString();
     }
 
     void readErrors()
@@ -370,6 +389,51 @@ private slots:
             QCOMPARE(table.cell(c, 1), QString(u"x"_s + left.at(c)));
             QCOMPARE(table.columnWidth(c), 50 + c);
         }
+    }
+
+    void deletesAndReordersRowsInOnePass()
+    {
+        GridTable table(2, 6);
+        for (int r = 0; r < 6; ++r) {
+            table.setCell(0, r, QString::number(r));
+            table.setCell(1, r, u"x"_s + QString::number(r));
+            table.setRowHeight(r, 10 + r);
+        }
+        table.reorderRows({ 3, 1, 5, 2, 4 });
+        QCOMPARE(column(table, 0), (QStringList { u"0"_s, u"3"_s, u"1"_s, u"5"_s, u"2"_s, u"4"_s }));
+        QCOMPARE(table.cell(1, 3), u"x5"_s);
+        QCOMPARE(table.rowHeight(3), 13);
+        // The header row is never removed, whatever the predicate says of it.
+        table.deleteRows([&](int r) { return r == 0 || table.cell(0, r).toInt() % 2 == 1; });
+        QCOMPARE(column(table, 0), (QStringList { u"0"_s, u"2"_s, u"4"_s }));
+        QCOMPARE(table.cell(1, 2), u"x4"_s);
+        QCOMPARE(table.rowHeight(2), 12);
+        QCOMPARE(table.rowCount(), 3);
+    }
+
+    void sharedTextsOutliveTheirSource()
+    {
+        auto source = std::make_unique<GridTable>(2, 4);
+        for (int r = 0; r < 4; ++r)
+            source->setCell(1, r, u"текст "_s + QString::number(r));
+        GridTable view(2, 4);
+        view.setCell(1, 3, u"свой"_s);
+        view.shareColumn(0, *source, 1, { 0, 3, 1 });
+        QCOMPARE(column(view, 0), (QStringList { u"текст 0"_s, u"текст 3"_s, u"текст 1"_s, QString() }));
+        // Replacing every text many times over compacts the source; then it goes altogether.
+        for (int round = 0; round < 200; ++round) {
+            for (int r = 0; r < 4; ++r)
+                source->setCell(1, r, QString(u"новый %1 "_s.arg(round)).repeated(20));
+        }
+        source.reset();
+        QCOMPARE(column(view, 0), (QStringList { u"текст 0"_s, u"текст 3"_s, u"текст 1"_s, QString() }));
+        // A copy writes into blocks of its own, never where the original goes on writing.
+        GridTable copy = view;
+        copy.setCell(0, 1, u"копия"_s);
+        view.setCell(0, 2, u"оригинал"_s);
+        QCOMPARE(column(copy, 0), (QStringList { u"текст 0"_s, u"копия"_s, u"текст 1"_s, QString() }));
+        QCOMPARE(column(view, 0), (QStringList { u"текст 0"_s, u"текст 3"_s, u"оригинал"_s, QString() }));
+        QCOMPARE(view.cell(1, 3), u"свой"_s);
     }
 
     void replacedTextsKeepTheOthersWhole()

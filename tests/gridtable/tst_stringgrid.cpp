@@ -48,6 +48,19 @@ private slots:
         QCOMPARE(grid.table(), sampleTable());
     }
 
+    void rowsBackAtTheDefaultHeightShowIt()
+    {
+        StringGrid grid;
+        grid.setTable(sampleTable());
+        grid.verticalHeader()->resizeSection(1, 41);
+        grid.table().setRowHeight(2, GridTable::kDefaultRowHeight);
+        grid.table().setRowHeight(3, 30);
+        grid.refresh();
+        QCOMPARE(grid.rowHeight(0), 21);
+        QCOMPARE(grid.rowHeight(1), GridTable::kDefaultRowHeight);
+        QCOMPARE(grid.rowHeight(2), 30);
+    }
+
     void draggedSizesGoIntoTheTable()
     {
         StringGrid grid;

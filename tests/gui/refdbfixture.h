@@ -36,6 +36,13 @@ inline void addRecords(refdb::DatabaseWindow &window, const QList<QStringList> &
     }
 }
 
+// Deletes every record of a database with its own delete, down to its one free row.
+inline void deleteAllRecords(refdb::DatabaseWindow &window)
+{
+    while (window.table().rowCount() > 2 || !window.table().cell(0, 1).isEmpty())
+        window.Button2Click();
+}
+
 // The script of a lookup that chooses a record row and presses "Вставить в документ ".
 inline platform::ScriptedModalRunner::Script insertRow(int row)
 {

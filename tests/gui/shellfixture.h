@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -56,10 +57,12 @@ public:
     }
     ~ShellFixture() { stop(); }
 
-    void start()
+    // The windows use the scripted seams, or withUi (which must outlive stop()).
+    void start() { start(ui); }
+    void start(platform::Ui &withUi)
     {
         ws = std::make_unique<workspace::Workspace>(platform::ProgramDir(dir.path()), russianLocale());
-        windows = std::make_unique<app::WindowRegistry>(*ws, ui);
+        windows = std::make_unique<app::WindowRegistry>(*ws, withUi);
     }
     // Ends the run as the user does, by closing the main window.
     void stop()
@@ -74,11 +77,21 @@ public:
         stop();
         start();
     }
-    // The main window becomes the active window, as when the program starts or a dialog closes.
+    // The main window becomes the active window, as when the program starts or when another window
+    // of the program hands the focus back.
     void activate()
     {
-        QEvent event(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&main(), &event);
+        // Windows shown and hidden by scripted showings take and give up the focus first.
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() == &main()) {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        main().show();
+        main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main()));
     }
 
     app::TForm1 &main() const { return windows->form1(); }
@@ -120,9 +133,10 @@ public:
     gridtable::StringGrid &grid() const { return *main().findChild<gridtable::StringGrid *>(QStringLiteral("StringGrid2")); }
     // Starts on a new book "Касса" whose register holds one document per entry: number, date,
     // recipient and tax code.
-    void startWithDocuments(const QList<QStringList> &documents)
+    void startWithDocuments(const QList<QStringList> &documents) { startWithDocuments(documents, ui); }
+    void startWithDocuments(const QList<QStringList> &documents, platform::Ui &withUi)
     {
-        start();
+        start(withUi);
         activate();
         ui.scriptedWindows.enqueue([](QWidget *dialog) {
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("Edit1"));

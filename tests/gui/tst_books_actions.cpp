@@ -81,6 +81,23 @@ private slots:
         shell.main().hide();
     }
 
+    void switchingToABookWithoutRegisterKeepsTheCurrentOne()
+    {
+        ShellFixture shell;
+        startWithTwoBooks(shell);
+        shell.ws->registerTable.setCell(0, 1, u"000042"_s);
+        QVERIFY(QFile::remove(shell.path(u"Document/Вторая.ptd"_s)));
+        shell.main().show();
+        trigger(&shell.main(), "N36");
+        clickPanelEntry(shell, 0);
+        QCOMPARE(shell.errors(), QStringList{u"File not found"_s});
+        QCOMPARE(shell.main().currentBook(), u"первая"_s);
+        QCOMPARE(shell.registerColumn(u"№"_s), QStringList{u"000042"_s});
+        shell.stop();
+        QVERIFY(!QFile::exists(shell.path(u"Document/Вторая.ptd"_s)));
+        QVERIFY(shell.lines(u"Document/первая.ptd"_s).contains(u"000042"_s));
+    }
+
     void deletesTheSelectedBookWithoutAsking()
     {
         ShellFixture shell;

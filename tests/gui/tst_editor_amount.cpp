@@ -24,6 +24,8 @@ private slots:
     void vatAppendedWithoutNewLine();
     void vatRecomputedForTheCurrentAmount();
     void vatNeedsAnAmount();
+    void vatDialogOpensWhenTheLineCannotBeComputed_data();
+    void vatDialogOpensWhenTheLineCannotBeComputed();
 };
 
 void TestEditorAmount::typedAmount_data()
@@ -202,6 +204,43 @@ void TestEditorAmount::vatNeedsAnAmount()
     QCOMPARE(f.ui.scriptedBoxes.texts(), QStringList{QStringLiteral("Введите суммы к оплате")});
     QVERIFY(f.ui.scriptedWindows.shown().isEmpty());
     QCOMPARE(QApplication::focusWidget(), f.edit("Edit12"));
+}
+
+void TestEditorAmount::vatDialogOpensWhenTheLineCannotBeComputed_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("rate box left empty") << QString() << "1200=" << QStringLiteral("'' is not a valid integer value");
+    QTest::newRow("amount not a number") << "20" << "abc" << QStringLiteral("'abc' is not a valid floating point value");
+    QTest::newRow("rate -100") << "-100" << "1200=" << QStringLiteral("Floating point division by zero");
+}
+
+// The rate is left as typed and the dialog cancelled; the next opening, for the amount then in the
+// field, still opens, with an empty line whose error comes with "Добавить ".
+void TestEditorAmount::vatDialogOpensWhenTheLineCannotBeComputed()
+{
+    QFETCH(QString, rate);
+    QFETCH(QString, amount);
+    QFETCH(QString, error);
+    EditorFixture f;
+    f.show();
+    f.edit("Edit12")->setText(QStringLiteral("1200="));
+    f.ui.scriptedWindows.enqueue([&](QWidget *window) {
+        window->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(rate);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
+    });
+    f.action("Button5")->trigger();
+    f.edit("Edit12")->setText(amount);
+    f.ui.scriptedBoxes.clear();
+    f.ui.scriptedWindows.enqueue([](QWidget *window) {
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label3"))->text(), QString());
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    });
+    f.action("Button5")->trigger();
+    QCOMPARE(f.ui.scriptedWindows.shownNames(), (QStringList{QStringLiteral("TForm17"), QStringLiteral("TForm17")}));
+    QCOMPARE(f.ui.scriptedBoxes.texts(), QStringList{error});
+    QCOMPARE(f.memo("Memo6")->text(), QString());
 }
 
 QTEST_MAIN(TestEditorAmount)

@@ -41,6 +41,8 @@ struct Program {
     Program()
     {
         shell.start();
+        deleteAllRecords(shell.windows->form3());
+        deleteAllRecords(shell.windows->form4());
         addRecords(shell.windows->form3(),
             { { u"ООО Ромашка"_s, u"7701000001"_s, u"770101001"_s, u"40702810000000000001"_s } });
         addRecords(shell.windows->form4(),

@@ -95,6 +95,7 @@ private slots:
         ShellFixture shell;
         shell.start();
         refdb::DatabaseWindow &recipients = shell.windows->form4();
+        deleteAllRecords(recipients);
         addRecords(recipients,
             { { u"ООО Ромашка-2"_s, u"7701000002"_s, u"770101002"_s, u"40702810000000000002"_s },
                 { u"ООО Ромашка"_s, u"7701000001"_s, u"770101001"_s, u"40702810000000000001"_s } });
@@ -138,6 +139,7 @@ private slots:
         ShellFixture shell;
         shell.start();
         refdb::DatabaseWindow &recipients = shell.windows->form4();
+        deleteAllRecords(recipients);
         addRecords(
             recipients, { { u"ИП Иванов"_s, u"500100732259"_s, QString(), u"40802810000000000003"_s } });
         for (int field = 1; field <= 4; ++field)
@@ -158,6 +160,7 @@ private slots:
         ShellFixture shell;
         shell.start();
         refdb::DatabaseWindow &banks = shell.windows->form7();
+        deleteAllRecords(banks);
         addRecords(banks, { { u"Банк"_s, u"044525225"_s, u"30101810400000000225"_s } });
         banks.putSearchText(1, u"Банк новый"_s);
         banks.putSearchText(2, u"000000000"_s);
@@ -172,6 +175,7 @@ private slots:
         ShellFixture shell;
         shell.start();
         refdb::DatabaseWindow &banks = shell.windows->form6();
+        const QStringList recipientsBanks = columnOf(shell.windows->form7(), 0);
         shell.ui.scriptedWindows.enqueue([&](QWidget *bankWindow) {
             shell.ui.scriptedWindows.enqueue([](QWidget *directory) {
                 auto *name = child<QLineEdit>(directory, "Edit1");
@@ -189,7 +193,7 @@ private slots:
         QCOMPARE(columnOf(banks, 1), QStringList { u"044525187"_s });
         QCOMPARE(banks.selectedRow(), 1);
         QVERIFY(shell.lines(u"Bankplat.bds"_s).contains(u"БАНК ВТБ (ПАО) Г. МОСКВА"_s));
-        QCOMPARE(columnOf(shell.windows->form7(), 0), QStringList { QString() });
+        QCOMPARE(columnOf(shell.windows->form7(), 0), recipientsBanks);
     }
 
     void theTaxesSearchWalksDownAndSaysWhenNothingIsLeft()

@@ -139,23 +139,6 @@ private slots:
         QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000003"_s, u"000004"_s}));
     }
 
-    void onlyAWindowOfTheProgramActivatesTheMainWindow()
-    {
-        ShellFixture shell;
-        shell.startWithDocuments(kThree);
-        shell.grid().setCurrentRow(2);
-        click(&shell.main(), "Button2");
-        // Deactivated with no window of the program active: another program has the focus.
-        QVERIFY(!QApplication::activeWindow());
-        QEvent deactivate(QEvent::WindowDeactivate);
-        QCoreApplication::sendEvent(&shell.main(), &deactivate);
-        shell.activate();
-        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000004"_s}));
-        // Coming back from a window of the program activates it, and the view is built anew.
-        shell.activate();
-        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000003"_s, u"000004"_s}));
-    }
-
     void sortsFromTheMenu_data()
     {
         QTest::addColumn<QString>("item");

@@ -1,6 +1,7 @@
 // Start-up: the data file check and the preparer, the first activation's branches, its retry, closing.
 #include "shellfixture.h"
 
+#include "app/core/settingsstore.h"
 #include "app/core/startup.h"
 
 #include <QDir>
@@ -61,6 +62,22 @@ private slots:
         QCOMPARE(started, QStringList{QDir(installed.path()).filePath(u"NEW.EXE"_s)});
     }
 
+    void removesStaleTemporariesOfItsOwnFiles()
+    {
+        ShellFixture shell;
+        const QStringList stale = {u"setyp.ini.AbCdEf"_s, u"Document/Касса.ptd.QwErTy"_s,
+                                   u"Document/Касса.iptd.zzzzzz"_s, u"Chablons/1.DEC.XyZabc"_s};
+        const QStringList kept = {u"notes.txt.AbCdEf"_s, u"setyp.ini.AbCdE"_s, u"Document/Касса.ptd.Ab1dEf"_s,
+                                  u"Document/Касса.ptd.bad"_s};
+        for (const QString &name : stale + kept)
+            QVERIFY(QFile(shell.path(name)).open(QIODevice::WriteOnly));
+        app::removeStaleTemporaries(platform::ProgramDir(shell.dir.path()));
+        for (const QString &name : stale)
+            QVERIFY2(!QFile::exists(shell.path(name)), qPrintable(name));
+        for (const QString &name : kept + QStringList{u"setyp.ini"_s, u"Bankplat.bds"_s})
+            QVERIFY2(QFile::exists(shell.path(name)), qPrintable(name));
+    }
+
     void startsWithTheEmptyRegister_data()
     {
         QTest::addColumn<QString>("firstLine");
@@ -103,13 +120,36 @@ private slots:
         QCOMPARE(child<QListWidget>(&shell.main(), "RxTextListBox1")->currentItem()->text(), u"Касса"_s);
     }
 
+    // A book whose record has gone opens with no fill template; saving the book writes the record again.
+    void opensABookWithoutRecord()
+    {
+        ShellFixture shell;
+        QVERIFY(QFile::copy(shell.path(u"DIF.ptd"_s), shell.path(u"Document/Касса.ptd"_s)));
+        QStringList setyp = shell.lines(u"setyp.ini"_s);
+        setyp[0] = u"Касса"_s;
+        shell.writeLines(u"setyp.ini"_s, setyp);
+        shell.start();
+        shell.activate();
+        QCOMPARE(shell.errors(), QStringList());
+        QVERIFY(!shell.main().firstActivationPending());
+        QCOMPARE(shell.main().currentBook(), u"Касса"_s);
+        QCOMPARE(shell.main().templateBoxPath(), QString());
+        shell.ws->registerTable.setCell(0, 1, u"000001"_s);
+        shell.activate();
+        QCOMPARE(shell.registerColumn(u"№"_s), QStringList{u"000001"_s});
+        shell.stop();
+        QCOMPARE(shell.lines(u"Document/Касса.bok"_s), QStringList{QString()});
+        QVERIFY(shell.lines(u"Document/Касса.ptd"_s).contains(u"000001"_s));
+    }
+
     void retriesAFailedFirstActivation_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("message");
         QTest::newRow("setyp.ini missing") << u"setyp.ini"_s << -1 << u"File not found"_s;
-        QTest::newRow("setyp.ini malformed") << u"setyp.ini"_s << 1 << u"'x' is not a valid integer value"_s;
+        QTest::newRow("setyp.ini malformed") << u"setyp.ini"_s << 1
+                                             << u"'x' is not a valid integer value\n\n"_s + app::kDamagedSettingsNotice;
         QTest::newRow("settebl.ini malformed") << u"settebl.ini"_s << 0 << u"'x' is not a valid integer value"_s;
     }
     void retriesAFailedFirstActivation()
@@ -130,9 +170,6 @@ private slots:
         shell.activate();
         QCOMPARE(shell.errors(), QStringList{message});
         QVERIFY(shell.main().firstActivationPending());
-        // The error box hands the focus back: that activation does not ask again.
-        shell.activate();
-        QCOMPARE(shell.errors().size(), 1);
 
         shell.writeLines(file, good);
         shell.activate();
@@ -140,6 +177,40 @@ private slots:
         QVERIFY(!shell.main().firstActivationPending());
         QCOMPARE(shell.ws->settings.digitCount, 6);
         QCOMPARE(shell.viewColumn(u"№"_s), QStringList{QString()});
+    }
+
+    // A malformed line below line 1 leaves the book open; at exit the damaged file is set aside,
+    // replacing an older copy, and written anew, so the next start opens the book with its documents.
+    void setsADamagedSettingsFileAside()
+    {
+        ShellFixture shell;
+        QVERIFY(QFile::copy(shell.path(u"DIF.ptd"_s), shell.path(u"Document/Касса.ptd"_s)));
+        shell.writeLines(u"Document/Касса.bok"_s, {QString()});
+        QStringList damaged = shell.lines(u"setyp.ini"_s);
+        damaged[0] = u"Касса"_s;
+        damaged[15] = u"x"_s;
+        shell.writeLines(u"setyp.ini"_s, damaged);
+        shell.writeLines(u"setyp.ini.bad"_s, {u"older"_s});
+        shell.start();
+        shell.activate();
+        QCOMPARE(shell.errors(), QStringList{u"'x' is not a valid integer value\n\n"_s + app::kDamagedSettingsNotice});
+        QVERIFY(shell.main().firstActivationPending());
+        QCOMPARE(shell.main().currentBook(), u"Касса"_s);
+        shell.ws->registerTable.setCell(0, 1, u"000001"_s);
+        shell.activate();
+        shell.activate();
+        QCOMPARE(shell.errors().last(), u"'x' is not a valid integer value"_s);
+        QCOMPARE(shell.registerColumn(u"№"_s), QStringList{u"000001"_s});
+        shell.stop();
+        QCOMPARE(shell.lines(u"setyp.ini.bad"_s), damaged);
+        QCOMPARE(shell.lines(u"setyp.ini"_s).value(0), u"Касса"_s);
+
+        shell.ui.scriptedBoxes.clear();
+        shell.start();
+        shell.activate();
+        QCOMPARE(shell.errors(), QStringList());
+        QCOMPARE(shell.main().currentBook(), u"Касса"_s);
+        QCOMPARE(shell.registerColumn(u"№"_s), QStringList{u"000001"_s});
     }
 
     void closingAfterAFailedFirstActivationKeepsTheSettings()

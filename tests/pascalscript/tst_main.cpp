@@ -3,4 +3,4 @@
 
 #include <QTest>
 
-QTEST_APPLESS_MAIN(TestPascalScript)
+QTEST_GUILESS_MAIN(TestPascalScript)

@@ -22,6 +22,13 @@ void TestPascalScript::programs_data()
         { "for over chars",
             "var c: Char; s: String; begin s := ''; for c := 'a' to 'e' do s := s + c; Writeln(s); end.",
             "abcde" },
+        { "appending",
+            "var s: String; function F: String; begin s := 'changed'; Result := '!'; end;"
+            " begin s := 'a'; s := s + F; Writeln(s); s := s + 'b' + 'c'; Writeln(s); s := s + s; Writeln(s); end.",
+            "a!|a!bc|a!bca!bc" },
+        { "many appends",
+            "var i: Integer; s: String; begin for i := 1 to 400000 do s := s + 'x'; Writeln(IntToStr(Length(s))); end.",
+            "400000" },
         { "while and repeat",
             "var i: Integer; begin i := 0; while i < 3 do i := i + 1; Writeln(IntToStr(i));"
             " repeat i := i - 1; Writeln(IntToStr(i)) until i = 0; end.",

@@ -7,6 +7,7 @@
 #include "platform/programdir.h"
 #include "platform/textfile.h"
 #include "printform/printform.h"
+#include "requisites/documentcheck.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -167,6 +168,22 @@ private slots:
         QCOMPARE(contentOf(written), contentOf(shipped));
     }
 
+    void singleTaxPaymentTemplatePassesTheChecks()
+    {
+        PrintForm form = shippedForm();
+        form.ReadTemplate(dataDir + u"/Chablons/ЕНП.DEC");
+        auto text = [&form](const QString &alias) {
+            QString t;
+            form.GetBlockText(alias, t);
+            return t;
+        };
+        QCOMPARE(text(u"<45>"_qs), u"18201061201010000510"_qs);
+        QCOMPARE(text(u"<Сч.N5>"_qs), u"03100643000000018500"_qs);
+        QCOMPARE(text(u"<Назначение платежа>"_qs), u"Единый налоговый платеж"_qs);
+        const QList<requisites::Finding> findings = requisites::checkDocument(text);
+        QVERIFY2(findings.isEmpty(), qPrintable(requisites::summary(findings)));
+    }
+
     void settingsOfANewFolder()
     {
         const app::SetypContent setyp = app::readSetyp(dataDir + u"/setyp.ini");
@@ -193,30 +210,41 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("captions");
-        QTest::addColumn<bool>("empty");
-        QTest::newRow("payers") << u"postavchik.bds"_qs << QStringList{u"Плательщик"_qs, u"ИНН"_qs, u"КПП"_qs, u"Сч. N"_qs} << true;
+        QTest::addColumn<bool>("editable");  // a user database ends with a free row
+        QTest::addColumn<QStringList>("record");  // the first record, where one is shipped
+        QTest::newRow("payers") << u"postavchik.bds"_qs << QStringList{u"Плательщик"_qs, u"ИНН"_qs, u"КПП"_qs, u"Сч. N"_qs} << true
+                                << QStringList();
         QTest::newRow("recipients") << u"BaseLUSCH.bds"_qs
-                                    << QStringList{u"Получатель"_qs, u"ИНН получателя"_qs, u"КПП"_qs, u"Сч N."_qs} << true;
+                                    << QStringList{u"Получатель"_qs, u"ИНН получателя"_qs, u"КПП"_qs, u"Сч N."_qs} << true
+                                    << QStringList{u"Казначейство России (ФНС России)"_qs, u"7727406020"_qs,
+                                                   u"770701001"_qs, u"03100643000000018500"_qs};
         QTest::newRow("payer's banks") << u"Bankplat.bds"_qs << QStringList{u"Банк плательщика"_qs, u"БИК"_qs, u"Сч.N"_qs}
-                                       << true;
+                                       << true << QStringList();
         QTest::newRow("recipient's banks") << u"Bankpolush.bds"_qs
-                                           << QStringList{u"Банк получателя"_qs, u"БИК"_qs, u"Сч.N"_qs} << true;
-        QTest::newRow("purposes") << u"Naznach.bds"_qs << QStringList{u"Назначение платежа"_qs} << true;
-        QTest::newRow("taxes") << u"Nalog.bds"_qs << QStringList{u"Код налога"_qs, u"Налог"_qs} << false;
+                                           << QStringList{u"Банк получателя"_qs, u"БИК"_qs, u"Сч.N"_qs} << true
+                                           << QStringList{u"ОКЦ № 7 ГУ Банка России по ЦФО//УФК по Тульской области, г Тула"_qs,
+                                                          u"017003983"_qs, u"40102810445370000059"_qs};
+        QTest::newRow("purposes") << u"Naznach.bds"_qs << QStringList{u"Назначение платежа"_qs} << true << QStringList();
+        QTest::newRow("taxes") << u"Nalog.bds"_qs << QStringList{u"Код налога"_qs, u"Налог"_qs} << false << QStringList();
     }
 
     void referenceDatabasesHaveCaptionsAndAFreeRow()
     {
         QFETCH(QString, file);
         QFETCH(QStringList, captions);
-        QFETCH(bool, empty);
+        QFETCH(bool, editable);
+        QFETCH(QStringList, record);
         const GridTable g = readTable(file);
         QCOMPARE(g.columnCount(), captions.size());
         for (int c = 0; c < g.columnCount(); ++c)
             QCOMPARE(g.cell(c, 0), captions.at(c));
-        if (empty) {
-            QCOMPARE(g.rowCount(), 2);
-            QCOMPARE(g.cell(0, 1), QString());
+        if (editable) {
+            // The shipped records, then one free row.
+            const int records = record.isEmpty() ? 0 : 1;
+            QCOMPARE(g.rowCount(), 2 + records);
+            for (int c = 0; c < record.size(); ++c)
+                QCOMPARE(g.cell(c, 1), record.at(c));
+            QCOMPARE(g.cell(0, 1 + records), QString());
             return;
         }
         // Budget classification codes and their taxes.

@@ -322,5 +322,5 @@ void TestComputedValues::formReplacedDuringARun()
     QCOMPARE(texts(form), QStringList { u"new"_s });
 }
 
-QTEST_APPLESS_MAIN(TestComputedValues)
+QTEST_GUILESS_MAIN(TestComputedValues)
 #include "tst_computedvalues.moc"

@@ -37,6 +37,7 @@ private slots:
     void selfTwoNilWithoutMainWindow();
     void readlnAsksThroughTheInputBox();
     void messagesProcessedWhileRunning();
+    void memoLinesAddedOneByOne();
     void computedValueWithTheLocale();
 
 private:
@@ -123,6 +124,21 @@ void TestScriptHostWindow::messagesProcessedWhileRunning()
     QTimer::singleShot(0, this, [&] { delivered = true; });
     m_host->RunScript(u"var i: Integer; begin for i := 1 to 100 do Setvars(i); end."_s);
     QVERIFY(delivered);
+}
+
+void TestScriptHostWindow::memoLinesAddedOneByOne()
+{
+    memo(*m_host, "Memo1").setPlainText(u"first"_s);
+    m_host->RunScript(u"var i, n: Integer; begin"
+                      " for i := 1 to 20000 do n := Memo1.Lines.Add(IntToStr(i));"
+                      " Writeln(IntToStr(n) + ' ' + IntToStr(Memo1.Lines.Count) + ' ' + Memo1.Lines[20000]);"
+                      " Memo1.Lines.Add(''); Memo1.Lines.Add('last');"
+                      " Writeln(IntToStr(Memo1.Lines.Count) + ' ' + IntToStr(Length(Memo1.Text)));"
+                      " end."_s);
+    const QString text = memo(*m_host, "Memo1").toPlainText().replace(u'\n', u"\r\n"_s);
+    QCOMPARE(paneLines(*m_host).mid(1, 2),
+             (QStringList { u"20000 20001 20000"_s, u"20003 "_s + QString::number(text.size()) }));
+    QVERIFY(text.endsWith(u"20000\r\n\r\nlast\r\n"_s));
 }
 
 void TestScriptHostWindow::computedValueWithTheLocale()

@@ -1,0 +1,84 @@
+// The four sorts of the register: each key read once, then the running-key order applied to the rows.
+#include "registerlogic.h"
+#include "runningkeyorder.h"
+
+#include "platform/convert.h"
+#include "platform/cp1251.h"
+#include "platform/dateconvert.h"
+#include "platform/runtimeerror.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace app {
+
+using gridtable::GridTable;
+
+namespace {
+
+// The run time's date zero, the running key of the date sort before its first row.
+const QDate kDateZero(1899, 12, 30);
+
+// Reads the key column's cells in row order, so that the first bad cell gives the error.
+template <class Key, class Read>
+std::vector<std::optional<Key>> readKeys(const GridTable &reg, int column, Read read)
+{
+    std::vector<std::optional<Key>> keys;
+    keys.reserve(std::size_t(std::max(reg.rowCount() - 1, 0)));
+    for (int r = 1; r < reg.rowCount(); ++r) {
+        const QStringView cell = reg.cell(column, r);
+        keys.push_back(cell.isEmpty() ? std::nullopt : std::optional<Key>(read(cell.toString())));
+    }
+    return keys;
+}
+
+template <class Key, class Read, class Beats>
+void sortBy(GridTable &reg, int column, Key start, Read read, Beats beats)
+{
+    if (column < 0 && reg.rowCount() > 1)
+        platform::throwListIndexError(-1);
+    const QList<int> order = runningKeyOrder(readKeys<Key>(reg, column, read), std::move(start), beats);
+    QList<int> rows(order.size());
+    for (qsizetype i = 0; i < order.size(); ++i)
+        rows[i] = order.at(i) + 1;
+    reg.reorderRows(rows);
+}
+
+// A greater text by its Windows-1251 codes, a prefix being smaller.
+bool codesGreater(const QByteArray &a, const QByteArray &b)
+{
+    return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
+                                        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+}
+
+} // namespace
+
+void sortRegister(GridTable &reg, SortKey sortKey, const platform::Locale &locale)
+{
+    const auto smaller = [](const auto &a, const auto &b) { return a < b; };
+    switch (sortKey) {
+    case SortKey::Number:
+        sortBy<int>(reg, kNumberColumn, 0, platform::strToInt, smaller);
+        break;
+    case SortKey::Date: {
+        // Taken once: a missing year is this year's, for every row alike.
+        const QDate today = QDate::currentDate();
+        sortBy<qint64>(reg, kDateColumn, kDateZero.toJulianDay(),
+                       [&](const QString &cell) { return platform::strToDate(cell, locale, today).toJulianDay(); },
+                       smaller);
+        break;
+    }
+    case SortKey::Recipient:
+        sortBy<QByteArray>(reg, columnNamed(reg, QStringLiteral("Получатель")), QByteArray(),
+                           [](const QString &cell) { return platform::cp1251::encode(cell); }, codesGreater);
+        break;
+    case SortKey::Tax:
+        // A budget classification code has twenty digits: compared as an integer of any length.
+        sortBy<platform::LongInteger>(reg, columnNamed(reg, kTaxColumnName), platform::LongInteger(),
+                                      platform::strToLongInteger, smaller);
+        break;
+    }
+}
+
+} // namespace app

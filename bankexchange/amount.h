@@ -1,0 +1,14 @@
+// Amounts between the editor's figures ("1234567-89", "123=") and the exchange file's ("1234567.89").
+#pragma once
+
+#include <QString>
+
+namespace bankexchange {
+
+// "1234567-89" → "1234567.89", "123=" → "123.00"; a comma or a point also separates kopecks.
+// Returns an empty string for a text that is not an amount.
+QString amountToExchange(const QString &figures);
+// "175000.00" → "175000=", "375.25" → "375-25", "840" → "840=", "12.5" → "12-50"; empty when not an amount.
+QString amountFromExchange(const QString &text);
+
+} // namespace bankexchange

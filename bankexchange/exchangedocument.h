@@ -1,0 +1,18 @@
+// One payment order as the exchange with bank programs sees it: its blocks' texts and its date.
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+namespace bankexchange {
+
+struct ExchangeDocument
+{
+    QHash<QString, QString> fields;  // block texts by alias ("<Nomer>", "<Сумма1>", …)
+    QDate date;                      // the document's date, kept apart since the register writes it by locale
+};
+
+enum class Encoding { Windows, Dos };
+
+} // namespace bankexchange

@@ -1,0 +1,157 @@
+// The editor's print, preview and PDF commands: the document's fields drawn on the printer, the print window or a file.
+#include "editorwindow.h"
+
+#include "editorfields.h"
+#include "pdfexport.h"
+#include "ui_editorwindow.h"
+
+#include "platform/datetimeformat.h"
+#include "platform/guard.h"
+#include "platform/runtimeerror.h"
+#include "platform/ui.h"
+#include "printform/printing.h"
+#include "printform/printwindow.h"
+#include "workspace/workspace.h"
+
+#include <QPainter>
+
+namespace editor {
+namespace {
+
+constexpr int kPresetCopies = 2;
+constexpr int kPreviewWidth = 1260;
+constexpr double kPreviewFactor = 1.52;
+
+const workspace::Tpolefont &fontSetting(const workspace::Settings &settings, int entry)
+{
+    platform::checkListIndex(entry, settings.fonts.size());
+    return settings.fonts.at(entry);
+}
+
+printform::FontSetting modelFont(const workspace::Tpolefont &setting)
+{
+    return {setting.font, setting.color};
+}
+
+// Gives the input fields' font back its face, style and size when the preview ends, also by an error.
+class InputFontKeeper
+{
+public:
+    explicit InputFontKeeper(QFont &font) : m_font(font), m_kept(font) {}
+    ~InputFontKeeper() { m_font = m_kept; }
+    InputFontKeeper(const InputFontKeeper &) = delete;
+    InputFontKeeper &operator=(const InputFontKeeper &) = delete;
+
+private:
+    QFont &m_font;
+    const QFont m_kept;
+};
+
+} // namespace
+
+void TForm2::setPrintWindows(printform::TForm5 &printWindow, printform::ScriptHost &host)
+{
+    m_printWindow = &printWindow;
+    m_scriptHost = &host;
+}
+
+void TForm2::connectPrintCommands()
+{
+    const auto on = [this](QAction *action, void (TForm2::*handler)()) {
+        connect(action, &QAction::triggered, this, platform::guarded(m_ui, this, handler));
+    };
+    on(m_form->Button2, &TForm2::Button2Click);
+    on(m_form->N5, &TForm2::Button2Click);
+    on(m_form->Button13, &TForm2::Button13Click);
+    on(m_form->N4, &TForm2::Button13Click);
+    on(m_form->actionSavePdf, &TForm2::SaveAsPdfClick);
+}
+
+QString TForm2::documentNumber() const
+{
+    return m_form->Edit1->text();
+}
+
+QString TForm2::printTitle() const
+{
+    return QStringLiteral("Платежное поручение N %1").arg(documentNumber().trimmed());
+}
+
+printform::rendering::DrawContext TForm2::drawContext() const
+{
+    return {m_scriptHost, m_ws.programDir.path(), {}};
+}
+
+void TForm2::FillBlocksForPrint()
+{
+    StoreFieldsInForm();
+    m_ws.printForm.SetBlockText(QString::fromUtf16(dateAlias),
+                                platform::formatDateTime(m_ws.settings.dateFormat, documentDate(), m_ws.locale));
+}
+
+void TForm2::PrepareForPrint()
+{
+    printform::PrintForm &form = m_ws.printForm;
+    form.LoadPrintForm(m_ws.printFormPath());
+    form.SetAllFonts(modelFont(fontSetting(m_ws.settings, 1)));
+    form.SetLineWidths(m_ws.settings.lineThickness);
+    form.SetBlockFont(QStringLiteral("<"), modelFont(fontSetting(m_ws.settings, 0)));
+    FillBlocksForPrint();
+}
+
+printform::rendering::Margins TForm2::pageMargins() const
+{
+    return printform::rendering::readMargins(m_ws.settings.leftMargin, m_ws.settings.topMargin);
+}
+
+void TForm2::PrintCopies(int copies)
+{
+    PrepareForPrint();
+    printform::rendering::PrintForm(m_ui.printer(), m_ws.printForm, drawContext(), pageMargins(), copies,
+                                    printTitle());
+    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+}
+
+void TForm2::DrawPdfPage(platform::Printer &printer)
+{
+    PrepareForPrint();
+    printform::rendering::DrawOnPage(printer, m_ws.printForm, drawContext(), pageMargins());
+    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+}
+
+void TForm2::Button2Click()
+{
+    if (const std::optional<int> copies = m_ui.dialogs().choosePrinter(m_ui.printer(), kPresetCopies))
+        PrintCopies(*copies);
+    else
+        m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+}
+
+void TForm2::Button13Click()
+{
+    printform::PrintForm &form = m_ws.printForm;
+    form.LoadPrintForm(m_ws.printFormPath());
+    form.SetLineWidths(m_ws.settings.lineThickness);
+    platform::checkListIndex(0, m_ws.settings.fonts.size());
+    workspace::Tpolefont &input = m_ws.settings.fonts[0];
+    const InputFontKeeper keeper(input.font);
+    input.font.setFamily(QStringLiteral("Arial"));
+    printform::applyFontStyles(input.font, {});
+    input.font.setPointSize(7);
+    form.SetAllFonts(modelFont(input));
+    FillBlocksForPrint();
+    QImage page = m_printWindow->blankImage(kPreviewWidth);
+    QPainter painter(&page);
+    printform::rendering::ScaleAndDraw(painter, form, drawContext(), kPreviewFactor, kPreviewFactor);
+    painter.end();
+    m_printWindow->setImage(page);
+    m_ui.showModal(m_printWindow);
+    form.LoadPrintForm(m_ws.printFormPath());
+}
+
+void TForm2::SaveAsPdfClick()
+{
+    saveAsPdf(m_ui, documentNumber(), 1, [this](platform::Printer &printer, int) { DrawPdfPage(printer); });
+}
+
+} // namespace editor

@@ -1,0 +1,51 @@
+// Requisite checks of the open document: run when a field is left and on saving.
+#include "requisitemarks.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QWidget>
+
+namespace editor {
+
+namespace {
+
+const QString markStyle = QStringLiteral("border: 2px solid #d00000;");
+
+} // namespace
+
+RequisiteMarks::RequisiteMarks(QHash<QString, QWidget *> fields, requisites::FieldText text, QLabel &summary,
+                               QObject *parent)
+    : QObject(parent), m_fields(std::move(fields)), m_text(std::move(text)), m_summary(summary)
+{
+    for (QWidget *field : std::as_const(m_fields)) {
+        m_ownToolTips.insert(field, field->toolTip());
+        field->installEventFilter(this);
+    }
+}
+
+void RequisiteMarks::check()
+{
+    const QList<requisites::Finding> findings = requisites::checkDocument(m_text, m_bikKnown);
+    m_reasons.clear();
+    for (const requisites::Finding &f : findings)
+        m_reasons.insert(f.alias, f.reason);
+    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
+        mark(it.value(), m_reasons.value(it.key()));
+    m_summary.setText(requisites::summary(findings));
+    m_summary.setToolTip(m_summary.text());
+}
+
+void RequisiteMarks::mark(QWidget *field, const QString &reason)
+{
+    field->setStyleSheet(reason.isEmpty() ? QString() : markStyle);
+    field->setToolTip(reason.isEmpty() ? m_ownToolTips.value(field) : reason);
+}
+
+bool RequisiteMarks::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut)
+        check();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace editor

@@ -1,0 +1,13 @@
+// Code page 866, the "DOS" encoding that bank client programs still read and write.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform::cp866 {
+
+QString decode(QByteArrayView bytes);
+// Characters that code page 866 cannot hold become '?'.
+QByteArray encode(QStringView text);
+
+} // namespace platform::cp866

@@ -1,0 +1,46 @@
+// The two ways of bringing form units to a device.
+#include "geometryscale.h"
+
+#include "platform/runtimeerror.h"
+
+#include <cmath>
+
+namespace printform {
+namespace {
+
+constexpr qint64 kUnitsPerMm = 3;
+
+} // namespace
+
+GeometryScale GeometryScale::toPage(QSize pageMm, QSize pagePixels)
+{
+    if (pageMm.width() == 0 || pageMm.height() == 0)
+        throw platform::RuntimeError(QStringLiteral("Division by zero"));
+    GeometryScale scale;
+    scale.m_kind = Kind::Page;
+    scale.m_x = {pagePixels.width(), pageMm.width(), 1};
+    scale.m_y = {pagePixels.height(), pageMm.height(), 1};
+    return scale;
+}
+
+GeometryScale GeometryScale::byFactors(double kx, double ky)
+{
+    GeometryScale scale;
+    scale.m_kind = Kind::Factor;
+    scale.m_x.factor = kx;
+    scale.m_y.factor = ky;
+    return scale;
+}
+
+qint32 GeometryScale::scale(qint32 value, const Axis &axis) const
+{
+    switch (m_kind) {
+    case Kind::None: return value;
+    case Kind::Page: return qint32(value / kUnitsPerMm * axis.pixels / axis.mm);
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    case Kind::Factor: return qint32(std::nearbyint(value * axis.factor));
+    }
+    return value;
+}
+
+} // namespace printform

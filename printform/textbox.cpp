@@ -1,0 +1,94 @@
+// Breaking texts into lines with QTextLayout and drawing them the way word-breaking text output does.
+#include "textbox.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace printform::rendering {
+namespace {
+
+// Windows line ends become the layout's own line separators.
+QString withLineSeparators(const QString &text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    result.replace(u'\r', QChar::LineSeparator);
+    result.replace(u'\n', QChar::LineSeparator);
+    if (result.endsWith(QChar::LineSeparator))
+        result.chop(1);
+    return result;
+}
+
+// Lays the text out in lines lineHeight apart; a layout of an empty text holds no line.
+void layOut(QTextLayout &layout, int width, qreal lineHeight, Qt::Alignment alignment)
+{
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    if (!layout.text().isEmpty()) {
+        qreal y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(qMax(width, 0));
+            line.setPosition(QPointF(0, y));
+            y += lineHeight;
+        }
+    }
+    layout.endLayout();
+}
+
+Qt::Alignment alignmentOf(int h)
+{
+    switch (h) {
+    case 1: return Qt::AlignHCenter;
+    case 2: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+int verticalOffset(int textHeight, int height, int v)
+{
+    if (textHeight >= height)
+        return 1;
+    switch (v) {
+    case 0: return -1;
+    case 1: return (height - textHeight) / 2 - 1;
+    case 2: return height - textHeight - 3;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+QStringList breakLines(const QString &text, int width, const QFont &font, const QPaintDevice *device)
+{
+    QTextLayout layout(withLineSeparators(text), font, device);
+    layOut(layout, width, QFontMetrics(font, device).height(), Qt::AlignLeft);
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        lines.append(layout.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator));
+    }
+    return lines;
+}
+
+int DrawTextBox(QPainter &surface, const QString &text, int left, int top, int width, int height, int h, int v)
+{
+    const QFont font = surface.font();
+    const int lineHeight = QFontMetrics(font, surface.device()).height();
+    QTextLayout layout(withLineSeparators(text), font, surface.device());
+    layOut(layout, width, lineHeight, alignmentOf(h));
+    const int offset = verticalOffset(layout.lineCount() * lineHeight, height, v);
+    if (h < 0 || h > 2)
+        return offset;
+    const QRect box(left, top + offset, width, height - offset);
+    surface.save();
+    surface.setClipRect(box, Qt::IntersectClip);
+    layout.draw(&surface, box.topLeft());
+    surface.restore();
+    return offset;
+}
+
+} // namespace printform::rendering

@@ -1,0 +1,192 @@
+// Writing payment orders for a bank's client program and reading them back.
+#include "bankexchange/amount.h"
+#include "bankexchange/exchangereader.h"
+#include "bankexchange/exchangewriter.h"
+
+#include "platform/runtimeerror.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace bankexchange;
+
+namespace {
+
+ExchangeDocument document(QDate date, std::initializer_list<std::pair<const char16_t *, const char16_t *>> fields)
+{
+    ExchangeDocument doc;
+    doc.date = date;
+    for (const auto &[alias, text] : fields)
+        doc.fields.insert(QString::fromUtf16(alias), QString::fromUtf16(text));
+    return doc;
+}
+
+// A commercial payment, a single tax payment and one with a purpose of six lines.
+QList<ExchangeDocument> threeDocuments()
+{
+    auto withPayer = [](ExchangeDocument doc) {
+        doc.fields.insert(QStringLiteral("<ИНН1>"), QStringLiteral("7701234560"));
+        doc.fields.insert(QStringLiteral("<КПП1>"), QStringLiteral("770101001"));
+        doc.fields.insert(QStringLiteral("<Плательщик>"), QStringLiteral("ООО \"Ромашка\""));
+        doc.fields.insert(QStringLiteral("<Сч.N1>"), QStringLiteral("40702810200000012345"));
+        doc.fields.insert(QStringLiteral("<Банк плательщика>"), QStringLiteral("ПАО СБЕРБАНК\r\nг. Москва"));
+        doc.fields.insert(QStringLiteral("<БИК1>"), QStringLiteral("044525225"));
+        doc.fields.insert(QStringLiteral("<СЧ.N2>"), QStringLiteral("30101810400000000225"));
+        doc.fields.insert(QStringLiteral("<Вид оп.>"), QStringLiteral("01"));
+        doc.fields.insert(QStringLiteral("<Очер.плат.>"), QStringLiteral("5"));
+        return doc;
+    };
+    return {
+        withPayer(document(QDate(2026, 12, 18),
+                           {{u"<Nomer>", u"14"}, {u"<Сумма1>", u"175000-50"},
+                            {u"<ИНН2>", u"7707083893"}, {u"<КПП2>", u"773601001"},
+                            {u"<Получатель>", u"ПАО \"Поставщик\""}, {u"<Сч.N5>", u"40702810738060051258"},
+                            {u"<Банк получателя>", u"ПАО СБЕРБАНК\r\nг. Москва"}, {u"<БИК2>", u"044525225"},
+                            {u"<Сч.N4>", u"30101810400000000225"}, {u"<Код>", u"0"},
+                            {u"<Назначение платежа>", u"Оплата по счету № 117 от 15.12.2026 за бумагу\r\nВ том числе НДС 20 % - 29250-08"}})),
+        withPayer(document(QDate(2026, 12, 20),
+                           {{u"<Nomer>", u"15"}, {u"<Сумма1>", u"30000="},
+                            {u"<ИНН2>", u"7727406020"}, {u"<КПП2>", u"770701001"},
+                            {u"<Получатель>", u"Казначейство России (ФНС России)"},
+                            {u"<Сч.N5>", u"03100643000000018500"},
+                            {u"<Банк получателя>", u"ОКЦ № 7 ГУ Банка России по ЦФО//УФК по Тульской области, г Тула"},
+                            {u"<БИК2>", u"017003983"}, {u"<Сч.N4>", u"40102810445370000059"}, {u"<Код>", u"0"},
+                            {u"<210>", u"01 "}, {u"<45>", u"18201061201010000510"}, {u"<30>", u"0"},
+                            {u"<10>", u"0 "}, {u"<25>", u"0"}, {u"<35>", u"0"}, {u"<252>", u"0"},
+                            {u"<Назначение платежа>", u"Единый налоговый платеж"}})),
+        withPayer(document(QDate(2026, 12, 19),
+                           {{u"<Nomer>", u"16"}, {u"<Сумма1>", u"1250="},
+                            {u"<ИНН2>", u"500100732259"}, {u"<Получатель>", u"ИП Иванов Иван Иванович"},
+                            {u"<Сч.N5>", u"40802810101300049173"}, {u"<Банк получателя>", u"АО \"АЛЬФА-БАНК\"\r\nг. Москва"},
+                            {u"<БИК2>", u"044525593"}, {u"<Сч.N4>", u"30101810200000000593"}, {u"<Код>", u"0"},
+                            {u"<Назначение платежа>", u"Оплата по договору 5\r\nза декабрь\r\nаренда склада\r\nи офиса\r\n"
+                                                      u"коммунальные платежи\r\nНДС не облагается"}})),
+    };
+}
+
+ExchangeHeader header(Encoding encoding)
+{
+    return {encoding, QStringLiteral("Tarnwick 1.0.5"), QDateTime(QDate(2026, 12, 20), QTime(10, 15, 0))};
+}
+
+QByteArray golden(const QString &name)
+{
+    QFile file(QStringLiteral(TESTS_SOURCE_DIR "/golden/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("golden file %s is missing", qPrintable(name));
+    return file.readAll();
+}
+
+} // namespace
+
+class TestBankExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesTheGoldenFile_data()
+    {
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Windows") << int(Encoding::Windows) << QStringLiteral("three-cp1251.txt");
+        QTest::newRow("DOS") << int(Encoding::Dos) << QStringLiteral("three-cp866.txt");
+    }
+
+    void writesTheGoldenFile()
+    {
+        QFETCH(int, encoding);
+        QFETCH(QString, file);
+        const QByteArray written = writeExchange(threeDocuments(), header(Encoding(encoding)));
+        QCOMPARE(written, golden(file));
+    }
+
+    void goldenFilesReadBackIntoTheSameDocuments_data() { writesTheGoldenFile_data(); }
+
+    void goldenFilesReadBackIntoTheSameDocuments()
+    {
+        QFETCH(QString, file);
+        const QList<ExchangeDocument> read = readExchange(golden(file));
+        const QList<ExchangeDocument> written = threeDocuments();
+        QCOMPARE(read.size(), written.size());
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            QCOMPARE(read.at(i).date, written.at(i).date);
+            for (auto it = written.at(i).fields.cbegin(); it != written.at(i).fields.cend(); ++it)
+                QCOMPARE(read.at(i).fields.value(it.key()), it.value().trimmed());
+        }
+    }
+
+    void readsUtf8AndStatementsSkippingOtherSections()
+    {
+        const QByteArray text = "1CClientBankExchange\r\nВерсияФормата=1.03\r\nКодировка=Windows\r\n"
+                                "СекцияРасчСчет\r\nНачальныйОстаток=100.00\r\nКонецРасчСчет\r\n"
+                                "СекцияДокумент=Банковский ордер\r\nНомер=1\r\nКонецДокумента\r\n"
+                                "СекцияДокумент=Платежное поручение\r\nНомер=7\r\nДата=01.12.2026\r\nСумма=840\r\n"
+                                "Плательщик=ИНН 7707083893 ПАО Поставщик\r\nНазначениеПлатежа=Возврат\r\n"
+                                "КонецДокумента\r\nКонецФайла\r\n";
+        const QList<ExchangeDocument> docs = readExchange(text);
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs.at(0).fields.value(QStringLiteral("<Nomer>")), QStringLiteral("7"));
+        QCOMPARE(docs.at(0).fields.value(QStringLiteral("<Сумма1>")), QStringLiteral("840="));
+        QCOMPARE(docs.at(0).fields.value(QStringLiteral("<Плательщик>")), QStringLiteral("ПАО Поставщик"));
+        QCOMPARE(docs.at(0).fields.value(QStringLiteral("<Назначение платежа>")), QStringLiteral("Возврат"));
+    }
+
+    void malformedFilesAreRefusedWithTheirLine_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+        const QByteArray head = "1CClientBankExchange\r\nВерсияФормата=1.03\r\n";
+        QTest::newRow("not an exchange file") << QByteArray("Привет\r\n")
+                                              << QStringLiteral("Строка 1: это не файл обмена с банком (нет строки «1CClientBankExchange»)");
+        QTest::newRow("line without a key")
+            << head + "СекцияДокумент=Платежное поручение\r\nНомер=1\r\nмусор\r\n"
+            << QStringLiteral("Строка 5: ожидается «Ключ=Значение»");
+        QTest::newRow("bad amount")
+            << head + "СекцияДокумент=Платежное поручение\r\nДата=01.12.2026\r\nСумма=12,3,4\r\nКонецДокумента\r\nКонецФайла\r\n"
+            << QStringLiteral("Строка 3: неверная сумма «12,3,4»");
+        QTest::newRow("bad date")
+            << head + "СекцияДокумент=Платежное поручение\r\nДата=32.12.2026\r\nСумма=1\r\nКонецДокумента\r\nКонецФайла\r\n"
+            << QStringLiteral("Строка 3: неверная дата документа «32.12.2026»");
+        QTest::newRow("section left open")
+            << head + "СекцияДокумент=Платежное поручение\r\nНомер=1\r\nКонецФайла\r\n"
+            << QStringLiteral("Строка 5: раздел не закрыт до конца файла");
+        QTest::newRow("truncated") << head + "СекцияДокумент=Платежное поручение\r\nНомер=1\r\n"
+                                   << QStringLiteral("Строка 5: нет строки «КонецФайла»: файл обрезан");
+    }
+
+    void malformedFilesAreRefusedWithTheirLine()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        try {
+            readExchange(text);
+            QFAIL("the file was read");
+        } catch (const platform::RuntimeError &e) {
+            QCOMPARE(e.message(), message);
+        }
+    }
+
+    void amounts_data()
+    {
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("kopecks") << "1234567-89" << "1234567.89" << "1234567-89";
+        QTest::newRow("whole") << "123=" << "123.00" << "123=";
+        QTest::newRow("one kopeck digit") << "12-5" << "12.50" << "12-50";
+        QTest::newRow("comma") << "12,05" << "12.05" << "12-05";
+        QTest::newRow("not an amount") << "двенадцать" << "" << "";
+    }
+
+    void amounts()
+    {
+        QFETCH(QString, figures);
+        QFETCH(QString, exchange);
+        QFETCH(QString, back);
+        QCOMPARE(amountToExchange(figures), exchange);
+        QCOMPARE(amountFromExchange(exchange), back);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBankExchange)
+#include "tst_bankexchange.moc"

@@ -1,0 +1,66 @@
+// The editor's warnings on wrong requisites: marks on leaving a field and on saving, never a question.
+#include "tst_editor_fixture.h"
+
+#include "editor/requisitemarks.h"
+
+#include <QLabel>
+
+using editortest::EditorFixture;
+
+class TestEditorRequisites : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void leavingAWrongFieldMarksItWithItsReason()
+    {
+        EditorFixture f;
+        f.show();
+        QLineEdit *inn = f.edit("Edit2");
+        const QString ownToolTip = inn->toolTip();
+        EditorFixture::typeAndLeave(inn, QStringLiteral("7707083894"));
+        QCOMPARE(inn->toolTip(), QStringLiteral("Неверное контрольное число ИНН"));
+        QVERIFY(inn->styleSheet().contains(QStringLiteral("border")));
+
+        // Mended, the field loses its mark and gets its own tooltip back.
+        inn->clear();
+        EditorFixture::typeAndLeave(inn, QStringLiteral("7707083893"));
+        QCOMPARE(inn->toolTip(), ownToolTip);
+        QVERIFY(inn->styleSheet().isEmpty());
+        QVERIFY(f.control<QLabel>("RequisiteSummary")->text().isEmpty());
+    }
+
+    void savingAMismatchedAccountSavesWithoutAQuestion()
+    {
+        EditorFixture f;
+        f.show();
+        f.edit("Edit8")->setText(QStringLiteral("044525225"));
+        f.edit("Edit10")->setText(QStringLiteral("40702810738060051259"));
+        f.edit("Edit2")->setText(QStringLiteral("7707083894"));
+        f.action("Button11")->trigger();
+
+        QVERIFY(f.ui.scriptedBoxes.shown().isEmpty());
+        QVERIFY(!f.ws.editorFlags.modified);
+        QCOMPARE(f.edit("Edit10")->toolTip(), QStringLiteral("Ключ счета не сходится с БИК"));
+        QCOMPARE(f.editor->requisiteMarks().reasonAt(QStringLiteral("<Сч.N5>")), QStringLiteral("Ключ счета не сходится с БИК"));
+        QCOMPARE(f.control<QLabel>("RequisiteSummary")->text(),
+                 QStringLiteral("ИНН плательщика: Неверное контрольное число ИНН; "
+                                "Счет получателя: Ключ счета не сходится с БИК"));
+        // The document was saved as typed.
+        bool saved = false;
+        for (int c = 0; c < f.ws.registerTable.columnCount(); ++c)
+            saved = saved || f.ws.registerTable.cell(c, 1) == u"40702810738060051259";
+        QVERIFY(saved);
+    }
+
+    void emptyFieldsAreNoError()
+    {
+        EditorFixture f;
+        f.show();
+        f.action("Button11")->trigger();
+        QVERIFY(f.control<QLabel>("RequisiteSummary")->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestEditorRequisites)
+#include "tst_editor_requisites.moc"

@@ -1,0 +1,103 @@
+// Each action shows the register view once: the editor's close and the activation after it, the tax sort; exit writes once.
+#include "shellfixture.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+
+using namespace shelltest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QList<QStringList> kTaxes = {{u"1"_s, u"05.02.2003"_s, u"Альфа"_s, u"39210202010061000160"_s},
+                                   {u"2"_s, u"06.02.2003"_s, u"Бета"_s, u""_s},
+                                   {u"3"_s, u"07.02.2003"_s, u"Гамма"_s, u"18210102010011000110"_s}};
+
+} // namespace
+
+class TestRegisterRebuilds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void closingTheEditorShowsTheViewOnce_data()
+    {
+        QTest::addColumn<bool>("activationFirst");
+        QTest::newRow("activation after the close") << false;
+        QTest::newRow("activation before the close returns") << true;
+    }
+    void closingTheEditorShowsTheViewOnce()
+    {
+        QFETCH(bool, activationFirst);
+        ShellFixture shell;
+        shell.startWithDocuments(kTaxes);
+        shell.grid().setCurrentRow(2);
+        QSignalSpy shown(shell.grid().model(), &QAbstractItemModel::modelReset);
+        shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            auto *recipient = child<QPlainTextEdit>(editor, "Memo4");
+            recipient->selectAll();
+            type(recipient, u"Дельта"_s);
+            trigger(editor, "Button11");
+            trigger(editor, "Button17");
+            if (activationFirst)
+                shell.activate();
+        });
+        click(&shell.main(), "RxSpeedButton3");
+        if (!activationFirst)
+            shell.activate();
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shell.viewColumn(u"Получатель"_s), (QStringList{u"Альфа"_s, u"Дельта"_s, u"Гамма"_s}));
+        // Any other window coming back still builds the view anew, as after a removal.
+        click(&shell.main(), "Button2");
+        shell.activate();
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+        QCOMPARE(shell.errors(), QStringList());
+    }
+
+    void sortsBudgetCodesAndShowsTheViewOnce()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kTaxes);
+        QSignalSpy shown(shell.grid().model(), &QAbstractItemModel::modelReset);
+        trigger(&shell.main(), "N21");
+        QCOMPARE(shell.errors(), QStringList());
+        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList{u"3"_s, u"2"_s, u"1"_s}));
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"3"_s, u"1"_s}));
+        QCOMPARE(shown.count(), 1);
+        // The rows without a code come back with the next activation.
+        shell.activate();
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"3"_s, u"2"_s, u"1"_s}));
+    }
+
+    void exitCopiesTheRegisterJustWritten()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kTaxes);
+        shell.stop();
+        const QByteArray written = [&] {
+            QFile f(shell.path(u"Document/Касса.ptd"_s));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(written.contains(platform::cp1251::encode(u"18210102010011000110"_s)));
+        QFile copy(shell.path(u"Document/Касса.iptd"_s));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), written);
+    }
+
+    void aRegisterThatCannotBeWrittenStillReachesItsCopy()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kTaxes);
+        // A folder in the register file's place makes its write fail.
+        QVERIFY(QFile::remove(shell.path(u"Document/Касса.ptd"_s)));
+        QVERIFY(QDir(shell.dir.path()).mkpath(u"Document/Касса.ptd"_s));
+        shell.stop();
+        QCOMPARE(shell.ui.scriptedBoxes.texts().size(), 1);
+        const QStringList copy = shell.lines(u"Document/Касса.iptd"_s);
+        QVERIFY(copy.contains(u"39210202010061000160"_s));
+    }
+};
+
+QTEST_MAIN(TestRegisterRebuilds)
+#include "tst_register_rebuilds.moc"
