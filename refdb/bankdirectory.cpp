@@ -5,6 +5,8 @@
 
 #include "platform/textfile.h"
 
+#include <QFileInfo>
+
 namespace refdb {
 namespace {
 
@@ -50,10 +52,20 @@ void readBankDirectory(gridtable::GridTable &table, const QString &path, const s
     platform::TextReader in(path);
     for (int c = 0; c < 3; ++c)
         table.setCell(c, 0, QString::fromUtf16(kColumns[c].caption));
-    // The rows are collected first: growing the table bank by bank would move every cell each time.
-    QList<Bank> banks;
+    // The table starts at about as many rows as the file has banks, grows by doubling and is cut to
+    // the banks read at the end: growing it bank by bank would move every cell each time.
+    constexpr qint64 kBytesPerBank = 64;
+    table.setRowCount(int(std::min<qint64>(QFileInfo(path).size() / kBytesPerBank, 1 << 20)) + 2);
+    int banks = 0;
+    const auto addRow = [&] {
+        ++banks;
+        if (banks >= table.rowCount())
+            table.setRowCount(2 * banks);
+        return banks;
+    };
     do {
         yield();
+        // A line read stays readable until the next one is.
         QStringView name = in.readLineView();
         yield();
         if (name.isEmpty()) {
@@ -63,22 +75,20 @@ void readBankDirectory(gridtable::GridTable &table, const QString &path, const s
             yield();
         }
         if (!name.isEmpty()) {
-            Bank bank;
-            bank.name = name.toString();
-            bank.bik = padBik(in.readLineView());
-            bank.account = in.readLine();
+            const int row = addRow();
+            table.setCell(kBankNameColumn, row, name);
+            const QStringView bik = in.readLineView();
+            if (bik.size() < kBikLength)
+                table.setCell(kBikColumn, row, padBik(bik));
+            else
+                table.setCell(kBikColumn, row, bik);
+            table.setCell(kBankAccountColumn, row, in.readLineView());
             in.readLineView(); // the fourth line of the bank, not shown
-            banks.append(std::move(bank));
             yield();
         }
     } while (!in.atEnd());
     // The table always keeps one record row, empty when the file holds no bank.
-    table.setRowCount(std::max(int(banks.size()) + 1, 2));
-    for (int i = 0; i < banks.size(); ++i) {
-        table.setCell(kBankNameColumn, i + 1, banks.at(i).name);
-        table.setCell(kBikColumn, i + 1, banks.at(i).bik);
-        table.setCell(kBankAccountColumn, i + 1, banks.at(i).account);
-    }
+    table.setRowCount(std::max(banks + 1, 2));
 }
 
 void writeBankDirectory(const QList<Bank> &banks, const QString &path)
