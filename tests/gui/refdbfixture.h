@@ -43,6 +43,17 @@ inline void deleteAllRecords(refdb::DatabaseWindow &window)
         window.Button2Click();
 }
 
+// A key pressed and released in the control, as the keyboard delivers it to the focused widget.
+inline void pressAndRelease(QWidget *control, int key)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(control->window()->focusWidget(), &press);
+    // The press may have moved the focus, as arrows do between buttons.
+    QCoreApplication::sendEvent(control->window()->focusWidget(), &release);
+}
+
 // The script of a lookup that chooses a record row and presses "Вставить в документ ".
 inline platform::ScriptedModalRunner::Script insertRow(int row)
 {

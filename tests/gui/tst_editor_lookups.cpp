@@ -26,17 +26,6 @@ platform::Memo *memo(editor::TForm2 &editor, const char *name)
     return child<platform::Memo>(&editor, name);
 }
 
-// A key released in the control, after its press went there, as the keyboard delivers it.
-void pressAndRelease(QWidget *control, int key)
-{
-    control->setFocus(Qt::OtherFocusReason);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(control->window()->focusWidget(), &press);
-    // The press may have moved the focus, as arrows do between buttons.
-    QCoreApplication::sendEvent(control->window()->focusWidget(), &release);
-}
-
 struct Program {
     Program()
     {
