@@ -77,8 +77,8 @@ void TForm2::connectCommands()
         if (!m_templateEditMode)
             close();
     });
-    // Settings, clearing the tax fields, bringing to the template and the database
-    // exchange come with their own modules; their menu items stay inert until then.
+    // Settings and clearing the tax fields come with their own modules; their menu items stay inert
+    // until then.
 }
 
 void TForm2::setDocumentNumber(const QString &number)
