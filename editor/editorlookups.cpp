@@ -54,22 +54,23 @@ constexpr int kInnField = 2;
 
 void TForm2::connectLookups()
 {
-    const std::pair<QPushButton *, LookupGroup> loads[] = { { m_form->Button1, LookupGroup::Payer },
-        { m_form->Button4, LookupGroup::PayerBank }, { m_form->Button8, LookupGroup::RecipientBank },
-        { m_form->Button10, LookupGroup::Recipient }, { m_form->Button15, LookupGroup::Purpose } };
-    for (const auto &[button, group] : loads)
-        connect(button, &QPushButton::clicked, this,
+    // Each group's "Загрузить из базы (F4)" and "Добавить запись в базу (F5)".
+    const std::tuple<QPushButton *, QPushButton *, LookupGroup> buttons[]
+        = { { m_form->Button1, m_form->Button3, LookupGroup::Payer },
+              { m_form->Button4, m_form->Button7, LookupGroup::PayerBank },
+              { m_form->Button8, m_form->Button9, LookupGroup::RecipientBank },
+              { m_form->Button10, m_form->Button14, LookupGroup::Recipient },
+              { m_form->Button15, m_form->Button16, LookupGroup::Purpose } };
+    for (const auto &[load, add, group] : buttons) {
+        connect(load, &QPushButton::clicked, this,
             platform::guarded(m_ui, [this, group] { LoadFromDatabase(group); }));
-    const std::pair<QPushButton *, LookupGroup> adds[] = { { m_form->Button3, LookupGroup::Payer },
-        { m_form->Button7, LookupGroup::PayerBank }, { m_form->Button9, LookupGroup::RecipientBank },
-        { m_form->Button14, LookupGroup::Recipient }, { m_form->Button16, LookupGroup::Purpose } };
-    for (const auto &[button, group] : adds)
-        connect(button, &QPushButton::clicked, this,
+        connect(add, &QPushButton::clicked, this,
             platform::guarded(m_ui, [this, group] { AddToDatabase(group); }));
+    }
     // The tax code's button belongs to the tax row, which is built apart; it is found by its name.
     if (auto *taxCode = m_form->page->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5")))
         connect(taxCode, &QAbstractButton::clicked, this,
-                platform::guarded(m_ui, [this] { LoadFromDatabase(LookupGroup::TaxCode); }));
+            platform::guarded(m_ui, [this] { LoadFromDatabase(LookupGroup::TaxCode); }));
     // The keys themselves are taken where they are released, also while the menu is hidden; the
     // menu's items act on the control that had the focus.
     for (QAction *item : { m_form->actionLoadFromDatabase, m_form->actionAddToDatabase })

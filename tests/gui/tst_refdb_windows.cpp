@@ -238,6 +238,33 @@ private slots:
         QCOMPARE(shell.windows->form18().table().rowHeight(1), 24);
     }
 
+    // Enter in a search field takes the row; in the taxes window it presses "Вставить в документ ".
+    void enterInASearchField_data()
+    {
+        QTest::addColumn<bool>("taxes");
+        QTest::newRow("payer's banks: take row") << false;
+        QTest::newRow("taxes: insert") << true;
+    }
+    void enterInASearchField()
+    {
+        QFETCH(bool, taxes);
+        ShellFixture shell;
+        shell.start();
+        refdb::DatabaseWindow &window = taxes ? shell.windows->form18() : shell.windows->form6();
+        if (!taxes)
+            addRecords(window, { { u"ПАО СБЕРБАНК"_s, u"044525225"_s, u"30101810400000000225"_s } });
+        window.putSearchText(2, QString());
+        shell.ui.scriptedWindows.enqueue([taxes](QWidget *shown) {
+            auto *field = child<QLineEdit>(shown, taxes ? "Edit1" : "Edit2");
+            type(field, taxes ? u"182101020100"_s : u"0445"_s);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(shown->isVisible(), !taxes);
+        });
+        QCOMPARE(window.lookup(), taxes);
+        QCOMPARE(window.searchText(2),
+            taxes ? u"НДФЛ с доходов, источником которых является налоговый агент"_s : u"044525225"_s);
+    }
+
     void theTaxesCheckBoxKeepsItsState()
     {
         ShellFixture shell;
