@@ -3,6 +3,8 @@
 
 #include "bookdialog.h"
 #include "fielddialog.h"
+#include "searchdialog.h"
+#include "settingsdialog.h"
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
 
@@ -46,6 +48,7 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectViewToggles();
     connectDatabaseMenu();
     connectPrintActions();
+    connectSearchAndSettings();
     applyIcons();
     addBankExchangeCommands();
     showPromotion();
@@ -102,6 +105,7 @@ void TForm1::firstActivation()
 {
     m_viewFields = readViewFields(m_ws.programDir.file(QStringLiteral("settebl.ini")));
     m_windows.form15().setFields(&m_viewFields);
+    m_windows.form20().setFields(m_viewFields);
     workspace::Settings settings = m_setyp.read([this](const QString &book) {
         // A retry keeps the register it has read, and the documents added to it since.
         if (m_registerRead)
@@ -122,6 +126,7 @@ void TForm1::firstActivation()
     settings.supportAddress = m_ws.settings.supportAddress;
     m_ws.settings = settings;
     m_windows.form2().applyEditorColour(m_ws.settings.editorColour);
+    m_windows.form9().loadSettings();
     selectCurrentBookInPanel();
     m_firstActivation = false;
 }

@@ -79,6 +79,10 @@ public:
     void RefillBooks();
     void setBooksPanelVisible(bool visible);
 
+    // Search: the books panel's names in order, and going to a hit (mainwindow_search.cpp).
+    QStringList bookNames() const;
+    void GoToDocument(const QString &book, const QString &number);
+
     const QString &currentBook() const { return m_currentBook; }
     ViewFields &viewFields() { return m_viewFields; }
     bool firstActivationPending() const { return m_firstActivation; }
@@ -105,6 +109,7 @@ private:
     bool loadDocumentIntoEditor(int row);
     // Draws the editor's document on the quick view picture.
     void drawQuickView();
+    void connectSearchAndSettings();
     void applyIcons();
     void addBankExchangeCommands();
     // The register rows of the view's selected range, in view order.

@@ -49,6 +49,10 @@ void TForm1::connectPrintActions()
     onButton(m_form->RxSpeedButton1, &TForm1::PrintDocuments);
     onButton(m_form->RxSpeedButton9, &TForm1::PreviewDocument);
     on(m_form->N48, &TForm1::StartFormDesigner);
+    // A click redraws the quick view also on the row that is current already, and the panel shows
+    // the current document as soon as it is opened.
+    connect(m_form->StringGrid2, &QAbstractItemView::clicked, this, platform::guarded(m_ui, this, &TForm1::QuickView));
+    connect(m_form->N39, &QAction::toggled, this, platform::guarded(m_ui, [this] { QuickView(); }));
 }
 
 // The register rows of the documents selected in the view, in view order; rows without a number

@@ -30,8 +30,11 @@ void TForm1::connectRegisterActions()
         on(item, &TForm1::AddDocument);
     for (QAction *item : {m_form->N9, m_form->N61})
         on(item, &TForm1::DeleteDocument);
-    for (QAction *item : {m_form->N10, m_form->N62})
+    for (QAction *item : {m_form->N10, m_form->N62}) {
+        // The keypad's Enter as well as Return.
+        item->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
         on(item, &TForm1::EditDocument);
+    }
     for (QAction *item : {m_form->N11, m_form->N63})
         on(item, &TForm1::CreateSimilar);
     on(m_form->N33, &TForm1::FieldDialog);
@@ -60,8 +63,16 @@ void TForm1::connectRegisterActions()
     }
     sorts->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
 
-    connect(m_form->StringGrid2, &gridtable::StringGrid::currentRowChanged, this,
-            platform::guarded(m_ui, this, &TForm1::SelectDocument));
+    // Quick view follows every click on a row, also on the row already selected.
+    for (const auto rowSignal : {&gridtable::StringGrid::currentRowChanged, &gridtable::StringGrid::currentRowClicked})
+        connect(m_form->StringGrid2, rowSignal, this, platform::guarded(m_ui, this, &TForm1::SelectDocument));
+    // A row the user moves in the view keeps acting on the document it shows; the register stays.
+    m_form->StringGrid2->setUserMovable(true);
+    connect(m_form->StringGrid2, &gridtable::StringGrid::rowMoved, this, [this](int from, int to) {
+        if (from < m_viewRows.size() && to < m_viewRows.size())
+            m_viewRows.move(from, to);
+        keepSelectionShown();
+    });
     connect(m_form->StringGrid2, &gridtable::StringGrid::cellDoubleClicked, this,
             platform::guarded(m_ui, [this] { EditDocument(); }));
 }

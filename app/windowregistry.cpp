@@ -4,6 +4,9 @@
 #include "bookdialog.h"
 #include "fielddialog.h"
 #include "mainwindow.h"
+#include "searchdialog.h"
+#include "searchresults.h"
+#include "settingsdialog.h"
 
 #include "workspace/workspace.h"
 #include "editor/amountformatdialog.h"
@@ -27,6 +30,8 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
     m_form6 = std::make_unique<refdb::DatabaseWindow>(Database::PayerBanks, ws.programDir, ui);
     m_form7 = std::make_unique<refdb::DatabaseWindow>(Database::RecipientBanks, ws.programDir, ui);
     m_form8 = std::make_unique<TForm8>(ws, ui, *this);
+    m_form9 = std::make_unique<TForm9>(ws, ui, *this);
+    m_form2->setSettingsWindow(m_form9.get());
     m_form10 = std::make_unique<refdb::DatabaseWindow>(Database::Purposes, ws.programDir, ui);
     m_form11 = std::make_unique<editor::TForm11>(ws, ui);
     m_form14 = std::make_unique<refdb::TForm14>(ws.programDir, ui);
@@ -35,6 +40,8 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
     // The script host is never shown; it evaluates the computed values of print forms.
     m_mainForm2 = std::make_unique<printform::TMainForm2>(ws.locale, ui, m_form1.get());
     m_form2->setPrintWindows(*m_form5, *m_mainForm2);
+    m_form20 = std::make_unique<TForm20>(ws, ui, *this, m_form1.get());
+    m_form21 = std::make_unique<TForm21>(ui, *this, m_form1.get());
 
     // Windows created before the ones they reach learn of them now.
     m_form6->setBankDirectory(m_form14.get());

@@ -28,7 +28,10 @@ namespace app {
 
 class TForm1;
 class TForm8;
+class TForm9;
 class TForm15;
+class TForm20;
+class TForm21;
 
 class WindowRegistry
 {
@@ -47,12 +50,15 @@ public:
     refdb::DatabaseWindow &form7() const { return *m_form7; }
     printform::TForm5 &form5() const { return *m_form5; }
     TForm8 &form8() const { return *m_form8; }
+    TForm9 &form9() const { return *m_form9; }
     refdb::DatabaseWindow &form10() const { return *m_form10; }
     editor::TForm11 &form11() const { return *m_form11; }
     refdb::TForm14 &form14() const { return *m_form14; }
     TForm15 &form15() const { return *m_form15; }
     refdb::TForm18 &form18() const { return *m_form18; }
     printform::TMainForm2 &mainForm2() const { return *m_mainForm2; }
+    TForm20 &form20() const { return *m_form20; }
+    TForm21 &form21() const { return *m_form21; }
 
 private:
     // Destroyed in reverse order: the main window last.
@@ -64,12 +70,15 @@ private:
     std::unique_ptr<refdb::DatabaseWindow> m_form7;
     std::unique_ptr<printform::TForm5> m_form5;
     std::unique_ptr<TForm8> m_form8;
+    std::unique_ptr<TForm9> m_form9;
     std::unique_ptr<refdb::DatabaseWindow> m_form10;
     std::unique_ptr<editor::TForm11> m_form11;
     std::unique_ptr<refdb::TForm14> m_form14;
     std::unique_ptr<TForm15> m_form15;
     std::unique_ptr<refdb::TForm18> m_form18;
     std::unique_ptr<printform::TMainForm2> m_mainForm2;
+    std::unique_ptr<TForm20> m_form20;
+    std::unique_ptr<TForm21> m_form21;
 };
 
 } // namespace app

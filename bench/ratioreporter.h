@@ -12,8 +12,14 @@ class RatioReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            // Known by function and arguments; with repetitions the median stands for the benchmark,
+            // as a busy machine spoils single runs.
+            const benchmark::BenchmarkName &name = run.run_name;
+            const std::string key = name.function_name + (name.args.empty() ? "" : "/" + name.args);
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name == "median")
+                m_times[key] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 

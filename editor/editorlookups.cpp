@@ -10,6 +10,7 @@
 #include "refdb/taxeswindow.h"
 
 #include <QFocusEvent>
+#include <QToolButton>
 
 namespace editor {
 namespace {
@@ -67,10 +68,8 @@ void TForm2::connectLookups()
         connect(add, &QPushButton::clicked, this,
             platform::guarded(m_ui, [this, group] { AddToDatabase(group); }));
     }
-    // The tax code's button belongs to the tax row, which is built apart; it is found by its name.
-    if (auto *taxCode = m_form->page->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5")))
-        connect(taxCode, &QAbstractButton::clicked, this,
-            platform::guarded(m_ui, [this] { LoadFromDatabase(LookupGroup::TaxCode); }));
+    connect(m_form->SpeedButton5, &QToolButton::clicked, this,
+        platform::guarded(m_ui, [this] { LoadFromDatabase(LookupGroup::TaxCode); }));
     // The keys themselves are taken where they are released, also while the menu is hidden; the
     // menu's items act on the control that had the focus.
     for (QAction *item : { m_form->actionLoadFromDatabase, m_form->actionAddToDatabase })

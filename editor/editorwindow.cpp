@@ -2,6 +2,7 @@
 #include "editorwindow.h"
 
 #include "editorfields.h"
+#include "taxperioddialog.h"
 #include "ui_editorwindow.h"
 #include "requisitemarks.h"
 #include "vatdialog.h"
@@ -42,6 +43,7 @@ TForm2::TForm2(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     m_form->setupUi(this);
     m_fields = std::make_unique<Fields>(*m_form);
     m_vatDialog = std::make_unique<TForm17>(ui, ws.locale, *m_form->Edit12, *m_form->Memo6, this);
+    m_periodDialog = std::make_unique<TForm19>(ui, *m_form->Edit15, this);
     m_form->DateTimePicker1->setDisplayFormat(qtDateFormat(ws.locale));
     m_form->DateTimePicker1->setDate(QDate::currentDate());
     for (QMenu *menu : m_form->MainMenu1->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
@@ -52,6 +54,7 @@ TForm2::TForm2(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     connectFieldReactions();
     connectAmountReactions();
     createRequisiteMarks();
+    connectTaxRow();
     applyEditorColour(ws.settings.editorColour);
 }
 
@@ -77,8 +80,6 @@ void TForm2::connectCommands()
         if (!m_templateEditMode)
             close();
     });
-    // Settings and clearing the tax fields come with their own modules; their menu items stay inert
-    // until then.
 }
 
 void TForm2::setDocumentNumber(const QString &number)
@@ -134,8 +135,10 @@ void TForm2::applyInputFont()
 
 bool TForm2::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) {
         applyInputFont();
+        LayoutTaxRow();
+    }
     return QMainWindow::event(event);
 }
 

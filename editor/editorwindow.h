@@ -34,8 +34,11 @@ class TForm2;
 
 namespace editor {
 
+class CodeList;
+class HelpViewer;
 class TForm17;
 class RequisiteMarks;
+class TForm19;
 
 class TForm2 : public QMainWindow
 {
@@ -81,7 +84,7 @@ public:
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
-    // The VAT dialog, created once with the editor.
+    // The VAT dialog and the tax period composer, created once with the editor.
     TForm17 &vatDialog() const { return *m_vatDialog; }
     // The warnings on wrong requisites, checked when a field is left and on saving.
     RequisiteMarks &requisiteMarks() const { return *m_requisiteMarks; }
@@ -98,6 +101,11 @@ public:
     void PrintCopies(int copies);
     // PrepareForPrint, then the form on the running job's page as printing draws it; loads the form again.
     void DrawPdfPage(platform::Printer &printer);
+    TForm19 &periodDialog() const { return *m_periodDialog; }
+    // The help window and the settings window live in other modules; until they are set, the help
+    // buttons and the menu item "Настройка" do nothing.
+    void setHelpViewer(HelpViewer *viewer) { m_helpViewer = viewer; }
+    void setSettingsWindow(QWidget *window) { m_settingsWindow = window; }
 
     // Commands and reactions, connected through the handler guard.
     void Button2Click();   // "Печать"
@@ -115,6 +123,14 @@ public:
     // True when the window may close; asks whether to save a changed document.
     bool FormCloseQuery();
 
+    // The tax row (editortaxrow.cpp).
+    void ClearTaxFields();  // menu "Очистить " / "Классификация налоговых платежей"
+    // Loads a help topic (a path under the program directory), puts the editor below the help
+    // window and shows it.
+    void ShowHelpTopic(const QString &topic);
+    // Captions over their edits, the row and its group box as wide as the edits.
+    void LayoutTaxRow();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -130,6 +146,7 @@ private:
     QString printTitle() const;
     printform::rendering::DrawContext drawContext() const;
     printform::rendering::Margins pageMargins() const;
+    void connectTaxRow();
     void applyInputFont();
     void createRequisiteMarks();
     // The amount field cut at "="; false when it is empty.
@@ -150,6 +167,9 @@ private:
     std::unique_ptr<Fields> m_fields;
     std::unique_ptr<TForm17> m_vatDialog;
     std::unique_ptr<RequisiteMarks> m_requisiteMarks;  // goes before the fields it reads
+    std::unique_ptr<TForm19> m_periodDialog;
+    HelpViewer *m_helpViewer = nullptr;
+    QWidget *m_settingsWindow = nullptr;
     QList<QAction *> m_menuActions;
     printform::TForm5 *m_printWindow = nullptr;
     printform::ScriptHost *m_scriptHost = nullptr;

@@ -3,6 +3,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -65,6 +66,34 @@ private:
     GridTable &m_table;
 };
 
+namespace {
+
+// Moves a row, or a column, of the table one step at a time, its size with it.
+void moveLine(GridTable &table, bool column, int from, int to)
+{
+    const int step = to > from ? 1 : -1;
+    const int across = column ? table.rowCount() : table.columnCount();
+    const int size = column ? table.columnWidth(from) : table.rowHeight(from);
+    for (int at = from; at != to; at += step) {
+        for (int k = 0; k < across; ++k) {
+            if (column)
+                table.exchangeCells(at, k, at + step, k);
+            else
+                table.exchangeCells(k, at, k, at + step);
+        }
+        if (column)
+            table.setColumnWidth(at, table.columnWidth(at + step));
+        else
+            table.setRowHeight(at, table.rowHeight(at + step));
+    }
+    if (column)
+        table.setColumnWidth(to, size);
+    else
+        table.setRowHeight(to, size);
+}
+
+} // namespace
+
 StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new GridTableModel(m_table, this))
 {
     setModel(m_model);
@@ -92,6 +121,10 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new GridTa
             if (!m_refreshing && current.isValid())
                 emit currentRowChanged(current.row() + 1);
         });
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this,
+            [this](int, int from, int to) { moveByUser(Qt::Horizontal, from, to); });
+    connect(verticalHeader(), &QHeaderView::sectionMoved, this,
+            [this](int, int from, int to) { moveByUser(Qt::Vertical, from, to); });
     connect(this, &QAbstractItemView::doubleClicked, this,
         [this](const QModelIndex &index) { emit cellDoubleClicked(index.column(), index.row() + 1); });
     refresh();
@@ -175,6 +208,43 @@ int StringGrid::selectionTop() const
 int StringGrid::selectionBottom() const
 {
     return selectedRange().second;
+}
+
+void StringGrid::mousePressEvent(QMouseEvent *event)
+{
+    const int before = currentIndex().isValid() ? currentRow() : 0;
+    QTableView::mousePressEvent(event);
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid() && at.row() + 1 == before && currentRow() == before)
+        emit currentRowClicked(before);
+}
+
+void StringGrid::setUserMovable(bool movable)
+{
+    horizontalHeader()->setSectionsMovable(movable);
+    verticalHeader()->setSectionsMovable(movable);
+    // The row header holds no text: a narrow strip to take a row by.
+    verticalHeader()->setMinimumWidth(movable ? 12 : 0);
+    verticalHeader()->setVisible(movable);
+}
+
+void StringGrid::moveByUser(Qt::Orientation orientation, int fromVisual, int toVisual)
+{
+    if (m_refreshing)
+        return;
+    // The header's own order goes back to the table's: the table holds the order.
+    QHeaderView *header = orientation == Qt::Horizontal ? horizontalHeader() : verticalHeader();
+    m_refreshing = true;
+    header->moveSection(toVisual, fromVisual);
+    m_refreshing = false;
+    const bool column = orientation == Qt::Horizontal;
+    const int offset = column ? 0 : 1;
+    moveLine(m_table, column, fromVisual + offset, toVisual + offset);
+    refresh();
+    if (column)
+        emit columnMoved(fromVisual, toVisual);
+    else
+        emit rowMoved(fromVisual + 1, toVisual + 1);
 }
 
 bool StringGrid::isEditable() const

@@ -42,13 +42,25 @@ public:
 
     bool isEditable() const;
     void setEditable(bool editable);
+    // Lets the user drag rows and columns to other places (the row header is shown for it). A move
+    // changes the order in the table itself, sizes included, as the control shows it.
+    void setUserMovable(bool movable);
 
 signals:
     // The current row changed, by the user or by setCurrentRow(); refresh() emits nothing.
     void currentRowChanged(int row);
     void cellDoubleClicked(int column, int row);
+    // A click landed on the row that was current already (which changes no row).
+    void currentRowClicked(int row);
+    // The user moved a row or a column of the table from one index to another.
+    void rowMoved(int from, int to);
+    void columnMoved(int from, int to);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void moveByUser(Qt::Orientation orientation, int fromVisual, int toVisual);
     void applySizes();
     std::pair<int, int> selectedRange() const;
 

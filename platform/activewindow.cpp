@@ -4,13 +4,35 @@
 #include <QApplication>
 
 namespace platform {
+namespace {
 
-ActiveWindowKeeper::ActiveWindowKeeper() : m_previous(QApplication::activeWindow()) {}
+// The window a keeper last gave the focus back to. The window system activates it later, so a modal
+// window opened at once after another (the book dialog, then the editor) finds no active window yet.
+QPointer<QWidget> &focusGivenBack()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+bool isShown(const QWidget *window)
+{
+    return window && window->isVisible();
+}
+
+} // namespace
+
+ActiveWindowKeeper::ActiveWindowKeeper() : m_previous(QApplication::activeWindow())
+{
+    if (!isShown(m_previous))
+        m_previous = focusGivenBack();
+}
 
 ActiveWindowKeeper::~ActiveWindowKeeper()
 {
-    if (m_previous && m_previous->isVisible())
-        m_previous->activateWindow();
+    if (!isShown(m_previous))
+        return;
+    m_previous->activateWindow();
+    focusGivenBack() = m_previous;
 }
 
 } // namespace platform

@@ -120,7 +120,9 @@ LongInteger strToLongInteger(const QString &text)
         qsizetype first = digitsStart;
         while (first < pos && text.at(first) == QLatin1Char('0'))
             ++first;
-        result.digits = text.sliced(first, pos - first).toLatin1();
+        result.digits.resize(pos - first);
+        for (qsizetype i = first; i < pos; ++i)
+            result.digits[i - first] = char(text.at(i).unicode());
     }
     if (result.digits == "0" || result.digits.isEmpty()) {
         result.digits.clear();

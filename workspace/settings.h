@@ -33,6 +33,8 @@ struct Settings
     qint32 editorColour = 16776960;
     QString leftMargin = QStringLiteral("0");
     QString topMargin = QStringLiteral("0");
+    // The orientation of the printed list of documents: not stored, every run starts in portrait.
+    bool landscapeList = false;
     // The maker's addresses: not stored in setyp.ini, whose layout is fixed.
     QString webAddress = QStringLiteral("https://www.korvantis.example");
     QString supportAddress = QStringLiteral("support@korvantis.example");

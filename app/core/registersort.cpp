@@ -26,9 +26,16 @@ std::vector<std::optional<Key>> readKeys(const GridTable &reg, int column, Read 
 {
     std::vector<std::optional<Key>> keys;
     keys.reserve(std::size_t(std::max(reg.rowCount() - 1, 0)));
+    QString text; // one buffer for every cell read
     for (int r = 1; r < reg.rowCount(); ++r) {
         const QStringView cell = reg.cell(column, r);
-        keys.push_back(cell.isEmpty() ? std::nullopt : std::optional<Key>(read(cell.toString())));
+        if (cell.isEmpty()) {
+            keys.emplace_back();
+            continue;
+        }
+        text.resize(0);
+        text.append(cell);
+        keys.emplace_back(read(text));
     }
     return keys;
 }
@@ -45,11 +52,11 @@ void sortBy(GridTable &reg, int column, Key start, Read read, Beats beats)
     reg.reorderRows(rows);
 }
 
-// A greater text by its Windows-1251 codes, a prefix being smaller.
+// A greater text by its Windows-1251 codes, a prefix being smaller: byte arrays compare their
+// bytes unsigned.
 bool codesGreater(const QByteArray &a, const QByteArray &b)
 {
-    return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
-                                        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+    return a > b;
 }
 
 } // namespace

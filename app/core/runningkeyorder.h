@@ -23,7 +23,7 @@ namespace app {
 // beats(a, b): a is strictly better than b. Returns, for each position, the index of the row that
 // ends there.
 template <class Key, class Beats>
-QList<int> runningKeyOrder(const std::vector<std::optional<Key>> &keys, Key start, Beats beats)
+QList<int> runningKeyOrder(std::vector<std::optional<Key>> keys, Key start, Beats beats)
 {
     const int n = int(keys.size());
     QList<int> rows(n);
@@ -35,7 +35,8 @@ QList<int> runningKeyOrder(const std::vector<std::optional<Key>> &keys, Key star
     constexpr int kNone = -1;
     const int leaves = int(std::bit_ceil(unsigned(n)));
     std::vector<int> tree(2 * std::size_t(leaves), kNone); // a position, or kNone
-    const auto keyAt = [&](int position) -> const Key & { return *keys[std::size_t(rows[position])]; };
+    // The keys move with their rows: keys[p] is the key of the row now at position p.
+    const auto keyAt = [&](int position) -> const Key & { return *keys[std::size_t(position)]; };
     // The left one wins ties, so the first best position reaches the root.
     const auto better = [&](int left, int right) {
         if (right == kNone)
@@ -55,19 +56,17 @@ QList<int> runningKeyOrder(const std::vector<std::optional<Key>> &keys, Key star
     for (int node = leaves - 1; node >= 1; --node)
         tree[std::size_t(node)] = better(tree[2 * std::size_t(node)], tree[2 * std::size_t(node) + 1]);
 
-    Key k = std::move(start);
+    // k is start or a key at a position already passed, which no exchange moves any more.
+    const Key *k = &start;
     for (int p = 0; p < n; ++p) {
-        if (keys[std::size_t(rows[p])])
-            k = keyAt(p);
+        if (keys[std::size_t(p)])
+            k = &keyAt(p);
         const int best = tree[1];
-        int candidate = p;
-        if (best != kNone && beats(keyAt(best), k)) {
-            candidate = best;
-            k = keyAt(best);
-        }
-        if (candidate != p) {
-            std::swap(rows[p], rows[candidate]);
-            place(candidate, keys[std::size_t(rows[candidate])].has_value());
+        if (best != kNone && best != p && beats(keyAt(best), *k)) {
+            std::swap(rows[p], rows[best]);
+            std::swap(keys[std::size_t(p)], keys[std::size_t(best)]);
+            place(best, keys[std::size_t(best)].has_value());
+            k = &keyAt(p);
         }
         place(p, false);
     }

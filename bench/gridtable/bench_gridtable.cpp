@@ -1,7 +1,12 @@
-// Times reading and writing a register of 10,000 documents by 35 columns as a grid table beside merely
-// reading and writing the same file's lines, and prints the ratios (2x each) and the memory (3x the file).
+// Times reading and writing generated registers of 10,000 and 50,000 documents as grid tables beside the
+// floors: reading the file whole and decoding it (limit 3x), writing the same file's lines (limit 2x); prints
+// the memory the register takes and the peak while reading it beside the file's size (limit 3x).
+#include "bench/common/generatedregister.h"
+#include "bench/ratioreporter.h"
+
 #include "gridtable/gridtable.h"
 #include "gridtable/gridtablefile.h"
+#include "platform/cp1251.h"
 #include "platform/programdir.h"
 #include "platform/textfile.h"
 
@@ -10,202 +15,100 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "bench/ratioreporter.h"
-
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
 #include <cstdio>
 #include <fstream>
-#include <random>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int kDocuments = 10000;
-constexpr int kColumns = 35;
-constexpr double kTimeLimit = 2.0;
+constexpr double kReadLimit = 3.0;
+constexpr double kWriteLimit = 2.0;
 constexpr double kMemoryLimit = 3.0;
 
-// The texts of one payment order, block by block; one document in five pays a tax.
-class DocumentTexts {
-public:
-    QString cell(int column, int document)
-    {
-        const bool tax = document % 5 == 0;
-        const QString amount = QStringLiteral("%1-%2")
-                                   .arg(1 + m_random() % 500000)
-                                   .arg(m_random() % 100, 2, 10, QLatin1Char('0'));
-        switch (column) {
-        case 0:
-            return QString::number(document);
-        case 1:
-        case 34:
-            return date();
-        case 2:
-            return document % 3 ? u"электронно"_s : QString();
-        case 3:
-            return amount;
-        case 4:
-            return u"Сто двадцать три тысячи четыреста пятьдесят шесть рублей 78 копеек"_s;
-        case 5:
-        case 15:
-            return digits(10);
-        case 6:
-        case 16:
-            return digits(9);
-        case 7:
-            return QStringLiteral("ООО \"Ромашка-%1\"").arg(document % 40);
-        case 8:
-        case 11:
-        case 14:
-        case 18:
-            return digits(20);
-        case 9:
-            return u"ПАО СБЕРБАНК г. МОСКВА"_s;
-        case 10:
-        case 13:
-            return u"04"_s + digits(7);
-        case 12:
-            return u"АО \"АЛЬФА-БАНК\" г. МОСКВА"_s;
-        case 17:
-            return tax ? u"УФК по г. Москве\r\n(ИФНС России № 7 по г. Москве)"_s
-                       : QStringLiteral("ИП Иванов Иван Иванович %1").arg(document % 90);
-        case 19:
-            return u"01"_s;
-        case 22:
-            return u"5"_s;
-        case 25:
-            return QStringLiteral(
-                "Оплата по счёту № %1 от %2 за товары\r\nСумма %3\r\nВ том числе НДС 20%% - %4")
-                .arg(document)
-                .arg(date(), amount, amount);
-        case 26:
-            return tax ? u"01"_s : QString();
-        case 27:
-            return tax ? u"182"_s + digits(17) : QString();
-        case 28:
-            return tax ? digits(8) : QString();
-        case 29:
-            return tax ? u"ТП"_s : QString();
-        case 30:
-            return tax ? u"МС.03.2024"_s : QString();
-        case 31:
-            return tax ? u"0"_s : QString();
-        case 32:
-            return tax ? date() : QString();
-        default:
-            return QString();
-        }
-    }
-
-private:
-    QString digits(int count)
-    {
-        QString text(count, Qt::Uninitialized);
-        for (QChar &c : text)
-            c = QChar(char16_t(u'0' + m_random() % 10));
-        return text;
-    }
-    QString date()
-    {
-        return QStringLiteral("%1.%2.2024")
-            .arg(1 + m_random() % 28, 2, 10, QLatin1Char('0'))
-            .arg(1 + m_random() % 12, 2, 10, QLatin1Char('0'));
-    }
-
-    std::mt19937 m_random { 20240601 };
-};
-
-// The register file and its lines, made once.
+// A program folder with a register of that many documents, its table and its lines.
 struct Register {
     QTemporaryDir dir;
-    QString path = dir.filePath(u"Register.ptd"_s);
+    benchdata::ProgramFolder folder;
+    QString path = folder.registerPath(u"Касса"_s);
     QString copyPath = dir.filePath(u"Copy.ptd"_s);
-    QStringList lines;
     platform::ProgramDir programDir { dir.path() };
+    gridtable::GridTable table;
+    QStringList lines;
 
-    Register()
+    explicit Register(int documents) : folder(dir.path(), documents)
     {
-        DocumentTexts texts;
-        const int rows = kDocuments + 1;
-        lines << u"Ver2.1"_s << QString::number(rows) << QString::number(kColumns);
-        for (int r = 0; r < rows; ++r)
-            lines << u"24"_s;
-        for (int c = 0; c < kColumns; ++c)
-            lines << QString::number(64 + c);
-        for (int c = 0; c < kColumns; ++c) {
-            for (int r = 0; r < rows; ++r) {
-                lines << u"{@#!}"_s;
-                // A text with line breaks makes as many lines of the file.
-                lines << (r == 0 ? QString::number(c) : texts.cell(c, r)).split(u"\r\n"_s);
-                lines << u"{@#$}"_s;
-            }
-        }
-        platform::TextWriter out(path);
-        for (const QString &line : std::as_const(lines))
-            out.writeLine(line);
-        out.commit();
+        gridtable::readGridTable(table, path, programDir);
+        platform::TextReader in(path);
+        while (!in.atEnd())
+            lines.append(in.readLine());
     }
 };
 
-const Register &reg()
+const Register &reg(int documents)
 {
-    static const Register r;
-    return r;
+    static std::map<int, std::unique_ptr<Register>> registers;
+    std::unique_ptr<Register> &r = registers[documents];
+    if (!r)
+        r = std::make_unique<Register>(documents);
+    return *r;
 }
 
-const gridtable::GridTable &table()
+void BM_ReadAllDecode(benchmark::State &state)
 {
-    static const gridtable::GridTable t = [] {
-        gridtable::GridTable read;
-        gridtable::readGridTable(read, reg().path, reg().programDir);
-        return read;
-    }();
-    return t;
-}
-
-void BM_ReadLines(benchmark::State &state)
-{
+    const Register &r = reg(int(state.range(0)));
     for (auto _ : state) {
-        platform::TextReader in(reg().path);
-        while (!in.atEnd())
-            benchmark::DoNotOptimize(in.readLine());
+        QFile file(r.path);
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("no register");
+        benchmark::DoNotOptimize(platform::cp1251::decode(file.readAll()));
     }
 }
-BENCHMARK(BM_ReadLines)->Unit(benchmark::kMillisecond);
 
 void BM_ReadGridTable(benchmark::State &state)
 {
+    const Register &r = reg(int(state.range(0)));
     for (auto _ : state) {
         gridtable::GridTable t;
-        gridtable::readGridTable(t, reg().path, reg().programDir);
+        gridtable::readGridTable(t, r.path, r.programDir);
         benchmark::DoNotOptimize(t);
     }
 }
-BENCHMARK(BM_ReadGridTable)->Unit(benchmark::kMillisecond);
 
 void BM_WriteLines(benchmark::State &state)
 {
+    const Register &r = reg(int(state.range(0)));
     for (auto _ : state) {
-        platform::TextWriter out(reg().copyPath);
-        for (const QString &line : reg().lines)
+        platform::TextWriter out(r.copyPath);
+        for (const QString &line : r.lines)
             out.writeLine(line);
         out.commit();
     }
 }
-BENCHMARK(BM_WriteLines)->Unit(benchmark::kMillisecond);
 
 void BM_WriteGridTable(benchmark::State &state)
 {
-    table();
+    const Register &r = reg(int(state.range(0)));
     for (auto _ : state)
-        gridtable::writeGridTable(table(), reg().copyPath);
+        gridtable::writeGridTable(r.table, r.copyPath);
 }
-BENCHMARK(BM_WriteGridTable)->Unit(benchmark::kMillisecond);
+
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(benchdata::kSmallBook)->Arg(benchdata::kLargeBook)->Unit(benchmark::kMillisecond);
+    b->Repetitions(3)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_ReadAllDecode)->Apply(sizes);
+BENCHMARK(BM_ReadGridTable)->Apply(sizes);
+BENCHMARK(BM_WriteLines)->Apply(sizes);
+BENCHMARK(BM_WriteGridTable)->Apply(sizes);
 
 double heapBytes()
 {
@@ -239,39 +142,47 @@ template <typename F> double peakDuring(F f)
     return peakBytes() - before;
 }
 
-void printMemory()
+void printMemory(int documents)
 {
-    const double fileSize = double(QFileInfo(reg().path).size());
+    const Register &r = reg(documents);
+    const double fileSize = double(QFileInfo(r.path).size());
     const double mb = 1024.0 * 1024.0;
     double tableBytes = 0;
-    const double peakTable = peakDuring([&] {
+    const double peak = peakDuring([&] {
         gridtable::GridTable t;
         const double before = heapBytes();
-        gridtable::readGridTable(t, reg().path, reg().programDir);
+        gridtable::readGridTable(t, r.path, r.programDir);
         tableBytes = heapBytes() - before;
     });
-    const double peakLines = peakDuring([] {
-        platform::TextReader in(reg().path);
-        while (!in.atEnd())
-            benchmark::DoNotOptimize(in.readLine());
-    });
     const double ratio = tableBytes / fileSize;
-    std::printf("register file: %d documents by %d columns, %.1f MB\n", kDocuments, kColumns, fileSize / mb);
-    std::printf("grid table in memory: %.1f MB = %.2fx the file (limit %.0fx: %s)\n", tableBytes / mb, ratio,
+    const double peakRatio = peak / fileSize;
+    std::printf("register file: %d documents by %d columns, %.1f MB\n", documents, r.table.columnCount(),
+        fileSize / mb);
+    std::printf("  grid table in memory: %.1f MB = %.2fx the file (limit %.0fx: %s)\n", tableBytes / mb, ratio,
         kMemoryLimit, ratio <= kMemoryLimit ? "within" : "OUTSIDE");
-    std::printf("peak memory while reading: grid table %.1f MB, lines alone %.1f MB\n", peakTable / mb,
-        peakLines / mb);
+    std::printf("  peak memory while reading it: %.1f MB = %.2fx the file (limit %.0fx: %s)\n", peak / mb,
+        peakRatio, kMemoryLimit, peakRatio <= kMemoryLimit ? "within" : "OUTSIDE");
+}
+
+std::string at(const char *benchmark, int documents)
+{
+    return std::string(benchmark) + "/" + std::to_string(documents);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    reg();
-    printMemory();
+    for (const int documents : {benchdata::kSmallBook, benchdata::kLargeBook})
+        printMemory(documents);
     RatioReporter reporter;
     runBenchmarks(argc, argv, reporter);
-    reporter.printRatio("reading", "BM_ReadGridTable", "BM_ReadLines", kTimeLimit);
-    reporter.printRatio("writing", "BM_WriteGridTable", "BM_WriteLines", kTimeLimit);
+    for (const int documents : {benchdata::kSmallBook, benchdata::kLargeBook}) {
+        const std::string books = std::to_string(documents) + " documents";
+        reporter.printRatio(("reading, " + books).c_str(), at("BM_ReadGridTable", documents),
+            at("BM_ReadAllDecode", documents), kReadLimit);
+        reporter.printRatio(("writing, " + books).c_str(), at("BM_WriteGridTable", documents),
+            at("BM_WriteLines", documents), kWriteLimit);
+    }
     return 0;
 }

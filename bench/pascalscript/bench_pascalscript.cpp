@@ -1,5 +1,6 @@
 // Times one evaluation of a computed value (compile and run its script) against Lua 5.4 loading and
-// running the same one-line chunk, and prints the ratio (floor 2x).
+// running the same one-line chunk, and prints the ratio (floor 2x); and times 400,000 appends to a
+// string against 40,000, whose ratio stays near 10 while appending is amortised.
 #include "pascalscript/engine.h"
 
 #include "bench/ratioreporter.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr double kFloor = 2.0;
+// Ten times the appends, ten times the time, with room for the cache.
+constexpr double kAppendsFloor = 15.0;
 
 // Ten terms, some of them object texts already put in place of their names, and a function call.
 const char *const kExpression = "1250.5+340*2-15.75/3+Abs(-12)+100.25*1.2+7+8.5-3*4+60/5+0.5 ";
@@ -49,6 +52,22 @@ void BM_PascalScript(benchmark::State &state)
 }
 BENCHMARK(BM_PascalScript)->Unit(benchmark::kMicrosecond);
 
+// Runs `s := s + 'x'` the given number of times.
+void BM_Appends(benchmark::State &state)
+{
+    const QString source = QStringLiteral("var i: Integer; s: String; begin for i := 1 to %1 do s := s + 'x'; end.")
+                               .arg(state.range(0));
+    const pascalscript::CompileResult compiled = pascalscript::compile(source);
+    Host host;
+    for (auto _ : state) {
+        pascalscript::Executor executor(host);
+        QString error;
+        if (!compiled.success || !executor.load(compiled.program, &error) || !executor.run().success)
+            state.SkipWithError("the script failed");
+    }
+}
+BENCHMARK(BM_Appends)->Arg(40'000)->Arg(400'000)->Unit(benchmark::kMillisecond);
+
 double g_luaResult = 0;
 
 int luaSetvars(lua_State *lua)
@@ -80,5 +99,6 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     runBenchmarks(argc, argv, reporter);
     reporter.printRatio("pascalscript beside Lua 5.4 per evaluation", "BM_PascalScript", "BM_Lua", kFloor);
+    reporter.printRatio("400,000 appends beside 40,000", "BM_Appends/400000", "BM_Appends/40000", kAppendsFloor);
     return 0;
 }

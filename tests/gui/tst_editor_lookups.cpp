@@ -144,8 +144,8 @@ private slots:
     void theTaxLookupFillsThePurposeWhenTicked_data()
     {
         QTest::addColumn<bool>("ticked");
-        QTest::newRow("unticked") << false;
-        QTest::newRow("ticked") << true;
+        QTest::newRow("unticked, F4 in the code") << false;
+        QTest::newRow("ticked, the code's button") << true;
     }
     void theTaxLookupFillsThePurposeWhenTicked()
     {
@@ -157,7 +157,11 @@ private slots:
             gridOf(window)->setCurrentRow(1);
             click(window, "Button5");
         });
-        pressAndRelease(edit(editor, "Edit22"), Qt::Key_F4);
+        if (ticked)
+            click(&editor, "SpeedButton5");
+        else
+            pressAndRelease(edit(editor, "Edit22"), Qt::Key_F4);
+        QCOMPARE(m_program->shell.ui.scriptedWindows.shownNames(), QStringList { u"TForm18"_s });
         QCOMPARE(edit(editor, "Edit22")->text(), u"18201061201010000510"_s);
         QCOMPARE(
             memo(editor, "Memo6")->text(), ticked ? u"Единый налоговый платеж"_s : u"Оплата\r\nпо счёту"_s);

@@ -148,8 +148,10 @@ private slots:
         shell.startWithDocuments(documents(2));
         shell.main().show();
         trigger(&shell.main(), "N39");
+        // Opening the panel draws the current document.
         auto *image = child<QLabel>(&shell.main(), "Image1");
-        QVERIFY(image->pixmap().isNull());
+        QVERIFY(!image->pixmap().isNull());
+        image->setPixmap(QPixmap());
         shell.grid().setCurrentRow(2);
         QCOMPARE(shell.errors(), QStringList());
         const QImage picture = image->pixmap().toImage();
@@ -157,6 +159,12 @@ private slots:
         // The OKUD box of the default form: its top line at y = 10 mm, x from 185 to 200 mm.
         QCOMPARE(picture.pixel(qRound(190 * 3 * 1.5), qRound(10 * 3 * 1.5)), 0xff000000);
         QCOMPARE(shell.ws->printForm.objects().at(0).X, 60);
+
+        // A click on the current row draws it again, over what is there.
+        image->setPixmap(QPixmap());
+        QAbstractItemView &grid = shell.grid();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 1)).center());
+        QVERIFY(!image->pixmap().isNull());
     }
 
     void savesTheSelectedDocumentsAsOnePdf()
@@ -178,6 +186,30 @@ private slots:
             QVERIFY2(content.contains(u"Получатель %1"_s.arg(i)), qPrintable(content));
         QVERIFY(content.contains(u"05.03.2003"_s));
         QVERIFY(shell.ui.recordingPrinter.jobs().isEmpty());
+    }
+
+    void editorAsksBeforeReplacingAPdf()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(documents(1));
+        const QString path = shell.path(u"N 1.pdf"_s);
+        shell.writeLines(u"N 1.pdf"_s, {u"earlier"_s});
+        shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            shell.ui.scriptedDialogs.saveFiles.enqueue(path);
+            shell.ui.scriptedBoxes.enqueueAnswer(platform::mrNo);
+            trigger(editor, "actionSavePdf");
+            QCOMPARE(shell.lines(u"N 1.pdf"_s), QStringList{u"earlier"_s});
+            shell.ui.scriptedDialogs.saveFiles.enqueue(path);
+            shell.ui.scriptedBoxes.enqueueAnswer(platform::mrYes);
+            trigger(editor, "actionSavePdf");
+            trigger(editor, "Button17");
+        });
+        click(&shell.main(), "RxSpeedButton3");
+        QCOMPARE(shell.errors(), (QStringList(2, u"Файл \"%1\" уже существует. Заменить его?"_s.arg(path))));
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+        QVERIFY(!shell.ws->editorFlags.modified);
     }
 
     void formDesignerGetsAFreshCopyEachTime()

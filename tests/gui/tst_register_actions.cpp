@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 
 using namespace shelltest;
@@ -43,6 +44,75 @@ private slots:
         QCOMPARE(shell.registerColumn(u"Получатель"_s).value(3), u"Бета"_s);
         QCOMPARE(shell.registerColumn(u"№"_s).value(3), u"000004"_s);
         QCOMPARE(shell.errors(), QStringList());
+    }
+
+    void editsWithReturnAndTheKeypadsEnter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void editsWithReturnAndTheKeypadsEnter()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        shell.activate();
+        shell.grid().setFocus();
+        shell.grid().setCurrentRow(1);
+        shell.ui.scriptedWindows.enqueue(platform::ScriptedModalRunner::closeWith(platform::mrCancel));
+        QTest::keyClick(&shell.grid(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(shell.ui.scriptedWindows.shownNames(), (QStringList{u"TForm8"_s, u"TForm2"_s}));
+    }
+
+    // The user moves view rows and columns: the view changes, the register does not, and a moved
+    // row still acts on the document it shows.
+    void movesViewRowsAndColumns()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        const QStringList numbers = shell.registerColumn(u"№"_s);
+        gridtable::StringGrid &view = shell.grid();
+        QVERIFY(view.verticalHeader()->isVisible() && view.verticalHeader()->sectionsMovable());
+        QVERIFY(view.horizontalHeader()->sectionsMovable());
+        QCOMPARE(view.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+        QCOMPARE(view.verticalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+        view.setCurrentRow(3);
+        view.verticalHeader()->moveSection(0, 2);
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000003"_s, u"000004"_s, u"000005"_s}));
+        QCOMPARE(view.currentRow(), 2);
+        view.setCurrentRow(3);
+        QCOMPARE(shell.ws->registerRow, 1);
+        const QString first = view.table().cell(0, 0).toString();
+        view.horizontalHeader()->moveSection(0, 1);
+        QCOMPARE(view.table().cell(1, 0).toString(), first);
+        QCOMPARE(shell.registerColumn(u"№"_s), numbers);
+        QCOMPARE(shell.ws->registerTable.cell(0, 0), u"№"_s);
+        shell.ui.scriptedWindows.enqueue([](QWidget *editor) {
+            QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), u"000005"_s);
+            trigger(editor, "Button17");
+        });
+        click(&shell.main(), "RxSpeedButton3");
+        QCOMPARE(shell.ui.scriptedWindows.pending(), 0);
+    }
+
+    // A click on the row already selected draws its document again.
+    void aClickOnTheSelectedRowRunsTheQuickView()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        shell.activate();
+        trigger(&shell.main(), "N39");
+        gridtable::StringGrid &view = shell.grid();
+        const QPoint row1 = view.visualRect(view.model()->index(0, 0)).center();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, row1);
+        QLineEdit *number = child<QLineEdit>(&shell.editorWindow(), "Edit1");
+        QCOMPARE(number->text(), u"000005"_s);
+        number->setText(u"x"_s);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, row1);
+        QCOMPARE(number->text(), u"000005"_s);
     }
 
     void similarTakesANewRowAndAsksNothing()

@@ -3,6 +3,7 @@
 #include "shellfixture.h"
 
 #include "platform/qtmessageboxes.h"
+#include "platform/qtmodal.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,19 +17,22 @@ namespace {
 const QList<QStringList> kThree = {{u"000005"_s, u"05.02.2003"_s}, {u"000003"_s, u"32.13.2003"_s},
                                    {u"000004"_s, u"01.01.2003"_s}};
 
-// Real message boxes over the scripted windows and dialogs: a box takes the focus and hands it back.
+// Real message boxes (and, when asked, real modal windows) over the scripted seams: they take the
+// focus and hand it back.
 struct RealBoxes
 {
     platform::QtMessageBoxes boxes;
+    platform::QtModalRunner windows;
     platform::Ui ui;
-    explicit RealBoxes(platform::ScriptedUi &scripted)
-        : ui(scripted.scriptedWindows, boxes, scripted.scriptedDialogs, scripted.scriptedShell,
-             scripted.recordingPrinter)
+    explicit RealBoxes(platform::ScriptedUi &scripted, bool realWindows = false)
+        : ui(realWindows ? static_cast<platform::ModalRunner &>(windows) : scripted.scriptedWindows, boxes,
+             scripted.scriptedDialogs, scripted.scriptedShell, scripted.recordingPrinter)
     {
     }
 };
 
-// Presses the default button of every message box once it has become the active window, as a user does.
+// Answers every message box with its default button once it has become the active window, as a
+// user does; a book dialog is answered with the name "Касса" and "Да", the editor is closed.
 class BoxCloser : public QObject
 {
 public:
@@ -38,11 +42,28 @@ public:
 protected:
     void timerEvent(QTimerEvent *) override
     {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeWindow())) {
-            texts << box->text();
-            box->defaultButton()->click();
-        }
+        QWidget *active = QApplication::activeWindow();
+        if (!active || m_answering)
+            return;
+        // Answered outside the timer event, which does not fire again while a box it opened is up.
+        m_answering = true;
+        QMetaObject::invokeMethod(this, [this, active] {
+            if (auto *box = qobject_cast<QMessageBox *>(active)) {
+                texts << box->text();
+                box->defaultButton()->click();
+            } else if (active->objectName() == u"TForm8"_s) {
+                child<QLineEdit>(active, "Edit1")->setText(u"Касса"_s);
+                click(active, "Button1");
+            } else if (active->objectName() == u"TForm2"_s) {
+                m_answering = false;
+                active->close();
+            }
+            m_answering = false;
+        }, Qt::QueuedConnection);
     }
+
+private:
+    bool m_answering = false;
 };
 
 // Lets the main window take the focus back after a box has closed.
@@ -111,6 +132,22 @@ private slots:
         settle(shell);
         QCOMPARE(closer.texts, QStringList{u"'x' is not a valid integer value"_s});
         QVERIFY(shell.main().firstActivationPending());
+        shell.stop();
+    }
+
+    // Adding a document with no book shows the book dialog, then the editor; when the editor
+    // closes, the keyboard works in the main window again.
+    void theMainWindowHasTheFocusAfterTheBookDialogAndTheEditor()
+    {
+        ShellFixture shell;
+        RealBoxes real(shell.ui, true);
+        shell.start(real.ui);
+        shell.activate();
+        BoxCloser closer;
+        click(&shell.main(), "RxSpeedButton2");
+        QCOMPARE(shell.main().currentBook(), u"Касса"_s);
+        QTRY_COMPARE(QApplication::activeWindow(), &shell.main());
+        QVERIFY(shell.main().isAncestorOf(QApplication::focusWidget()));
         shell.stop();
     }
 };

@@ -1,14 +1,18 @@
 // Drawing print forms: text cells, their lines and text box, tables, pictures, page and factor scaling.
 #include "tests/errorof.h"
+#include "platform/locale.h"
+#include "platform/pdfprinter.h"
 #include "platform/recordingprinter.h"
 #include "printform/drawform.h"
 #include "printform/geometryscale.h"
 #include "printform/picture.h"
 #include "printform/printform.h"
 #include "printform/printing.h"
+#include "printform/scripthost.h"
 #include "printform/textbox.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -54,6 +58,54 @@ Tobects textCell(int x, int y, int width, int height, const QList<TVars> &extra 
     o.Props += extra;
     return o;
 }
+
+// A table at (x, y), two columns and one row, sized by its properties.
+Tobects table(int x, int y, const QList<TVars> &sizes)
+{
+    Tobects o = textCell(x, y, 1, 1, QList<TVars>{{u"ColCount"_s, u"2"_s}, {u"RowCount"_s, u"1"_s}} + sizes);
+    o.Kind = u"Tab"_s;
+    return o;
+}
+
+// A cell of the table that is object 0, parentX form units from its left edge.
+Tobects tableCell(int parentX, int width, int height)
+{
+    Tobects o = textCell(0, 0, width, height);
+    for (TVars &prop : o.Props) {
+        if (prop.Name == u"Parent")
+            prop.Value = u"0"_s;
+        else if (prop.Name == u"ParentX")
+            prop.Value = QString::number(parentX);
+    }
+    return o;
+}
+
+// A script host that counts its runs; scripts see every global as nil.
+class CountingHost : public ScriptHost {
+public:
+    CountingHost() : ScriptHost(m_locale) {}
+    void showMessage(const QString &) override {}
+    QString readln(const QString &) override { return QString(); }
+
+    int runs = 0;
+
+protected:
+    pascalscript::HostObject &messagePane() override { return m_pane; }
+    pascalscript::HostObject *globalObject(pascalscript::GlobalObject) override { return nullptr; }
+
+private:
+    class Pane : public pascalscript::HostObject {
+    public:
+        explicit Pane(int &runs) : m_runs(runs) {}
+        void addLine(const QString &) override {}
+        void clearLines() override { ++m_runs; }
+
+    private:
+        int &m_runs;
+    };
+    platform::Locale m_locale;
+    Pane m_pane{runs};
+};
 
 PrintForm formOf(const QList<Tobects> &objects)
 {
@@ -222,18 +274,12 @@ private slots:
 
     void parentsAndTablesScaleWithTheGeometry()
     {
-        Tobects table = textCell(10, 20, 1, 1,
-                                 {{u"ColCount"_s, u"2"_s},
-                                  {u"RowCount"_s, u"1"_s},
-                                  {u"ColWidth[0]"_s, u"10"_s},
-                                  {u"ColWidth[1]"_s, u"30"_s},
-                                  {u"ColWidth[2]"_s, u"40"_s},
-                                  {u"RowHeight[0]"_s, u"20"_s}});
-        table.Kind = u"Tab"_s;
-        Tobects cell = textCell(0, 0, 30, 20, {{u"ParentX"_s, u"10"_s}, {u"ParentY"_s, u"0"_s}});
-        cell.Props.removeIf([](const TVars &p) { return p.Name == u"Parent"; });
-        cell.Props.append({u"Parent"_s, u"0"_s});
-        PrintForm form = formOf({table, cell});
+        const Tobects frame = table(10, 20,
+                                    {{u"ColWidth[0]"_s, u"10"_s},
+                                     {u"ColWidth[1]"_s, u"30"_s},
+                                     {u"ColWidth[2]"_s, u"40"_s},
+                                     {u"RowHeight[0]"_s, u"20"_s}});
+        PrintForm form = formOf({frame, tableCell(10, 30, 20)});
         QImage image = whiteImage();
         QPainter painter(&image);
         ScaleAndDraw(painter, form, {}, 2, 2);
@@ -247,21 +293,10 @@ private slots:
 
     void tableColumnsFitTheirCells()
     {
-        Tobects table = textCell(0, 0, 1, 1,
-                                 {{u"ColCount"_s, u"2"_s},
-                                  {u"RowCount"_s, u"1"_s},
-                                  {u"ColWidth[1]"_s, u"30"_s},
-                                  {u"ColWidth[2]"_s, u"40"_s},
-                                  {u"RowHeight[0]"_s, u"20"_s}});
-        table.Kind = u"Tab"_s;
-        const auto child = [](int x, int width, int height) {
-            Tobects c = textCell(0, 0, width, height, {{u"ParentX"_s, QString::number(x)}, {u"ParentY"_s, u"0"_s}});
-            c.Props.removeIf([](const TVars &p) { return p.Name == u"Parent"; });
-            c.Props.append({u"Parent"_s, u"0"_s});
-            return c;
-        };
+        const Tobects frame =
+            table(0, 0, {{u"ColWidth[1]"_s, u"30"_s}, {u"ColWidth[2]"_s, u"40"_s}, {u"RowHeight[0]"_s, u"20"_s}});
         // Column 0 is missing (-1), so column 1 spans -1 to 29 and column 2 from 29 to 69.
-        PrintForm form = formOf({table, child(0, 50, 25), child(29, 40, 20)});
+        PrintForm form = formOf({frame, tableCell(0, 50, 25), tableCell(29, 40, 20)});
         drawn(form);
         QCOMPARE(form.GetProp(0, u"ColWidth[1]"_s), u"50"_s);
         QCOMPARE(form.GetProp(0, u"RowHeight[0]"_s), u"25"_s);
@@ -313,6 +348,20 @@ private slots:
         }
     }
 
+    void everyCopyEvaluatesTheComputedValues()
+    {
+        platform::RecordingPrinter printer;
+        Tobects sum = textCell(0, 0, 300, 60);
+        sum.Name = u"Sum"_s;
+        sum.Props.append({u"function"_s, u"2 + 3"_s});
+        PrintForm form = formOf({sum});
+        CountingHost host;
+        rendering::PrintForm(printer, form, {&host, QString(), {}}, {}, 3);
+        QCOMPARE(printer.jobs().size(), 3);
+        QCOMPARE(host.runs, 3);
+        QCOMPARE(form.objects().at(0).Text, u"5"_s);
+    }
+
     void aMarginThatIsNoNumberStopsEverything()
     {
         QCOMPARE(errorOf([] { readMargins(u"1,5"_s, u"0"_s); }), u"'1,5' is not a valid integer value"_s);
@@ -331,6 +380,27 @@ private slots:
         QCOMPARE(printer.jobs().size(), 0);
         QCOMPARE(printer.abortedJobs(), 1);
         QVERIFY(!printer.printing());
+    }
+
+    void aFailedPdfLeavesTheEarlierFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"N 1.pdf"_s);
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+        earlier.close();
+        Tobects picture = textCell(0, 0, 10, 10);
+        picture.Kind = u"TImage"_s;
+        picture.Text = u"logo.gif"_s;
+        PrintForm form = formOf({picture});
+        platform::PdfPrinter pdf(path);
+        pdf.beginJob();
+        QCOMPARE(errorOf([&] { rendering::DrawOnPage(pdf, form, {}, {}); }), u"Unknown picture file extension (.gif)"_s);
+        pdf.abortJob();
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"N 1.pdf"_s});
     }
 
     void picturesOfEveryKind_data()

@@ -1,0 +1,51 @@
+// The search query: documents whose marked fields contain a text, in the current book or in all books.
+#pragma once
+
+#include "gridtable/gridtable.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace platform {
+class ProgramDir;
+}
+
+namespace app {
+
+class Books;
+
+// One hit: the book and the number (register column 0) of the document found.
+struct SearchHit
+{
+    QString book;
+    QString number;
+    bool operator==(const SearchHit &) const = default;
+};
+
+// What the query looks for: the text, matched with case anywhere in a cell (an empty text matches
+// nothing), and one mark per register column.
+struct SearchQuery
+{
+    QString text;
+    QList<bool> marks;
+};
+
+// Appends one hit for every marked column of a record row that contains the text, column by
+// column and within a column row by row, so a document may be listed more than once. Throws
+// "List index out of bounds (c)" at the first column c that has no mark.
+void searchRegister(const gridtable::GridTable &reg, const QString &book, const SearchQuery &query,
+                    QList<SearchHit> &hits);
+
+// Called for a book whose register cannot be read, with the run time's message.
+using SkippedBook = std::function<void(const QString &book, const QString &message)>;
+
+// Reads each named book's register file into scratch, as last saved (an old layout converted),
+// and searches it; a book that cannot be read is reported and skipped. Any other error stops the
+// search.
+QList<SearchHit> searchBooks(const Books &books, const QStringList &names, const platform::ProgramDir &dir,
+                             const SearchQuery &query, gridtable::GridTable &scratch, const SkippedBook &skipped);
+
+} // namespace app

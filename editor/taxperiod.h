@@ -1,0 +1,28 @@
+// The tax period of field 107 composed from the choices of the period composer.
+#pragma once
+
+#include <QString>
+
+namespace editor {
+
+// The composer's radios and lists; an index is the list's selected item, -1 for none.
+struct TaxPeriodChoice
+{
+    bool decade = false;
+    bool month = false;
+    bool quarter = false;
+    bool halfYear = false;
+    bool year = false;
+    int decadeIndex = 0;       // "01" to "03"
+    int decadeMonthIndex = 0;  // "01 Январь" to "12 Декабрь"
+    int monthIndex = -1;
+    int quarterIndex = 0;
+    int halfYearIndex = 0;
+    int yearValue = 0;
+};
+
+// "Д1.01.2006", "МС.03.2006", "КВ.02.2006", "ПЛ.01.2006" or "ГД.00.2006"; each checked kind, in
+// this order, replaces the text before it, and none gives "". No month chosen gives "МС.00.…".
+QString composeTaxPeriod(const TaxPeriodChoice &choice);
+
+} // namespace editor

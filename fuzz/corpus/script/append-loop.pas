@@ -1,0 +1,1 @@
+var i: Integer; s: String; begin for i := 1 to 400000 do s := s + 'x'; end.

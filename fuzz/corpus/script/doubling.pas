@@ -1,0 +1,1 @@
+var s: String; begin s := 'x'; while true do s := s + s; end.

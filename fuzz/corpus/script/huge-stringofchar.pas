@@ -1,0 +1,1 @@
+Var y:Extended; s: String; begin s := StringOfChar('x', 2147483647); y:=Length(s); SetVars(y); end.

@@ -1,0 +1,1 @@
+var s: String; begin s := 'x'; while true do Insert(s, s, 1); end.

@@ -1,0 +1,1 @@
+var i: Integer; begin for i := 1 to 20000 do Memo1.Lines.Add(IntToStr(i)); end.

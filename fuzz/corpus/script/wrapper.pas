@@ -1,0 +1,1 @@
+Var y:Extended; begin y:=1250.5+340*2-15.75/3+Abs(-12) ; SetVars(y); end.
