@@ -11,6 +11,7 @@
 #include "app/core/registerview.h"
 #include "workspace/workspace.h"
 #include "gridtable/gridtablefile.h"
+#include "auxiliary/firststartguide.h"
 #include "editor/editorwindow.h"
 #include "platform/filecopy.h"
 #include "platform/guard.h"
@@ -47,6 +48,8 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectBookActions();
     connectViewToggles();
     connectDatabaseMenu();
+    connectHelpActions();
+    connectReportActions();
     connectPrintActions();
     connectSearchAndSettings();
     applyIcons();
@@ -71,9 +74,11 @@ bool TForm1::event(QEvent *event)
     if (event->type() == QEvent::WindowDeactivate) {
         // Only focus coming back from another window of the program (a dialog or form) activates
         // the main window: not from another program (no active window), nor from a message box,
-        // the error box of the handler guard included.
+        // the error box of the handler guard included, nor from a window that stands beside it
+        // without taking the focus (the first-start guide).
         const QWidget *next = QApplication::activeWindow();
-        m_leftForProgramWindow = next != nullptr && !qobject_cast<const QMessageBox *>(next);
+        m_leftForProgramWindow = next != nullptr && !qobject_cast<const QMessageBox *>(next)
+                                 && !next->testAttribute(Qt::WA_ShowWithoutActivating);
     } else if (event->type() == QEvent::WindowActivate && std::exchange(m_leftForProgramWindow, false)) {
         platform::runGuarded(m_ui, [this] { FormActivate(); });
     }
@@ -94,7 +99,8 @@ void TForm1::FormActivate()
     QStringList aliases;
     for (const printform::Tar &block : m_ws.printForm.blocks())
         aliases.append(block.Alias);
-    const bool renamed = nameColumns(m_ws.registerTable, aliases);
+    // The names of the new-year transition stand through the activation its dialog causes.
+    const bool renamed = !std::exchange(m_keepColumnNames, false) && nameColumns(m_ws.registerTable, aliases);
     // After an action that rebuilt the view as its window closed (the editor, a dialog), the
     // activation that follows would only build the same view again.
     if (first || renamed || !m_viewCurrent)
@@ -118,8 +124,10 @@ void TForm1::firstActivation()
                 m_registerRead = m_currentBook == book;
                 throw;
             }
-        } else
+        } else {
             gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
+            m_windows.form12().show();
+        }
         m_registerRead = true;
     });
     settings.webAddress = m_ws.settings.webAddress;

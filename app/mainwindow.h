@@ -14,6 +14,10 @@
 
 class QMenu;
 
+namespace auxiliary {
+struct Demonstration;
+}
+
 namespace platform {
 class Ui;
 }
@@ -70,6 +74,13 @@ public:
     void ExportToBank(bankexchange::Encoding encoding);
     void ImportFromBank();
 
+    // The list of documents: its preview and printing, the report window ("Редактор списка
+    // платежных поручений") and the report handed to Word (F5).
+    void ListPreview();
+    void ListPrint();
+    void ReportEditor();
+    void ReportToWord();
+
     // Book actions.
     void CreateBook();
     void EditBookRecord();
@@ -79,6 +90,10 @@ public:
     void RefillBooks();
     void setBooksPanelVisible(bool visible);
 
+    // What the first-start guide walks the pointer to and presses: "Создать новую книгу " and
+    // "Добавить новый документ".
+    auxiliary::Demonstration newBookDemonstration();
+    auxiliary::Demonstration addDocumentDemonstration();
     // Search: the books panel's names in order, and going to a hit (mainwindow_search.cpp).
     QStringList bookNames() const;
     void GoToDocument(const QString &book, const QString &number);
@@ -102,6 +117,12 @@ private:
     void connectDatabaseMenu();
     // The five databases the editor fills while their windows are hidden, to their files.
     void saveReferenceDatabases();
+    void connectHelpActions();
+    void connectReportActions();
+    // Fits the view's rows to their texts for the list and returns the letter height used; the
+    // reset gives every row that height + 10 and shows the view anew.
+    int fitListRows();
+    void resetListRows(int letterHeight);
     void connectPrintActions();
     QList<int> selectedDocuments() const;
     // RowToBlocks and LoadFieldsFromForm for the register row, the modified flag cleared; false
@@ -147,6 +168,7 @@ private:
     bool m_registerRead = false;  // the first activation has read the book's or the empty register
     // The view is what a rebuild would make of the register now, so an activation need not rebuild it.
     bool m_viewCurrent = false;
+    bool m_keepColumnNames = false;  // the new-year transition has just named the columns
     bool m_similarMode = false;
     bool m_leftForProgramWindow = true;  // the start counts as focus coming from the program
     bool m_requestsQueued = false;

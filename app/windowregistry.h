@@ -19,6 +19,14 @@ class DatabaseWindow;
 class TForm14;
 class TForm18;
 }
+namespace reports {
+class TForm25;
+}
+namespace auxiliary {
+class TForm12;
+class TForm13;
+class TForm16;
+}
 
 namespace workspace {
 class Workspace;
@@ -26,6 +34,7 @@ class Workspace;
 
 namespace app {
 
+class EditorHelp;
 class TForm1;
 class TForm8;
 class TForm9;
@@ -53,12 +62,16 @@ public:
     TForm9 &form9() const { return *m_form9; }
     refdb::DatabaseWindow &form10() const { return *m_form10; }
     editor::TForm11 &form11() const { return *m_form11; }
+    auxiliary::TForm12 &form12() const { return *m_form12; }
+    auxiliary::TForm13 &form13() const { return *m_form13; }
     refdb::TForm14 &form14() const { return *m_form14; }
     TForm15 &form15() const { return *m_form15; }
+    auxiliary::TForm16 &form16() const { return *m_form16; }
     refdb::TForm18 &form18() const { return *m_form18; }
     printform::TMainForm2 &mainForm2() const { return *m_mainForm2; }
     TForm20 &form20() const { return *m_form20; }
     TForm21 &form21() const { return *m_form21; }
+    reports::TForm25 &form25() const { return *m_form25; }
 
 private:
     // Destroyed in reverse order: the main window last.
@@ -73,12 +86,17 @@ private:
     std::unique_ptr<TForm9> m_form9;
     std::unique_ptr<refdb::DatabaseWindow> m_form10;
     std::unique_ptr<editor::TForm11> m_form11;
+    std::unique_ptr<auxiliary::TForm12> m_form12;
+    std::unique_ptr<auxiliary::TForm13> m_form13;
     std::unique_ptr<refdb::TForm14> m_form14;
     std::unique_ptr<TForm15> m_form15;
+    std::unique_ptr<auxiliary::TForm16> m_form16;
+    std::unique_ptr<EditorHelp> m_editorHelp;  // the help viewer as the editor sees it
     std::unique_ptr<refdb::TForm18> m_form18;
     std::unique_ptr<printform::TMainForm2> m_mainForm2;
     std::unique_ptr<TForm20> m_form20;
     std::unique_ptr<TForm21> m_form21;
+    std::unique_ptr<reports::TForm25> m_form25;
 };
 
 } // namespace app

@@ -2,6 +2,7 @@
 // templates.
 #include "refdbfixture.h"
 
+#include "auxiliary/firststartguide.h"
 #include "platform/memo.h"
 
 #include <QCheckBox>
@@ -139,6 +140,15 @@ private slots:
         click(&editor, "Button10");
         QCOMPARE(edit(editor, "Edit10")->text(), u"40802810000000000003"_s);
         QCOMPARE(guideClosed, 1);
+    }
+
+    void theFirstStartGuideClosesAfterAnInsertedPayerLookup()
+    {
+        QWidget &guide = m_program->shell.windows->form12();
+        guide.show();
+        m_program->shell.ui.scriptedWindows.enqueue(insertRow(1));
+        click(&m_program->editor(), "Button1");
+        QVERIFY(!guide.isVisible());
     }
 
     void theTaxLookupFillsThePurposeWhenTicked_data()

@@ -1,0 +1,133 @@
+// The help viewer: the topic list, loading a topic, links, and the editor moved back when it closes.
+#include "helpviewer.h"
+
+#include "ui_helpviewer.h"
+
+#include "richtext/rtfreader.h"
+#include "richtext/weblinks.h"
+#include "workspace/workspace.h"
+#include "platform/guard.h"
+#include "platform/ui.h"
+
+#include <QCloseEvent>
+
+namespace auxiliary {
+namespace {
+
+constexpr int kTopicListWidth = 73;
+
+} // namespace
+
+TForm16::TForm16(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_ws(ws), m_ui(ui),
+      m_form(std::make_unique<::Ui::TForm16>())
+{
+    m_form->setupUi(this);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    move(-7, -2);
+    QFont linkFont = m_form->ListBox1->font();
+    linkFont.setUnderline(true);
+    m_form->ListBox1->setFont(linkFont);
+    QPalette topics = m_form->ListBox1->palette();
+    topics.setColor(QPalette::Text, Qt::blue);
+    m_form->ListBox1->setPalette(topics);
+    m_form->Splitter1->setSizes({kTopicListWidth, width() - kTopicListWidth});
+    m_form->Splitter1->setStretchFactor(1, 1);
+    QPalette text = m_form->RichEdit1->palette();
+    text.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
+    text.setColor(QPalette::Text, palette().color(QPalette::ToolTipText));
+    m_form->RichEdit1->setPalette(text);
+    m_form->Label1->setText(
+        QStringLiteral("Полный текст справки в формате Doc можно скачать на странице программы %1").arg(ws.settings.webAddress));
+    m_form->Label1->installEventFilter(this);
+
+    connect(m_form->ListBox1, &QListWidget::itemClicked, this, platform::guarded(m_ui, this, &TForm16::ListBox1Click));
+    connect(m_form->Button1, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm16::Button1Click));
+    connect(m_form->RichEdit1, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl &link) { m_ui.shell().openDocument(link.toString()); });
+}
+
+TForm16::~TForm16() = default;
+
+void TForm16::LoadTopic(const QString &topicFile)
+{
+    LoadFile(m_ws.programDir.file(topicFile));
+}
+
+void TForm16::ShowTopic(const QString &topicFile)
+{
+    LoadTopic(topicFile);
+    ShowViewer();
+}
+
+void TForm16::ShowViewer()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm16::LoadFile(const QString &path)
+{
+    const QByteArray content = readHelpTopic(path);
+    QTextDocument *document = m_form->RichEdit1->document();
+    richtext::setRichOrPlainText(content, *document);
+    if (m_detectLinks)
+        richtext::markWebAddresses(*document);
+    m_form->RichEdit1->moveCursor(QTextCursor::Start);
+}
+
+void TForm16::FormActivate()
+{
+    m_form->ListBox1->clear();
+    const QList<HelpTopic> topics = listHelpTopics(m_ws.programDir.file(QStringLiteral("help")));
+    for (const HelpTopic &topic : topics) {
+        auto *item = new QListWidgetItem(topic.name, m_form->ListBox1);
+        item->setData(Qt::UserRole, topic.path);
+        item->setToolTip(topic.name);
+    }
+    m_form->ListBox1->setCurrentRow(-1);
+    if (!m_detectLinks) {
+        m_detectLinks = true;
+        richtext::markWebAddresses(*m_form->RichEdit1->document());
+    }
+}
+
+void TForm16::ListBox1Click(QListWidgetItem *item)
+{
+    // Each topic opens its own file, also when its name holds a further dot.
+    LoadFile(item->data(Qt::UserRole).toString());
+}
+
+void TForm16::Button1Click()
+{
+    close();
+}
+
+void TForm16::Label1Click()
+{
+    m_ui.shell().openDocument(m_ws.settings.webAddress);
+}
+
+bool TForm16::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        platform::runGuarded(m_ui, [this] { FormActivate(); });
+    return QWidget::event(event);
+}
+
+bool TForm16::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form->Label1 && event->type() == QEvent::MouseButtonRelease)
+        platform::runGuarded(m_ui, [this] { Label1Click(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm16::closeEvent(QCloseEvent *event)
+{
+    if (m_editor)
+        m_editor->move(m_editor->x(), 0);
+    event->accept();
+}
+
+} // namespace auxiliary

@@ -1,0 +1,30 @@
+// The report: the register view as a table in a rich text document, and the style sheet of the report window.
+#pragma once
+
+#include "gridtable/gridtable.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextCharFormat>
+
+class QTextCursor;
+
+namespace reports {
+
+// A register cell's text as the report shows it: its first CR and its first LF removed, every
+// other line break kept.
+QString reportCellText(QStringView cell);
+
+// Inserts at the cursor a table of the view's rows and columns, row 0 included: black rules and
+// border one pixel wide, the columns sharing the width as in the view, each cell's text in "Normal text".
+void insertReportTable(QTextCursor &cursor, const gridtable::GridTable &view);
+
+// The text styles of the report window, by number: "Normal text", "Heading", "Subheading",
+// "Keywords", "Jump 1", "Jump 2", "Font Style"; all in Arial.
+QStringList textStyleNames();
+QTextCharFormat textStyle(int number);
+// The paragraph styles: "Paragraph Style" (left) and "Centered".
+QStringList paragraphStyleNames();
+Qt::Alignment paragraphStyle(int number);
+
+} // namespace reports
