@@ -98,7 +98,8 @@ void TForm1::FormActivate()
     QStringList aliases;
     for (const printform::Tar &block : m_ws.printForm.blocks())
         aliases.append(block.Alias);
-    const bool renamed = nameColumns(m_ws.registerTable, aliases);
+    // The names of the new-year transition stand through the activation its dialog causes.
+    const bool renamed = !std::exchange(m_keepColumnNames, false) && nameColumns(m_ws.registerTable, aliases);
     // After an action that rebuilt the view as its window closed (the editor, a dialog), the
     // activation that follows would only build the same view again.
     if (first || renamed || !m_viewCurrent)

@@ -165,6 +165,7 @@ private:
     bool m_registerRead = false;  // the first activation has read the book's or the empty register
     // The view is what a rebuild would make of the register now, so an activation need not rebuild it.
     bool m_viewCurrent = false;
+    bool m_keepColumnNames = false;  // the new-year transition has just named the columns
     bool m_similarMode = false;
     bool m_leftForProgramWindow = true;  // the start counts as focus coming from the program
     bool m_requestsQueued = false;

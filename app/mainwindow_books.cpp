@@ -185,6 +185,7 @@ void TForm1::NewYear()
         texts.append(text);
     }
     nameColumns(m_ws.registerTable, texts);
+    m_keepColumnNames = true;
 }
 
 void TForm1::setBooksPanelVisible(bool visible)

@@ -37,9 +37,9 @@ def block(name, alias, x, y, w, h, sides, posx, posy, caption_text, view_width=1
 
 # The printed form without data: captions, ruled lines and fixed texts, top to bottom.
 FIXED = [
-    caption("Received", "", 0, 0, 35, 5, "B"),
+    caption("Received", "", 0, 0, 35, 5, "B", CENTRE, BOTTOM),
     caption("CaptionReceived", "Поступ. в банк плат.", 0, 5, 35, 4, "T", CENTRE, TOP, 8),
-    caption("Debited", "", 45, 0, 35, 5, "B"),
+    caption("Debited", "", 45, 0, 35, 5, "B", CENTRE, BOTTOM),
     caption("CaptionDebited", "Списано со сч. плат.", 45, 5, 35, 4, "T", CENTRE, TOP, 8),
     caption("OKUD", "0401060", 165, 0, 15, 5, "TBLR", CENTRE, MIDDLE),
     caption("Title", "ПЛАТЕЖНОЕ ПОРУЧЕНИЕ №", 0, 12, 65, 7, "", LEFT, BOTTOM, 12, "B"),

@@ -27,6 +27,16 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
+// The code of every character up to the last one the upper half holds (U+2122), 0 where the code
+// page has none: encoding a long text looks each character up once.
+constexpr char16_t kLastMapped = 0x2122;
+constexpr std::array<unsigned char, kLastMapped + 1> kCodes = [] {
+    std::array<unsigned char, kLastMapped + 1> codes {};
+    for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
+        codes[kUpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+    return codes;
+}();
+
 } // namespace
 
 QString decode(QByteArrayView bytes)
@@ -51,12 +61,8 @@ int code(QChar c)
     const char16_t u = c.unicode();
     if (u < 0x80)
         return u;
-    if (u >= 0x0410 && u <= 0x044F)
-        return u - 0x0410 + 0xC0;
-    for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
-        if (kUpperHalf[i] == u)
-            return int(i) + 0x80;
-    }
+    if (u <= kLastMapped && kCodes[u] != 0)
+        return kCodes[u];
     return -1;
 }
 

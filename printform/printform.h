@@ -13,14 +13,17 @@ class GridTable;
 
 namespace printform {
 
+struct FormFileLayout;
+
 // One print form as loaded from its file. Object and block indexes count from 0; an object index
 // outside the object list raises the run time's list index error.
 class PrintForm {
 public:
     // Replaces the model with the file's content. Throws platform::RuntimeError (file errors,
     // "'%s' is not a valid integer value", "Read beyond end of file" for a multi-line text without
-    // its end marker); the model is then left as far as it was read.
-    void LoadPrintForm(const QString &path);
+    // its end marker); the model is then left as far as it was read. The form designer asks for
+    // the lines that only it reads in layout.
+    void LoadPrintForm(const QString &path, FormFileLayout *layout = nullptr);
 
     // The value of the object's last property of that name (exact); "-1" when there is none.
     QString GetProp(int object, const QString &name) const;

@@ -18,9 +18,7 @@ constexpr std::array<StyleLetter, 4> kLetters = { {
     { FontStyle::StrikeOut, u'S' },
 } };
 
-} // namespace
-
-quint8 PenStyleFromName(const QString &name)
+const std::array<QString, 5> &penStyleNames()
 {
     static const std::array<QString, 5> names = {
         QStringLiteral("PsSolid"),
@@ -29,11 +27,24 @@ quint8 PenStyleFromName(const QString &name)
         QStringLiteral("psDashDot"),
         QStringLiteral("psDashDotDot"),
     };
+    return names;
+}
+
+} // namespace
+
+quint8 PenStyleFromName(const QString &name)
+{
+    const std::array<QString, 5> &names = penStyleNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (name == names[i])
             return quint8(i);
     }
     return 0;
+}
+
+QString PenStyleName(quint8 style)
+{
+    return penStyleNames().at(style < penStyleNames().size() ? style : 0);
 }
 
 QString StyleToLetters(FontStyles style)

@@ -20,6 +20,8 @@ struct FontSetting {
 // "PsSolid" 0, "psDash" 1, "psDot" 2, "psDashDot" 3, "psDashDotDot" 4, compared exactly; any
 // other name 0.
 quint8 PenStyleFromName(const QString &name);
+// The name of a pen style as the form files write it; styles beyond 4 are written solid.
+QString PenStyleName(quint8 style);
 // "B", "I", "U", "S" for the styles present, in that order.
 QString StyleToLetters(FontStyles style);
 // Each of the letters B, I, U, S in either case anywhere in the text sets its style.

@@ -7,8 +7,9 @@ FOLDER="${1:-$HOME/Tarnwick}"
 "$ROOT/scripts/install-deps.sh"
 cd "$ROOT"
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target tarnwick preparer
+cmake --build --preset default -j "$(nproc)" --target tarnwick preparer Report
 mkdir -p "$FOLDER"
 cp "$ROOT/build/default/preparer/NEW.EXE" "$FOLDER/NEW.EXE"
+ln -sf "$ROOT/build/default/designer/Report.exe" "$FOLDER/Report.exe"
 cd "$FOLDER"
 exec "$ROOT/build/default/app/tarnwick"

@@ -54,9 +54,18 @@ void sortBy(GridTable &reg, int column, Key start, Read read, Beats beats)
 
 // A greater text by its Windows-1251 codes, a prefix being smaller: byte arrays compare their
 // bytes unsigned.
-bool codesGreater(const QByteArray &a, const QByteArray &b)
+bool codesGreater(QByteArrayView a, QByteArrayView b)
 {
-    return a > b;
+    return a.compare(b) > 0;
+}
+
+// Room for the codes of every text in the column, so that the keys can lie in one buffer.
+qsizetype columnCharacters(const GridTable &reg, int column)
+{
+    qsizetype characters = 0;
+    for (int r = 1; r < reg.rowCount(); ++r)
+        characters += reg.cell(column, r).size();
+    return characters;
 }
 
 } // namespace
@@ -71,19 +80,29 @@ void sortRegister(GridTable &reg, SortKey sortKey, const platform::Locale &local
     case SortKey::Date: {
         // Taken once: a missing year is this year's, for every row alike.
         const QDate today = QDate::currentDate();
-        sortBy<qint64>(reg, kDateColumn, kDateZero.toJulianDay(),
-                       [&](const QString &cell) { return platform::strToDate(cell, locale, today).toJulianDay(); },
-                       smaller);
+        sortBy<qint64>(
+            reg, kDateColumn, kDateZero.toJulianDay(),
+            [&](const QString &cell) { return platform::strToDate(cell, locale, today).toJulianDay(); },
+            smaller);
         break;
     }
-    case SortKey::Recipient:
-        sortBy<QByteArray>(reg, columnNamed(reg, QStringLiteral("Получатель")), QByteArray(),
-                           [](const QString &cell) { return platform::cp1251::encode(cell); }, codesGreater);
+    case SortKey::Recipient: {
+        const int column = columnNamed(reg, QStringLiteral("Получатель"));
+        // Each text gives one code per character; reserved whole, the buffer never moves.
+        QByteArray codes;
+        codes.reserve(columnCharacters(reg, column));
+        const auto read = [&codes](const QString &cell) {
+            const qsizetype start = codes.size();
+            platform::cp1251::encode(cell, codes);
+            return QByteArrayView(codes.constData() + start, cell.size());
+        };
+        sortBy<QByteArrayView>(reg, column, QByteArrayView(), read, codesGreater);
         break;
+    }
     case SortKey::Tax:
         // A budget classification code has twenty digits: compared as an integer of any length.
         sortBy<platform::LongInteger>(reg, columnNamed(reg, kTaxColumnName), platform::LongInteger(),
-                                      platform::strToLongInteger, smaller);
+            platform::strToLongInteger, smaller);
         break;
     }
 }

@@ -18,10 +18,9 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // The texts of one payment order, column by column; one document in five pays a tax.
-class DocumentTexts
-{
+class DocumentTexts {
 public:
-    explicit DocumentTexts(unsigned seed) : m_random(seed) {}
+    explicit DocumentTexts(unsigned seed) : m_random(seed) { }
 
     QString cell(const QString &column, int document)
     {
@@ -31,7 +30,9 @@ public:
         if (column == u"Дата " || (column == u"252" && tax))
             return date();
         if (column == u"Сумма")
-            return QStringLiteral("%1-%2").arg(1 + m_random() % 500000).arg(m_random() % 100, 2, 10, QLatin1Char('0'));
+            return QStringLiteral("%1-%2")
+                .arg(1 + m_random() % 500000)
+                .arg(m_random() % 100, 2, 10, QLatin1Char('0'));
         if (column == u"Сумма прописью")
             return u"Сто двадцать три тысячи четыреста пятьдесят шесть рублей 78 копеек"_s;
         if (column == u"Вид платежа")
@@ -96,19 +97,20 @@ private:
     }
     QString recipientName()
     {
-        static const QStringList names = {u"Ромашка"_s, u"Яхонт"_s, u"Альфа"_s, u"альфа"_s, u"Ёлка"_s,
-                                          u"Вектор"_s,  u"Zeta"_s,  u"Берёза"_s, u"Тайга"_s, u"Мир"_s};
+        static const QStringList names = { u"Ромашка"_s, u"Яхонт"_s, u"Альфа"_s, u"альфа"_s, u"Ёлка"_s,
+            u"Вектор"_s, u"Zeta"_s, u"Берёза"_s, u"Тайга"_s, u"Мир"_s };
         return names.at(int(m_random() % names.size()));
     }
 
     std::mt19937 m_random;
 };
 
-const QStringList kBooks = {u"Касса"_s, u"Склад"_s};
+const QStringList kBooks = { u"Касса"_s, u"Склад"_s };
 
 } // namespace
 
-gridtable::GridTable generatedRegister(const gridtable::GridTable &emptyRegister, int documents, unsigned seed)
+gridtable::GridTable generatedRegister(
+    const gridtable::GridTable &emptyRegister, int documents, unsigned seed)
 {
     gridtable::GridTable reg = emptyRegister;
     reg.setRowCount(documents + 1);
@@ -128,7 +130,8 @@ ProgramFolder::ProgramFolder(const QString &path, int documents) : m_path(path)
     QDir(path).mkpath(u"Document"_s);
     for (qsizetype i = 0; i < kBooks.size(); ++i) {
         const QString &book = kBooks.at(i);
-        gridtable::writeGridTable(generatedRegister(m_empty, documents, 20240601u + unsigned(i)), registerPath(book));
+        gridtable::writeGridTable(
+            generatedRegister(m_empty, documents, 20240601u + unsigned(i)), registerPath(book));
         platform::TextWriter record(dir.file(u"Document\\"_s + book + u".bok"_s));
         record.writeLine(dir.file(u"\\Chablons\\1.dec"_s));
         record.commit();

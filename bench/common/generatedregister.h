@@ -15,13 +15,12 @@ inline constexpr int kLargeBook = 50000;
 // names them): numbers, dates, amounts, parties, banks and purposes, one document in five a tax
 // payment with its budget code and the other tax fields. About 1 KB a document on disk; the same
 // seed gives the same register.
-gridtable::GridTable generatedRegister(const gridtable::GridTable &emptyRegister, int documents,
-                                       unsigned seed = 20240601u);
+gridtable::GridTable generatedRegister(
+    const gridtable::GridTable &emptyRegister, int documents, unsigned seed = 20240601u);
 
 // A program folder made by the preparer, holding the books "Касса" (current) and "Склад" of that
 // many generated documents each.
-class ProgramFolder
-{
+class ProgramFolder {
 public:
     explicit ProgramFolder(const QString &path, int documents);
 

@@ -39,7 +39,8 @@ constexpr double kLimit = 1.5;
 
 const benchdata::ProgramFolder &folder(int documents)
 {
-    static std::map<int, std::pair<std::unique_ptr<QTemporaryDir>, std::unique_ptr<benchdata::ProgramFolder>>> folders;
+    static std::map<int, std::pair<std::unique_ptr<QTemporaryDir>, std::unique_ptr<benchdata::ProgramFolder>>>
+        folders;
     auto &entry = folders[documents];
     if (!entry.second) {
         entry.first = std::make_unique<QTemporaryDir>();
@@ -49,10 +50,12 @@ const benchdata::ProgramFolder &folder(int documents)
 }
 
 // Notes when a widget paints; the program's view counts only once its first activation is done.
-class PaintWatch : public QObject
-{
+class PaintWatch : public QObject {
 public:
-    PaintWatch(QWidget *widget, std::function<bool()> ready) : m_ready(std::move(ready)) { widget->installEventFilter(this); }
+    PaintWatch(QWidget *widget, std::function<bool()> ready) : m_ready(std::move(ready))
+    {
+        widget->installEventFilter(this);
+    }
 
     // Runs the event loop until the widget has painted since the last call.
     void wait()
@@ -76,15 +79,16 @@ private:
 };
 
 // The program as main() starts it, on a scripted user interface.
-class Program
-{
+class Program {
 public:
     explicit Program(const QString &dir)
-        : m_ws(platform::ProgramDir(dir), platform::Locale::fromQLocale(QLocale(QLocale::Russian, QLocale::Russia))),
+        : m_ws(platform::ProgramDir(dir),
+            platform::Locale::fromQLocale(QLocale(QLocale::Russian, QLocale::Russia))),
           m_windows(m_ws, m_ui)
     {
         app::TForm1 &window = main();
-        m_paints = std::make_unique<PaintWatch>(grid().viewport(), [&window] { return !window.firstActivationPending(); });
+        m_paints = std::make_unique<PaintWatch>(
+            grid().viewport(), [&window] { return !window.firstActivationPending(); });
         window.show();
         window.activateWindow();
         m_paints->wait();
@@ -284,8 +288,9 @@ void printStartUpMemory(int documents)
         const double peak = statusBytes("VmHWM:") - before;
         const double file = double(QFileInfo(f.registerPath(u"Касса"_s)).size());
         const double mb = 1024.0 * 1024.0;
-        std::printf("start-up with %d documents: peak memory %.1f MB beside the register file of %.1f MB (%.2fx)\n",
-                    documents, peak / mb, file / mb, peak / file);
+        std::printf(
+            "start-up with %d documents: peak memory %.1f MB beside the register file of %.1f MB (%.2fx)\n",
+            documents, peak / mb, file / mb, peak / file);
     }
 }
 
@@ -300,18 +305,20 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    for (const int documents : {benchdata::kSmallBook, benchdata::kLargeBook})
+    for (const int documents : { benchdata::kSmallBook, benchdata::kLargeBook })
         printStartUpMemory(documents);
     RatioReporter reporter;
     runBenchmarks(argc, argv, reporter);
-    for (const int documents : {benchdata::kSmallBook, benchdata::kLargeBook}) {
+    for (const int documents : { benchdata::kSmallBook, benchdata::kLargeBook }) {
         const std::string books = ", " + std::to_string(documents) + " documents";
-        reporter.printRatio(("start-up" + books).c_str(), at("BM_StartUp", documents), at("BM_StartUpFloor", documents), kLimit);
+        reporter.printRatio(("start-up" + books).c_str(), at("BM_StartUp", documents),
+            at("BM_StartUpFloor", documents), kLimit);
         reporter.printRatio(("closing the editor" + books).c_str(), at("BM_CloseEditor", documents),
-                            at("BM_CloseEditorFloor", documents), kLimit);
+            at("BM_CloseEditorFloor", documents), kLimit);
         reporter.printRatio(("switching books" + books).c_str(), at("BM_SwitchBooks", documents),
-                            at("BM_SwitchBooksFloor", documents), kLimit);
-        reporter.printRatio(("exit" + books).c_str(), at("BM_Exit", documents), at("BM_ExitFloor", documents), kLimit);
+            at("BM_SwitchBooksFloor", documents), kLimit);
+        reporter.printRatio(
+            ("exit" + books).c_str(), at("BM_Exit", documents), at("BM_ExitFloor", documents), kLimit);
     }
     return 0;
 }

@@ -29,7 +29,7 @@ using namespace Qt::StringLiterals;
 
 constexpr double kLimit = 3.0;
 
-const char *const kKeyNames[] = {"number", "date", "recipient", "tax"};
+const char *const kKeyNames[] = { "number", "date", "recipient", "tax" };
 
 platform::Locale russian()
 {
@@ -43,7 +43,8 @@ const GridTable &generated(int documents)
     if (it == registers.end()) {
         const QTemporaryDir dir;
         const benchdata::ProgramFolder folder(dir.path(), 1);
-        it = registers.emplace(documents, benchdata::generatedRegister(folder.emptyRegister(), documents)).first;
+        it = registers.emplace(documents, benchdata::generatedRegister(folder.emptyRegister(), documents))
+                 .first;
     }
     return it->second;
 }
@@ -99,21 +100,21 @@ std::function<QList<int>()> floorSort(const GridTable &reg, SortKey key)
     const auto less = [](const auto &a, const auto &b) { return a < b; };
     switch (key) {
     case SortKey::Number:
-        return [keys = convertedKeys<int>(reg, column, platform::strToInt), less] { return stableOrder(keys, less); };
+        return [keys = convertedKeys<int>(reg, column, platform::strToInt), less] {
+            return stableOrder(keys, less);
+        };
     case SortKey::Date: {
         const platform::Locale locale = russian();
         const QDate today = QDate::currentDate();
-        return [keys = convertedKeys<qint64>(reg, column,
-                                             [&](const QString &cell) {
-                                                 return platform::strToDate(cell, locale, today).toJulianDay();
-                                             }),
+        return
+            [keys = convertedKeys<qint64>(reg, column,
+                 [&](const QString &cell) { return platform::strToDate(cell, locale, today).toJulianDay(); }),
                 less] { return stableOrder(keys, less); };
     }
     case SortKey::Recipient:
-        return [keys = convertedKeys<QByteArray>(reg, column,
-                                                 [](const QString &cell) { return platform::cp1251::encode(cell); })] {
-            return stableOrder(keys, [](const QByteArray &a, const QByteArray &b) { return a > b; });
-        };
+        return [keys = convertedKeys<QByteArray>(reg, column, [](const QString &cell) {
+            return platform::cp1251::encode(cell);
+        })] { return stableOrder(keys, [](const QByteArray &a, const QByteArray &b) { return a > b; }); };
     case SortKey::Tax:
         return [keys = convertedKeys<platform::LongInteger>(reg, column, platform::strToLongInteger), less] {
             return stableOrder(keys, less);
@@ -153,8 +154,8 @@ void BM_Floor(benchmark::State &state)
 void sizes(benchmark::internal::Benchmark *b)
 {
     for (int key = 0; key < 4; ++key) {
-        for (const int documents : {benchdata::kSmallBook, benchdata::kLargeBook})
-            b->Args({key, documents});
+        for (const int documents : { benchdata::kSmallBook, benchdata::kLargeBook })
+            b->Args({ key, documents });
     }
     b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
@@ -176,16 +177,18 @@ int main(int argc, char **argv)
     const double large = benchdata::kLargeBook;
     const double nLogN = large * std::log(large) / (small * std::log(small));
     for (int key = 0; key < 4; ++key) {
-        for (const int documents : {benchdata::kSmallBook, benchdata::kLargeBook}) {
-            const std::string what = std::string("sort by ") + kKeyNames[key] + ", " + std::to_string(documents) + " documents";
-            reporter.printRatio(what.c_str(), name("BM_Sort", key, documents), name("BM_Floor", key, documents), kLimit);
+        for (const int documents : { benchdata::kSmallBook, benchdata::kLargeBook }) {
+            const std::string what
+                = std::string("sort by ") + kKeyNames[key] + ", " + std::to_string(documents) + " documents";
+            reporter.printRatio(
+                what.c_str(), name("BM_Sort", key, documents), name("BM_Floor", key, documents), kLimit);
         }
         const double a = reporter.time(name("BM_Sort", key, benchdata::kSmallBook));
         const double b = reporter.time(name("BM_Sort", key, benchdata::kLargeBook));
         if (a > 0 && b > 0)
             std::printf("sort by %s grows %.1fx from %d to %d documents (n log n: %.1fx, n squared: %.0fx)\n",
-                        kKeyNames[key], b / a, benchdata::kSmallBook, benchdata::kLargeBook, nLogN,
-                        (large / small) * (large / small));
+                kKeyNames[key], b / a, benchdata::kSmallBook, benchdata::kLargeBook, nLogN,
+                (large / small) * (large / small));
     }
     return 0;
 }

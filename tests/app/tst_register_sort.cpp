@@ -35,7 +35,7 @@ platform::Locale russian()
 // first strictly better key taken, whole rows exchanged cell by cell.
 template <class Key>
 void literalSort(GridTable &reg, int column, Key k, const std::function<Key(const QString &)> &keyOf,
-                 const std::function<bool(const Key &, const Key &)> &beats)
+    const std::function<bool(const Key &, const Key &)> &beats)
 {
     for (int p = 1; p < reg.rowCount(); ++p) {
         if (!reg.cell(column, p).isEmpty())
@@ -66,12 +66,14 @@ void literalSort(GridTable &reg, SortKey key)
         literalSort<int>(reg, kNumberColumn, 0, platform::strToInt, less);
         break;
     case SortKey::Date:
-        literalSort<QDate>(reg, kDateColumn, QDate(1899, 12, 30),
-                           [](const QString &cell) { return platform::strToDate(cell, russian()); }, less);
+        literalSort<QDate>(
+            reg, kDateColumn, QDate(1899, 12, 30),
+            [](const QString &cell) { return platform::strToDate(cell, russian()); }, less);
         break;
     case SortKey::Recipient:
         literalSort<QByteArray>(
-            reg, kRecipientColumn, QByteArray(), [](const QString &cell) { return platform::cp1251::encode(cell); },
+            reg, kRecipientColumn, QByteArray(),
+            [](const QString &cell) { return platform::cp1251::encode(cell); },
             [](const QByteArray &a, const QByteArray &b) {
                 for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
                     if (a.at(i) != b.at(i))
@@ -81,8 +83,8 @@ void literalSort(GridTable &reg, SortKey key)
             });
         break;
     case SortKey::Tax:
-        literalSort<platform::LongInteger>(reg, kTaxColumn, platform::LongInteger(), platform::strToLongInteger,
-                                           less);
+        literalSort<platform::LongInteger>(
+            reg, kTaxColumn, platform::LongInteger(), platform::strToLongInteger, less);
         break;
     }
 }
@@ -90,21 +92,23 @@ void literalSort(GridTable &reg, SortKey key)
 // Few distinct keys, so that equal keys meet; some empty, and now and then one that does not read.
 QString randomKey(SortKey key, QRandomGenerator &random, bool allowBad)
 {
-    const auto pick = [&random](const QStringList &pool) { return pool.at(random.bounded(int(pool.size()))); };
+    const auto pick
+        = [&random](const QStringList &pool) { return pool.at(random.bounded(int(pool.size()))); };
     if (random.bounded(5) == 0)
         return QString();
     if (allowBad && random.bounded(40) == 0)
         return key == SortKey::Date ? u"31.02.2003"_s : u"12a"_s;
     switch (key) {
     case SortKey::Number:
-        return pick({u"1"_s, u"2"_s, u"02"_s, u"-3"_s, u"17"_s, u" 5"_s, u"$10"_s, u"99"_s});
+        return pick({ u"1"_s, u"2"_s, u"02"_s, u"-3"_s, u"17"_s, u" 5"_s, u"$10"_s, u"99"_s });
     case SortKey::Date:
-        return pick({u"01.01.1899"_s, u"05.02.2003"_s, u"16.01.2003"_s, u"5.2.2003"_s, u"31.12.2024"_s, u"01.06.24"_s});
+        return pick({ u"01.01.1899"_s, u"05.02.2003"_s, u"16.01.2003"_s, u"5.2.2003"_s, u"31.12.2024"_s,
+            u"01.06.24"_s });
     case SortKey::Recipient:
-        return pick({u"Альфа"_s, u"альфа"_s, u"Аль"_s, u"Яхонт"_s, u"Zeta"_s, u"ООО \"Ёж\""_s, u"Ёж"_s});
+        return pick({ u"Альфа"_s, u"альфа"_s, u"Аль"_s, u"Яхонт"_s, u"Zeta"_s, u"ООО \"Ёж\""_s, u"Ёж"_s });
     case SortKey::Tax:
-        return pick({u"18210102010011000110"_s, u"18210102010011000110"_s, u"00018210102010011000110"_s,
-                     u"39210202010061000160"_s, u"3"_s, u"-18210102010011000110"_s, u" 0"_s, u"-0"_s});
+        return pick({ u"18210102010011000110"_s, u"18210102010011000110"_s, u"00018210102010011000110"_s,
+            u"39210202010061000160"_s, u"3"_s, u"-18210102010011000110"_s, u" 0"_s, u"-0"_s });
     }
     return QString();
 }
@@ -149,13 +153,12 @@ std::pair<GridTable, QString> outcome(GridTable reg, const std::function<void(Gr
     } catch (const platform::RuntimeError &e) {
         error = e.message();
     }
-    return {reg, error};
+    return { reg, error };
 }
 
 } // namespace
 
-class TestRegisterSort : public QObject
-{
+class TestRegisterSort : public QObject {
     Q_OBJECT
 
 private slots:
@@ -175,8 +178,10 @@ private slots:
         int failures = 0;
         for (int round = 0; round < 400; ++round) {
             const GridTable reg = randomRegister(sortKey, random, round % 4 == 3);
-            const auto [expected, expectedError] = outcome(reg, [&](GridTable &t) { literalSort(t, sortKey); });
-            const auto [sorted, error] = outcome(reg, [&](GridTable &t) { sortRegister(t, sortKey, russian()); });
+            const auto [expected, expectedError]
+                = outcome(reg, [&](GridTable &t) { literalSort(t, sortKey); });
+            const auto [sorted, error]
+                = outcome(reg, [&](GridTable &t) { sortRegister(t, sortKey, russian()); });
             QCOMPARE(error, expectedError);
             QVERIFY2(sorted == expected, qPrintable(u"round %1"_s.arg(round)));
             failures += !error.isEmpty();
@@ -190,7 +195,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("negative");
         QTest::addColumn<QByteArray>("digits");
-        QTest::newRow("budget code") << u"18210102010011000110"_s << false << QByteArray("18210102010011000110");
+        QTest::newRow("budget code") << u"18210102010011000110"_s << false
+                                     << QByteArray("18210102010011000110");
         QTest::newRow("leading zeros and blanks") << u" \t0007"_s << false << QByteArray("7");
         QTest::newRow("signs") << u"-42"_s << true << QByteArray("42");
         QTest::newRow("plus") << u"+42"_s << false << QByteArray("42");
@@ -211,7 +217,8 @@ private slots:
     void refusesWhatIsNoInteger_data()
     {
         QTest::addColumn<QString>("text");
-        for (const QString &text : {u""_s, u" "_s, u"-"_s, u"12 "_s, u"1.5"_s, u"1e5"_s, u"$"_s, u"$FFFFFFFFF"_s})
+        for (const QString &text :
+            { u""_s, u" "_s, u"-"_s, u"12 "_s, u"1.5"_s, u"1e5"_s, u"$"_s, u"$FFFFFFFFF"_s })
             QTest::newRow(qPrintable(u"'"_s + text + u"'"_s)) << text;
     }
     void refusesWhatIsNoInteger()
@@ -227,9 +234,9 @@ private slots:
 
     void ordersIntegersByValue()
     {
-        const QStringList ascending = {u"-100000000000000000000"_s, u"-99999999999999999999"_s, u"-2"_s, u"0"_s,
-                                       u"7"_s, u"39"_s, u"18210102010011000110"_s, u"39210202010061000160"_s,
-                                       u"100000000000000000000"_s};
+        const QStringList ascending
+            = { u"-100000000000000000000"_s, u"-99999999999999999999"_s, u"-2"_s, u"0"_s, u"7"_s, u"39"_s,
+                  u"18210102010011000110"_s, u"39210202010061000160"_s, u"100000000000000000000"_s };
         for (qsizetype i = 0; i < ascending.size(); ++i) {
             for (qsizetype j = 0; j < ascending.size(); ++j) {
                 const auto a = platform::strToLongInteger(ascending.at(i));

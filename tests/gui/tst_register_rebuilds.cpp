@@ -1,4 +1,5 @@
-// Each action shows the register view once: the editor's close and the activation after it, the tax sort; exit writes once.
+// Each action shows the register view once: the editor's close and the activation after it, the tax sort;
+// exit writes once.
 #include "shellfixture.h"
 
 #include <QDir>
@@ -10,14 +11,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QList<QStringList> kTaxes = {{u"1"_s, u"05.02.2003"_s, u"Альфа"_s, u"39210202010061000160"_s},
-                                   {u"2"_s, u"06.02.2003"_s, u"Бета"_s, u""_s},
-                                   {u"3"_s, u"07.02.2003"_s, u"Гамма"_s, u"18210102010011000110"_s}};
+const QList<QStringList> kTaxes = { { u"1"_s, u"05.02.2003"_s, u"Альфа"_s, u"39210202010061000160"_s },
+    { u"2"_s, u"06.02.2003"_s, u"Бета"_s, u""_s },
+    { u"3"_s, u"07.02.2003"_s, u"Гамма"_s, u"18210102010011000110"_s } };
 
 } // namespace
 
-class TestRegisterRebuilds : public QObject
-{
+class TestRegisterRebuilds : public QObject {
     Q_OBJECT
 
 private slots:
@@ -47,11 +47,11 @@ private slots:
         if (!activationFirst)
             shell.activate();
         QCOMPARE(shown.count(), 1);
-        QCOMPARE(shell.viewColumn(u"Получатель"_s), (QStringList{u"Альфа"_s, u"Дельта"_s, u"Гамма"_s}));
+        QCOMPARE(shell.viewColumn(u"Получатель"_s), (QStringList { u"Альфа"_s, u"Дельта"_s, u"Гамма"_s }));
         // Any other window coming back still builds the view anew, as after a removal.
         click(&shell.main(), "Button2");
         shell.activate();
-        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"1"_s, u"2"_s, u"3"_s }));
         QCOMPARE(shell.errors(), QStringList());
     }
 
@@ -62,12 +62,12 @@ private slots:
         QSignalSpy shown(shell.grid().model(), &QAbstractItemModel::modelReset);
         trigger(&shell.main(), "N21");
         QCOMPARE(shell.errors(), QStringList());
-        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList{u"3"_s, u"2"_s, u"1"_s}));
-        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"3"_s, u"1"_s}));
+        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList { u"3"_s, u"2"_s, u"1"_s }));
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"3"_s, u"1"_s }));
         QCOMPARE(shown.count(), 1);
         // The rows without a code come back with the next activation.
         shell.activate();
-        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"3"_s, u"2"_s, u"1"_s}));
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"3"_s, u"2"_s, u"1"_s }));
     }
 
     void exitCopiesTheRegisterJustWritten()

@@ -19,12 +19,12 @@ const QList<QStringList> kThree = {{u"000005"_s, u"05.02.2003"_s}, {u"000003"_s,
 
 // Real message boxes (and, when asked, real modal windows) over the scripted seams: they take the
 // focus and hand it back.
-struct RealBoxes
+struct RealSeams
 {
     platform::QtMessageBoxes boxes;
     platform::QtModalRunner windows;
     platform::Ui ui;
-    explicit RealBoxes(platform::ScriptedUi &scripted, bool realWindows = false)
+    explicit RealSeams(platform::ScriptedUi &scripted, bool realWindows = false)
         : ui(realWindows ? static_cast<platform::ModalRunner &>(windows) : scripted.scriptedWindows, boxes,
              scripted.scriptedDialogs, scripted.scriptedShell, scripted.recordingPrinter)
     {
@@ -32,33 +32,34 @@ struct RealBoxes
 };
 
 // Answers every message box with its default button once it has become the active window, as a
-// user does; a book dialog is answered with the name "Касса" and "Да", the editor is closed.
-class BoxCloser : public QObject
+// user does; a book dialog is answered with a name and "Да", the editor is closed.
+class ModalAnswerer : public QObject
 {
 public:
     QStringList texts;
-    BoxCloser() { startTimer(5); }
+    QString bookName = u"Касса"_s;  // empty: the name the dialog proposes
+    ModalAnswerer() { startTimer(5); }
 
 protected:
     void timerEvent(QTimerEvent *) override
     {
         QWidget *active = QApplication::activeWindow();
-        if (!active || m_answering)
+        if (!active || !active->isVisible() || m_answering)
             return;
         // Answered outside the timer event, which does not fire again while a box it opened is up.
         m_answering = true;
         QMetaObject::invokeMethod(this, [this, active] {
+            m_answering = false;
             if (auto *box = qobject_cast<QMessageBox *>(active)) {
                 texts << box->text();
                 box->defaultButton()->click();
             } else if (active->objectName() == u"TForm8"_s) {
-                child<QLineEdit>(active, "Edit1")->setText(u"Касса"_s);
+                if (!bookName.isEmpty())
+                    child<QLineEdit>(active, "Edit1")->setText(bookName);
                 click(active, "Button1");
             } else if (active->objectName() == u"TForm2"_s) {
-                m_answering = false;
                 active->close();
             }
-            m_answering = false;
         }, Qt::QueuedConnection);
     }
 
@@ -104,15 +105,15 @@ private slots:
     void anErrorBoxIsNoActivation()
     {
         ShellFixture shell;
-        RealBoxes real(shell.ui);
+        RealSeams real(shell.ui);
         shell.startWithDocuments(kThree, real.ui);
         shell.activate();
         shell.grid().setCurrentRow(3);
         click(&shell.main(), "Button2");
-        BoxCloser closer;
+        ModalAnswerer answerer;
         trigger(&shell.main(), "N19");
         settle(shell);
-        QCOMPARE(closer.texts, QStringList{u"'32.13.2003' is not a valid date"_s});
+        QCOMPARE(answerer.texts, QStringList{u"'32.13.2003' is not a valid date"_s});
         QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000003"_s}));
         shell.stop();
     }
@@ -125,12 +126,12 @@ private slots:
         QStringList fields = shell.lines(u"settebl.ini"_s);
         fields[0] = u"x"_s;
         shell.writeLines(u"settebl.ini"_s, fields);
-        RealBoxes real(shell.ui);
+        RealSeams real(shell.ui);
         shell.start(real.ui);
-        BoxCloser closer;
+        ModalAnswerer answerer;
         shell.activate();
         settle(shell);
-        QCOMPARE(closer.texts, QStringList{u"'x' is not a valid integer value"_s});
+        QCOMPARE(answerer.texts, QStringList{u"'x' is not a valid integer value"_s});
         QVERIFY(shell.main().firstActivationPending());
         shell.stop();
     }
@@ -140,14 +141,39 @@ private slots:
     void theMainWindowHasTheFocusAfterTheBookDialogAndTheEditor()
     {
         ShellFixture shell;
-        RealBoxes real(shell.ui, true);
+        RealSeams real(shell.ui, true);
         shell.start(real.ui);
         shell.activate();
-        BoxCloser closer;
+        ModalAnswerer answerer;
         click(&shell.main(), "RxSpeedButton2");
         QCOMPARE(shell.main().currentBook(), u"Касса"_s);
         QTRY_COMPARE(QApplication::activeWindow(), &shell.main());
         QVERIFY(shell.main().isAncestorOf(QApplication::focusWidget()));
+        shell.stop();
+    }
+
+    // The columns named by the new-year transition keep their names through the activation its
+    // dialog causes as it closes; the next activation names them from the aliases again.
+    void newYearColumnNamesStandUntilTheNextActivation()
+    {
+        ShellFixture shell;
+        // The number block's text differs from its alias, so the two namings differ.
+        QStringList form = shell.lines(u"Платежка.frd"_s);
+        const qsizetype text = form.indexOf(u"PaymentKind"_s) - 2;
+        QCOMPARE(form.value(text), u"<Nomer>"_s);
+        form[text] = u"<Номер>"_s;
+        shell.writeLines(u"Платежка.frd"_s, form);
+        RealSeams real(shell.ui, true);
+        ModalAnswerer answerer;
+        shell.startWithDocuments({{u"000009"_s}}, real.ui);
+        shell.activate();
+        answerer.bookName.clear();
+        trigger(&shell.main(), "N3");
+        settle(shell);
+        QCOMPARE(shell.main().currentBook(), u"Касса"_s + QString::number(QDate::currentDate().year()));
+        QCOMPARE(shell.ws->registerTable.cell(0, 0), u"Номер"_s);
+        shell.activate();
+        QCOMPARE(shell.ws->registerTable.cell(0, 0), u"№"_s);
         shell.stop();
     }
 };

@@ -66,9 +66,10 @@ private slots:
     {
         ShellFixture shell;
         const QStringList stale = {u"setyp.ini.AbCdEf"_s, u"Document/Касса.ptd.QwErTy"_s,
-                                   u"Document/Касса.iptd.zzzzzz"_s, u"Chablons/1.DEC.XyZabc"_s};
+                                   u"Document/Касса.iptd.zzZzzz"_s, u"Chablons/1.DEC.XyZabc"_s};
         const QStringList kept = {u"notes.txt.AbCdEf"_s, u"setyp.ini.AbCdE"_s, u"Document/Касса.ptd.Ab1dEf"_s,
-                                  u"Document/Касса.ptd.bad"_s};
+                                  u"Document/Касса.ptd.bad"_s, u"Document/Касса.ptd.backup"_s,
+                                  u"Document/Касса.ptd.Backup"_s, u"Document/Касса.ptd.BACKUP"_s};
         for (const QString &name : stale + kept)
             QVERIFY(QFile(shell.path(name)).open(QIODevice::WriteOnly));
         app::removeStaleTemporaries(platform::ProgramDir(shell.dir.path()));

@@ -143,6 +143,14 @@ private slots:
         QCOMPARE(cp1251::code(QChar(u'я')), 0xFF);
         // The unassigned byte comes back as it was.
         QCOMPARE(cp1251::encode(cp1251::decode("\x98\xC0")), QByteArray("\x98\xC0"));
+        // Every byte comes back as it was, appended to what the buffer holds.
+        QByteArray bytes;
+        for (int b = 0; b < 256; ++b)
+            bytes.append(char(b));
+        QByteArray written("x");
+        cp1251::encode(cp1251::decode(bytes), written);
+        QCOMPARE(written, QByteArray("x") + bytes);
+        QCOMPARE(cp1251::code(QChar(0x2123)), -1);
     }
 
     void strToInt_data()

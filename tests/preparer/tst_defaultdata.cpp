@@ -108,6 +108,20 @@ private slots:
         }
     }
 
+    // Fields 62 and 71, the bank's dates, stand centred on their lines.
+    void bankDatesAreCentredOnTheirLines()
+    {
+        const PrintForm form = shippedForm();
+        for (const char *name : {"Received", "Debited"}) {
+            const auto object = std::find_if(form.objects().cbegin(), form.objects().cend(),
+                                             [&](const printform::Tobects &o) { return o.Name == QLatin1String(name); });
+            QVERIFY2(object != form.objects().cend(), name);
+            const int i = int(object - form.objects().cbegin());
+            QCOMPARE(form.GetProp(i, QStringLiteral("POSX")), QStringLiteral("1"));
+            QCOMPARE(form.GetProp(i, QStringLiteral("POSY")), QStringLiteral("2"));
+        }
+    }
+
     void emptyRegisterIsNamedByTheFormsBlocks()
     {
         const GridTable dif = readTable(u"DIF.ptd"_qs);

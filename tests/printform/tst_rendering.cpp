@@ -1,5 +1,6 @@
 // Drawing print forms: text cells, their lines and text box, tables, pictures, page and factor scaling.
 #include "tests/errorof.h"
+#include "platform/locale.h"
 #include "platform/pdfprinter.h"
 #include "platform/recordingprinter.h"
 #include "printform/drawform.h"
@@ -7,6 +8,7 @@
 #include "printform/picture.h"
 #include "printform/printform.h"
 #include "printform/printing.h"
+#include "printform/scripthost.h"
 #include "printform/textbox.h"
 
 #include <QBuffer>
@@ -77,6 +79,33 @@ Tobects tableCell(int parentX, int width, int height)
     }
     return o;
 }
+
+// A script host that counts its runs; scripts see every global as nil.
+class CountingHost : public ScriptHost {
+public:
+    CountingHost() : ScriptHost(m_locale) {}
+    void showMessage(const QString &) override {}
+    QString readln(const QString &) override { return QString(); }
+
+    int runs = 0;
+
+protected:
+    pascalscript::HostObject &messagePane() override { return m_pane; }
+    pascalscript::HostObject *globalObject(pascalscript::GlobalObject) override { return nullptr; }
+
+private:
+    class Pane : public pascalscript::HostObject {
+    public:
+        explicit Pane(int &runs) : m_runs(runs) {}
+        void addLine(const QString &) override {}
+        void clearLines() override { ++m_runs; }
+
+    private:
+        int &m_runs;
+    };
+    platform::Locale m_locale;
+    Pane m_pane{runs};
+};
 
 PrintForm formOf(const QList<Tobects> &objects)
 {
@@ -317,6 +346,20 @@ private slots:
             QCOMPARE(job.title, u"N 1"_s);
             QVERIFY(!inked(job.pages.at(0).copy(960, 480, 240, 240)).isNull());
         }
+    }
+
+    void everyCopyEvaluatesTheComputedValues()
+    {
+        platform::RecordingPrinter printer;
+        Tobects sum = textCell(0, 0, 300, 60);
+        sum.Name = u"Sum"_s;
+        sum.Props.append({u"function"_s, u"2 + 3"_s});
+        PrintForm form = formOf({sum});
+        CountingHost host;
+        rendering::PrintForm(printer, form, {&host, QString(), {}}, {}, 3);
+        QCOMPARE(printer.jobs().size(), 3);
+        QCOMPARE(host.runs, 3);
+        QCOMPARE(form.objects().at(0).Text, u"5"_s);
     }
 
     void aMarginThatIsNoNumberStopsEverything()

@@ -1,0 +1,12 @@
+// What must hold before the designer writes a form: the blocks keep their aliases apart, and no
+// text would end early when it is read back.
+#pragma once
+
+#include "designobject.h"
+
+namespace designer {
+
+// The reason, in the user's words, why the objects cannot be saved; empty when they can.
+QString saveProblem(const FormFrame &frame, const DesignObjects &objects);
+
+} // namespace designer

@@ -1,0 +1,27 @@
+// Reading and writing print form files for the designer: every line it does not change is kept.
+#pragma once
+
+#include "designobject.h"
+
+namespace designer {
+
+// A print form file as the designer holds it.
+struct FormFile {
+    FormFrame frame;
+    DesignObjects objects;
+    QStringList sourceLines; // the file's lines as read, written back while nothing has changed
+};
+
+// Reads through the program's own loader, so the designer shows what the program will load.
+// Throws platform::RuntimeError with the loader's message; nothing is half read.
+FormFile readFormFile(const QString &path);
+
+// The lines of the file for the frame and the objects; unused lines as read, or for new objects
+// and properties as the default form writes them.
+QStringList formFileLines(const FormFrame &frame, const DesignObjects &objects);
+
+// Replaces path atomically with lines, after keeping the file it replaces as path + ".bak".
+// Throws platform::RuntimeError; a failed write leaves the old file whole.
+void writeFormFile(const QString &path, const QStringList &lines);
+
+} // namespace designer

@@ -1,0 +1,30 @@
+// Report.exe: the print form designer, started by the program in its program folder.
+#include "designerwindow.h"
+
+#include "platform/desktopui.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Редактор форм"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/designer/report.png")));
+    QTranslator standardTexts;
+    if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&standardTexts);
+
+    platform::DesktopUi ui;
+    ui.setApplicationTitle(QStringLiteral("Редактор форм"));
+    designer::DesignerWindow window(ui, QDir::currentPath());
+    window.resize(QGuiApplication::primaryScreen()->availableSize() * 0.9);
+    window.show();
+    window.openStartForm();
+    return QApplication::exec();
+}
