@@ -44,12 +44,16 @@ QPoint formPosition(const DesignObjects &objects, qsizetype index)
     return origin + QPoint(number(o, kParentX), number(o, kParentY));
 }
 
-QString uniqueName(const DesignObjects &objects, const QString &base, QSet<QString> &taken)
+// The name with the first free number in place of its own ("Text1" gives "Text2").
+QString uniqueName(const DesignObjects &objects, const QString &objectName, QSet<QString> &taken)
 {
     if (taken.isEmpty()) {
         for (const DesignObject &d : objects)
             taken.insert(d.object.Name);
     }
+    QString base = objectName;
+    while (!base.isEmpty() && base.back().isDigit())
+        base.chop(1);
     for (int n = 1;; ++n) {
         const QString suffix = QString::number(n);
         const QString name = base.left(kNameLength - suffix.size()) + suffix;

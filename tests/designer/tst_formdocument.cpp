@@ -214,6 +214,7 @@ private slots:
         doc.load(kFixture);
         const DesignObjects copies = duplicates(doc.objects(), { 0, 3 }, { 15, 15 });
         QCOMPARE(copies.at(0).object.Name, QStringLiteral("Frame1"));
+        QCOMPARE(duplicates(doc.objects() + copies, { 4 }, {}).at(0).object.Name, QStringLiteral("Frame2"));
         QCOMPARE(objectProperty(copies.at(1).object, kAliasProperty), kNoBlockAlias);
         QCOMPARE(formRect(copies, 0).topLeft(), QPoint(75, 45));
         doc.replaceAll(QStringLiteral("duplicate"), doc.objects() + copies);
