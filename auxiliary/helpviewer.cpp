@@ -9,7 +9,7 @@
 #include "platform/guard.h"
 #include "platform/ui.h"
 
-#include <QCloseEvent>
+#include <QApplication>
 
 namespace auxiliary {
 namespace {
@@ -62,6 +62,16 @@ void TForm16::ShowTopic(const QString &topicFile)
 
 void TForm16::ShowViewer()
 {
+    // Shown while a modal window runs (the editor), it belongs to that window, or the modal window
+    // would block it.
+    QWidget *owner = QApplication::activeModalWidget();
+    if (owner != this && parentWidget() != owner) {
+        const QPoint at = pos();
+        m_changingOwner = true;
+        setParent(owner, windowFlags());
+        m_changingOwner = false;
+        move(at);
+    }
     show();
     raise();
     activateWindow();
@@ -123,11 +133,12 @@ bool TForm16::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm16::closeEvent(QCloseEvent *event)
+void TForm16::hideEvent(QHideEvent *event)
 {
-    if (m_editor)
+    // However it goes, with "Закрыть", its frame or the window it belongs to.
+    if (m_editor && !m_changingOwner)
         m_editor->move(m_editor->x(), 0);
-    event->accept();
+    QWidget::hideEvent(event);
 }
 
 } // namespace auxiliary

@@ -52,7 +52,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -61,6 +61,7 @@ private:
     std::unique_ptr<::Ui::TForm16> m_form;
     QPointer<QWidget> m_editor;
     bool m_detectLinks = false;
+    bool m_changingOwner = false;  // hidden only to belong to another window
 };
 
 } // namespace auxiliary

@@ -18,6 +18,7 @@ seeds() {
     bookrecord) echo ;;
     script) echo ;;
     bankexchange) echo tests/bankexchange/golden ;;
+    rtf) echo data/help ;;
   esac
 }
 

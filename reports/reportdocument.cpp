@@ -1,6 +1,8 @@
 // Building the report table and the report window's styles.
 #include "reportdocument.h"
 
+#include "listlayout.h"
+
 #include <QTextCursor>
 #include <QTextTable>
 
@@ -22,9 +24,7 @@ QString reportCellText(QStringView cell)
     const qsizetype lf = text.indexOf(u'\n');
     if (lf >= 0)
         text.remove(lf, 1);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    return cellLines(text);
 }
 
 void insertReportTable(QTextCursor &cursor, const gridtable::GridTable &view)

@@ -67,9 +67,9 @@ void RtfDocumentBuilder::putTable()
     const QList<int> &edges = m_rows.first().cellRightEdges;
     if (edges.size() == columns) {
         QList<QTextLength> widths;
-        int left = 0;
+        qint64 left = 0;
         for (int edge : edges) {
-            widths.append(QTextLength(QTextLength::FixedLength, std::max(edge - left, 0) / kTwipsPerPixel));
+            widths.append(QTextLength(QTextLength::FixedLength, double(std::max<qint64>(edge - left, 0)) / kTwipsPerPixel));
             left = edge;
         }
         format.setColumnWidthConstraints(widths);

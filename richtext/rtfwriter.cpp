@@ -12,6 +12,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
 #include <cmath>
 
 namespace richtext {
@@ -20,6 +21,8 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 // The text width of an A4 page with 2 cm margins, for tables whose columns have no fixed width.
 constexpr int kPageTextTwips = 9638;
+// Word's widest page, 22 inches: no column is wider, so the edges of 63 columns stay small numbers.
+constexpr int kMaxColumnTwips = 31680;
 
 QString escaped(QStringView text)
 {
@@ -104,12 +107,12 @@ QList<int> Writer::cellRightEdges(const QTextTable &table) const
     QList<int> edges;
     int right = 0;
     for (int c = 0; c < columns; ++c) {
-        int twips = kPageTextTwips / columns;
+        double twips = double(kPageTextTwips) / columns;
         if (c < widths.size() && widths.at(c).type() == QTextLength::FixedLength)
-            twips = static_cast<int>(std::lround(widths.at(c).rawValue() * kTwipsPerPixel));
+            twips = widths.at(c).rawValue() * kTwipsPerPixel;
         else if (c < widths.size() && widths.at(c).type() == QTextLength::PercentageLength)
-            twips = static_cast<int>(std::lround(widths.at(c).rawValue() * kPageTextTwips / 100));
-        right += std::max(twips, 1);
+            twips = widths.at(c).rawValue() * kPageTextTwips / 100;
+        right += static_cast<int>(std::lround(std::clamp(twips, 1.0, double(kMaxColumnTwips))));
         edges.append(right);
     }
     return edges;
