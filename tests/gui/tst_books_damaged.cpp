@@ -122,6 +122,37 @@ private slots:
         QVERIFY(shell.lines(u"Document/Касса.ptd"_s).contains(u"ИП Васильков"_s));
     }
 
+    // While the first activation fails, the user opens a book and works in it; once the settings
+    // read, the retry must not put the settings' book (or the empty register) in its place.
+    void bookOpenedWhileTheFirstActivationFailedIsKept_data()
+    {
+        QTest::addColumn<QString>("settingsBook");
+        QTest::newRow("no book") << u"Basenotfount"_s;
+        QTest::newRow("another book") << u"Вторая"_s;
+    }
+    void bookOpenedWhileTheFirstActivationFailedIsKept()
+    {
+        QFETCH(QString, settingsBook);
+        ShellFixture shell;
+        const QStringList fields = shell.lines(u"settebl.ini"_s);
+        shell.writeLines(u"settebl.ini"_s, {u"x"_s});
+        QStringList setyp = shell.lines(u"setyp.ini"_s);
+        setyp[0] = settingsBook;
+        shell.writeLines(u"setyp.ini"_s, setyp);
+        shell.writeLines(u"Document/Вторая.bok"_s, {QString()});
+        QVERIFY(QFile::copy(shell.path(u"DIF.ptd"_s), shell.path(u"Document/Вторая.ptd"_s)));
+        shell.startWithDocuments(kDocuments);
+        QVERIFY(shell.main().firstActivationPending());
+
+        shell.writeLines(u"settebl.ini"_s, fields);
+        shell.activate();
+        QVERIFY(!shell.main().firstActivationPending());
+        QCOMPARE(shell.main().currentBook(), u"Касса"_s);
+        QVERIFY(shell.registerColumn(u"Получатель"_s).contains(u"ИП Васильков"_s));
+        shell.stop();
+        QVERIFY(shell.lines(u"Document/Касса.ptd"_s).contains(u"ИП Васильков"_s));
+    }
+
     void registerThatCannotBeSetAsideIsNotWrittenOver()
     {
         ShellFixture shell;
