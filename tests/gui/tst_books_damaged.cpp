@@ -82,6 +82,7 @@ private slots:
         shell.startWithDocuments(kDocuments);
         shell.stop();
         const QString file = shell.path(u"Document/Касса.ptd"_s);
+        const QByteArray copy = readBytes(shell.path(u"Document/Касса.iptd"_s));
         const QByteArray damaged = damage(readBytes(file));
         writeBytes(file, damaged);
 
@@ -93,8 +94,10 @@ private slots:
             QCOMPARE(error.first(), message);
         QCOMPARE(error.last(), kNote);
         shell.stop();
-        // Every document of the damaged file is still on disk, whatever the partial table held.
+        // Every document of the damaged file is still on disk, whatever the partial table held, and
+        // so is the copy of the last exit, which the exit wrote over with the partial table.
         QCOMPARE(readBytes(file + u".bad"_s), damaged);
+        QCOMPARE(readBytes(shell.path(u"Document/Касса.iptd.bad"_s)), copy);
         QCOMPARE(shell.errors().size(), 1);
     }
 
