@@ -6,7 +6,7 @@
 #include "windowregistry.h"
 
 #include "workspace/workspace.h"
-#include "editor/cp1251validator.h"
+#include "platform/cp1251validator.h"
 #include "editor/editorwindow.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
@@ -28,7 +28,7 @@ TForm8::TForm8(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
 {
     m_form->setupUi(this);
     // Both texts go into Windows-1251 files (setyp.ini, the book record).
-    auto *validator = new editor::Cp1251Validator(this);
+    auto *validator = new platform::Cp1251Validator(this);
     m_form->Edit1->setValidator(validator);
     m_form->FilenameEdit1->setValidator(validator);
     connect(m_form->Button1, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm8::Button1Click));

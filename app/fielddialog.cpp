@@ -4,7 +4,7 @@
 #include "ui_fielddialog.h"
 
 #include "workspace/workspace.h"
-#include "editor/cp1251validator.h"
+#include "platform/cp1251validator.h"
 #include "platform/convert.h"
 #include "platform/filecopy.h"
 #include "platform/guard.h"
@@ -21,7 +21,7 @@ TForm15::TForm15(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
 {
     m_form->setupUi(this);
     // The caption goes into settebl.ini, a Windows-1251 file.
-    m_form->Edit1->setValidator(new editor::Cp1251Validator(this));
+    m_form->Edit1->setValidator(new platform::Cp1251Validator(this));
     connect(m_form->CheckListBox1, &QListWidget::currentRowChanged, this,
             platform::guarded(m_ui, this, &TForm15::CheckListBox1Click));
     connect(m_form->CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {

@@ -47,6 +47,7 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectRegisterActions();
     connectBookActions();
     connectViewToggles();
+    connectDatabaseMenu();
     connectHelpActions();
     connectReportActions();
     connectPrintActions();
@@ -174,6 +175,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::FormClose()
 {
     hide();
+    saveReferenceDatabases();
     platform::runGuarded(m_ui, [this] { m_setyp.write(m_currentBook, m_ws.settings, !m_firstActivation); });
     if (m_currentBook.isEmpty())
         return;

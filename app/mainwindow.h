@@ -114,6 +114,9 @@ private:
     void connectRegisterActions();
     void connectBookActions();
     void connectViewToggles();
+    void connectDatabaseMenu();
+    // The five databases the editor fills while their windows are hidden, to their files.
+    void saveReferenceDatabases();
     void connectHelpActions();
     void connectReportActions();
     // Fits the view's rows to their texts for the list and returns the letter height used; the

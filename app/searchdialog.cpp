@@ -8,7 +8,7 @@
 
 #include "app/core/books.h"
 #include "app/core/search.h"
-#include "editor/cp1251validator.h"
+#include "platform/cp1251validator.h"
 #include "workspace/workspace.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
@@ -22,7 +22,7 @@ TForm20::TForm20(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &win
 {
     m_form->setupUi(this);
     // Texts that Windows-1251 cannot hold occur in no document.
-    m_form->Edit1->setValidator(new editor::Cp1251Validator(this));
+    m_form->Edit1->setValidator(new platform::Cp1251Validator(this));
     const auto on = [this](QPushButton *button, void (TForm20::*handler)()) {
         connect(button, &QPushButton::clicked, this, platform::guarded(m_ui, this, handler));
     };

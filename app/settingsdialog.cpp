@@ -6,7 +6,7 @@
 
 #include "workspace/workspace.h"
 #include "editor/amountformatdialog.h"
-#include "editor/cp1251validator.h"
+#include "platform/cp1251validator.h"
 #include "editor/editorwindow.h"
 #include "platform/colors.h"
 #include "platform/datetimeformat.h"
@@ -28,7 +28,7 @@ TForm9::TForm9(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
 {
     m_form->setupUi(this);
     // What these boxes hold goes into setyp.ini, a Windows-1251 file.
-    auto *validator = new editor::Cp1251Validator(this);
+    auto *validator = new platform::Cp1251Validator(this);
     for (QLineEdit *box : {m_form->ComboBox1->lineEdit(), m_form->Edit1, m_form->Edit2})
         box->setValidator(validator);
     loadSettings();

@@ -2,7 +2,8 @@
 #include "editorfields.h"
 #include "requisitemarks.h"
 
-#include "cp1251validator.h"
+#include "platform/cp1251validator.h"
+#include "platform/memo.h"
 #include "ui_editorwindow.h"
 
 #include "workspace/workspace.h"
@@ -53,7 +54,7 @@ QString TForm2::Fields::text(const FieldMapRow &row) const
     QWidget *widget = control(row);
     switch (row.kind) {
     case FieldKind::Edit: return static_cast<QLineEdit *>(widget)->text();
-    case FieldKind::Memo: return static_cast<Memo *>(widget)->text();
+    case FieldKind::Memo: return static_cast<platform::Memo *>(widget)->text();
     case FieldKind::Combo: return static_cast<QComboBox *>(widget)->currentText();
     case FieldKind::Date: break;
     }
@@ -74,7 +75,7 @@ void TForm2::Fields::setText(const FieldMapRow &row, const QString &text)
         edit->setMaxLength(qMax(m_typingLimits.at(&row - fieldMap.data()), length));
         break;
     }
-    case FieldKind::Memo: static_cast<Memo *>(widget)->setText(text); break;
+    case FieldKind::Memo: static_cast<platform::Memo *>(widget)->setText(text); break;
     case FieldKind::Combo: static_cast<QComboBox *>(widget)->setEditText(text); break;
     case FieldKind::Date: break;
     }
@@ -105,7 +106,7 @@ void TForm2::LoadFieldsFromForm()
 void TForm2::connectFieldReactions()
 {
     QWidget *page = m_form->page;
-    auto *validator = new Cp1251Validator(this);
+    auto *validator = new platform::Cp1251Validator(this);
     for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
         // The combo boxes take the validator below; the date picker checks its own text.
         if (!qobject_cast<QComboBox *>(edit->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
@@ -119,7 +120,7 @@ void TForm2::connectFieldReactions()
         QWidget *widget = child(page, name);
         if (auto *edit = qobject_cast<QLineEdit *>(widget))
             connect(edit, &QLineEdit::textChanged, this, setModified);
-        else if (auto *memo = qobject_cast<Memo *>(widget))
+        else if (auto *memo = qobject_cast<platform::Memo *>(widget))
             connect(memo, &QPlainTextEdit::textChanged, this, setModified);
         else if (auto *combo = qobject_cast<QComboBox *>(widget))
             connect(combo, &QComboBox::editTextChanged, this, setModified);

@@ -1,9 +1,12 @@
-// Saving the editor's fields as a fill template.
+// Saving the editor's fields as a fill template, and bringing them back to the book's fill template.
 #include "editorwindow.h"
 
 #include "workspace/workspace.h"
 #include "platform/dialogs.h"
+#include "platform/programdir.h"
 #include "platform/ui.h"
+
+#include <QFileInfo>
 
 namespace editor {
 
@@ -22,6 +25,17 @@ void TForm2::Button12Click()
     // The book takes this name as its fill template, so it names the file written.
     m_saveDialogFileName = fileName;
     m_tag = 2;
+}
+
+void TForm2::N18Click()
+{
+    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    const QString box = m_templateBox ? m_templateBox() : QString();
+    const QString fillTemplate = platform::resolvePath(box);
+    if (box.isEmpty() || !QFileInfo(fillTemplate).isFile())
+        return;
+    m_ws.printForm.ReadTemplate(fillTemplate);
+    LoadFieldsFromForm();
 }
 
 } // namespace editor

@@ -49,6 +49,7 @@ TForm2::TForm2(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     for (QMenu *menu : m_form->MainMenu1->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
         collectActions(menu, m_menuActions);
     connectCommands();
+    connectLookups();
     connectPrintCommands();
     connectFieldReactions();
     connectAmountReactions();
@@ -79,8 +80,6 @@ void TForm2::connectCommands()
         if (!m_templateEditMode)
             close();
     });
-    // Bringing to the template and the database exchange come with their own modules; their menu
-    // items stay inert until then.
 }
 
 void TForm2::setDocumentNumber(const QString &number)
@@ -126,7 +125,7 @@ void TForm2::applyInputFont()
     if (fonts.size() < 2)
         return;
     const QColor colour = platform::colorFromWindows(fonts.at(0).color);
-    for (Memo *memo : {m_form->Memo1, m_form->Memo2, m_form->Memo3, m_form->Memo4, m_form->Memo5, m_form->Memo6}) {
+    for (platform::Memo *memo : {m_form->Memo1, m_form->Memo2, m_form->Memo3, m_form->Memo4, m_form->Memo5, m_form->Memo6}) {
         memo->setFont(fonts.at(0).font);
         QPalette palette = memo->palette();
         palette.setColor(QPalette::Text, colour);

@@ -1,9 +1,14 @@
 // The editor window TForm2: one payment order laid out like the paper form.
 #pragma once
 
+#include "lookupgroups.h"
+
+#include "refdb/referencewindows.h"
+
 #include <QDate>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -53,6 +58,22 @@ public:
     QDate documentDate() const;
     // Colours the window, its scrolling page and its three tool bars.
     void applyEditorColour(qint32 windowsColour);
+
+    // The reference database windows, created after the editor (editorlookups.cpp).
+    void setReferenceWindows(const refdb::ReferenceWindows &windows);
+    // Runs after a lookup that inserted a payer: the first-start guide closes.
+    void setFirstStartGuideCloser(std::function<void()> close) { m_closeFirstStartGuide = std::move(close); }
+    // The path the main window's template box names, read by "Привести к шаблону".
+    void setTemplateBox(std::function<QString()> path) { m_templateBox = std::move(path); }
+    // "Загрузить из базы (F4)" and "Добавить запись в базу (F5)" of a group of fields.
+    void LoadFromDatabase(LookupGroup group);
+    void AddToDatabase(LookupGroup group);
+    // The payer's or the recipient's group filled from its database by the INN typed.
+    void FillByInn(LookupGroup group);
+    // A key released in the control of that name: database keys, INN autofill, page scroll
+    // (editorkeys.cpp); errors are shown, as in every handler.
+    void ControlKeyUp(const QString &control, int key);
+    void N18Click();  // "Привести к шаблону"
     // On: the document tool bar and the menu hidden, the template tool bar shown; off: back.
     void setTemplateEditMode(bool on);
     bool templateEditMode() const { return m_templateEditMode; }
@@ -130,6 +151,15 @@ private:
     void createRequisiteMarks();
     // The amount field cut at "="; false when it is empty.
     bool cutAmountField();
+    void connectLookups();
+    void connectKeys();
+    void keyUp(const QString &control, int key);
+    void connectPreselections();
+    void takeFromWindow(LookupGroup group, const refdb::DatabaseWindow &window);
+    // The name of the page's control that has the focus, empty when none has.
+    QString focusedControl() const;
+    QString fieldText(const char *control) const;
+    void setFieldText(const char *control, const QString &text);
 
     workspace::Workspace &m_ws;
     platform::Ui &m_ui;
@@ -146,6 +176,9 @@ private:
     QString m_saveDialogFileName;
     int m_tag = 0;
     bool m_templateEditMode = false;
+    refdb::ReferenceWindows m_databases;  // empty until set
+    std::function<void()> m_closeFirstStartGuide;
+    std::function<QString()> m_templateBox;
 };
 
 } // namespace editor

@@ -1,7 +1,7 @@
 // The VAT dialog TForm17.
 #include "vatdialog.h"
 
-#include "memo.h"
+#include "platform/memo.h"
 #include "ui_vatdialog.h"
 #include "vatline.h"
 
@@ -13,7 +13,7 @@
 
 namespace editor {
 
-TForm17::TForm17(const platform::Ui &ui, const platform::Locale &locale, const QLineEdit &amount, Memo &purpose,
+TForm17::TForm17(const platform::Ui &ui, const platform::Locale &locale, const QLineEdit &amount, platform::Memo &purpose,
                  QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       m_form(std::make_unique<::Ui::TForm17>()), m_locale(locale), m_amount(amount), m_purpose(purpose)

@@ -8,6 +8,7 @@
 class QLineEdit;
 
 namespace platform {
+class Memo;
 class Ui;
 struct Locale;
 } // namespace platform
@@ -18,15 +19,13 @@ class TForm17;
 
 namespace editor {
 
-class Memo;
-
 class TForm17 : public QDialog
 {
     Q_OBJECT
 
 public:
     // amount and purpose are the editor's amount in figures and payment purpose; all must outlive the dialog.
-    TForm17(const platform::Ui &ui, const platform::Locale &locale, const QLineEdit &amount, Memo &purpose,
+    TForm17(const platform::Ui &ui, const platform::Locale &locale, const QLineEdit &amount, platform::Memo &purpose,
             QWidget *parent = nullptr);
     ~TForm17() override;
 
@@ -46,7 +45,7 @@ private:
     std::unique_ptr<::Ui::TForm17> m_form;
     const platform::Locale &m_locale;
     const QLineEdit &m_amount;
-    Memo &m_purpose;
+    platform::Memo &m_purpose;
 };
 
 } // namespace editor

@@ -38,7 +38,7 @@ void fillFields(const EditorFixture &f)
         QWidget *w = f.control(row.control);
         if (auto *edit = qobject_cast<QLineEdit *>(w))
             edit->setText(sampleText(row));
-        else if (auto *memo = qobject_cast<editor::Memo *>(w))
+        else if (auto *memo = qobject_cast<platform::Memo *>(w))
             memo->setText(sampleText(row));
         else if (auto *combo = qobject_cast<QComboBox *>(w))
             combo->setEditText(sampleText(row));

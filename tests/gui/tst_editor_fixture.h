@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "editor/memo.h"
+#include "platform/memo.h"
 
 #include <memory>
 
@@ -94,7 +94,7 @@ struct EditorFixture
         return widget;
     }
     QLineEdit *edit(const char *name) const { return control<QLineEdit>(name); }
-    editor::Memo *memo(const char *name) const { return control<editor::Memo>(name); }
+    platform::Memo *memo(const char *name) const { return control<platform::Memo>(name); }
     QAction *action(const char *name) const { return control<QAction>(name); }
 
     // Key presses that carry each character of text, Cyrillic included.

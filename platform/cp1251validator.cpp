@@ -1,13 +1,13 @@
-// The Windows-1251 validator of the editor's one-line fields.
+// The Windows-1251 validator of the one-line fields.
 #include "cp1251validator.h"
 
 #include "platform/cp1251.h"
 
-namespace editor {
+namespace platform {
 
 QValidator::State Cp1251Validator::validate(QString &input, int &) const
 {
     return platform::cp1251::canEncode(input) ? Acceptable : Invalid;
 }
 
-} // namespace editor
+} // namespace platform

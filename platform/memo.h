@@ -3,7 +3,7 @@
 
 #include <QPlainTextEdit>
 
-namespace editor {
+namespace platform {
 
 class Memo : public QPlainTextEdit
 {
@@ -23,4 +23,4 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 };
 
-} // namespace editor
+} // namespace platform

@@ -1,4 +1,4 @@
-// The memo of the editor's windows.
+// The memo control of the program's windows.
 #include "memo.h"
 
 #include "platform/cp1251.h"
@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
-namespace editor {
+namespace platform {
 namespace {
 
 QString withoutCarriageReturns(const QString &text)
@@ -64,4 +64,4 @@ void Memo::insertFromMimeData(const QMimeData *source)
     insertPlainText(text);
 }
 
-} // namespace editor
+} // namespace platform

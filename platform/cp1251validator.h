@@ -3,7 +3,7 @@
 
 #include <QValidator>
 
-namespace editor {
+namespace platform {
 
 class Cp1251Validator : public QValidator
 {
@@ -14,4 +14,4 @@ public:
     State validate(QString &input, int &pos) const override;
 };
 
-} // namespace editor
+} // namespace platform

@@ -1,0 +1,34 @@
+// The main window's menu "Базы данных " and the saving of the reference databases at exit.
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+#include "windowregistry.h"
+
+#include "platform/guard.h"
+#include "platform/ui.h"
+#include "refdb/bankdirectorywindow.h"
+#include "refdb/taxeswindow.h"
+
+namespace app {
+
+void TForm1::connectDatabaseMenu()
+{
+    // Each item shows its window for maintenance; the window result is not looked at. The windows
+    // are reached when chosen: they are created after the main window.
+    connect(m_form->N24, &QAction::triggered, this, [this] { m_ui.showModal(&m_windows.form3()); });
+    connect(m_form->N25, &QAction::triggered, this, [this] { m_ui.showModal(&m_windows.form4()); });
+    connect(m_form->N26, &QAction::triggered, this, [this] { m_ui.showModal(&m_windows.form6()); });
+    connect(m_form->N27, &QAction::triggered, this, [this] { m_ui.showModal(&m_windows.form7()); });
+    connect(m_form->N28, &QAction::triggered, this, [this] { m_ui.showModal(&m_windows.form10()); });
+    connect(m_form->N29, &QAction::triggered, this, [this] { m_ui.showModal(&m_windows.form14()); });
+    connect(m_form->N30, &QAction::triggered, this, [this] { m_ui.showModal(&m_windows.form18()); });
+}
+
+void TForm1::saveReferenceDatabases()
+{
+    for (refdb::DatabaseWindow *window : { &m_windows.form3(), &m_windows.form4(), &m_windows.form6(),
+             &m_windows.form7(), &m_windows.form10() })
+        platform::runGuarded(m_ui, [window] { window->save(); });
+}
+
+} // namespace app

@@ -1,0 +1,115 @@
+// Reading and writing the bank directory file.
+#include "bankdirectory.h"
+
+#include "records.h"
+
+#include "platform/textfile.h"
+
+#include <QFileInfo>
+
+namespace refdb {
+namespace {
+
+constexpr int kBikLength = 9;
+
+struct DirectoryColumn {
+    const char16_t *caption;
+    int width;
+};
+
+constexpr DirectoryColumn kColumns[]
+    = { { u"Имя банка", 437 }, { u"Бик банка", 162 }, { u"Сч.№ банка", 211 } };
+
+} // namespace
+
+WindowSpec bankDirectoryWindow()
+{
+    WindowSpec spec;
+    spec.windowName = QStringLiteral("TForm14");
+    spec.caption = QStringLiteral("Все банки");
+    spec.fields = { { QStringLiteral("Банк "), kBankNameColumn }, { QStringLiteral("БИК"), kBikColumn },
+        { QStringLiteral("Сч.N"), kBankAccountColumn } };
+    spec.enterInTableInserts = false;
+    spec.capitalFirstField = true;
+    return spec;
+}
+
+gridtable::GridTable emptyBankDirectory()
+{
+    gridtable::GridTable table(3, 2);
+    for (int c = 0; c < 3; ++c)
+        table.setColumnWidth(c, kColumns[c].width);
+    return table;
+}
+
+QString padBik(QStringView bik)
+{
+    return QString(std::max<qsizetype>(kBikLength - bik.size(), 0), u'0') + bik;
+}
+
+void readBankDirectory(gridtable::GridTable &table, const QString &path, const std::function<void()> &yield)
+{
+    platform::TextReader in(path);
+    for (int c = 0; c < 3; ++c)
+        table.setCell(c, 0, QString::fromUtf16(kColumns[c].caption));
+    // The table starts at about as many rows as the file has banks, grows by doubling and is cut to
+    // the banks read at the end: growing it bank by bank would move every cell each time.
+    constexpr qint64 kBytesPerBank = 64;
+    table.setRowCount(int(std::min<qint64>(QFileInfo(path).size() / kBytesPerBank, 1 << 20)) + 2);
+    int banks = 0;
+    const auto addRow = [&] {
+        ++banks;
+        if (banks >= table.rowCount())
+            table.setRowCount(2 * banks);
+        return banks;
+    };
+    do {
+        yield();
+        // A line read stays readable until the next one is.
+        QStringView name = in.readLineView();
+        yield();
+        if (name.isEmpty()) {
+            in.readLineView();
+            in.readLineView();
+            name = in.readLineView();
+            yield();
+        }
+        if (!name.isEmpty()) {
+            const int row = addRow();
+            table.setCell(kBankNameColumn, row, name);
+            const QStringView bik = in.readLineView();
+            if (bik.size() < kBikLength)
+                table.setCell(kBikColumn, row, padBik(bik));
+            else
+                table.setCell(kBikColumn, row, bik);
+            table.setCell(kBankAccountColumn, row, in.readLineView());
+            in.readLineView(); // the fourth line of the bank, not shown
+            yield();
+        }
+    } while (!in.atEnd());
+    // The table always keeps one record row, empty when the file holds no bank.
+    table.setRowCount(std::max(banks + 1, 2));
+}
+
+void writeBankDirectory(const QList<Bank> &banks, const QString &path)
+{
+    platform::TextWriter out(path);
+    for (const Bank &bank : banks) {
+        out.writeLine(bank.name);
+        out.writeLine(bank.bik);
+        out.writeLine(bank.account);
+        out.writeLine(bank.place);
+    }
+    out.commit();
+}
+
+std::optional<Bank> bankByBik(const gridtable::GridTable &table, QStringView bik)
+{
+    const int row = rowWithCell(table, kBikColumn, bik);
+    if (row < 0)
+        return std::nullopt;
+    return Bank { table.cell(kBankNameColumn, row).toString(), table.cell(kBikColumn, row).toString(),
+        table.cell(kBankAccountColumn, row).toString(), QString() };
+}
+
+} // namespace refdb

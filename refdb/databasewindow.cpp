@@ -1,0 +1,105 @@
+// Loading, saving and the record operations of a reference database window.
+#include "databasewindow.h"
+
+#include "bankdirectorywindow.h"
+#include "databasegrid.h"
+#include "records.h"
+#include "ui_referencewindow.h"
+
+#include "platform/guard.h"
+#include "platform/ui.h"
+
+#include <QHideEvent>
+
+namespace refdb {
+
+DatabaseWindow::DatabaseWindow(
+    Database database, const platform::ProgramDir &programDir, platform::Ui &ui, QWidget *parent)
+    : ReferenceWindow(databaseSpec(database).window, ui, parent), m_spec(databaseSpec(database)),
+      m_programDir(programDir)
+{
+    form().Panel1->setVisible(m_spec.recordOperations);
+    form().Button4->hide();
+    const auto on = [this](QPushButton *button, void (DatabaseWindow::*handler)()) {
+        connect(button, &QPushButton::clicked, this, platform::guarded(this->ui(), this, handler));
+    };
+    on(form().Button1, &DatabaseWindow::Button1Click);
+    on(form().Button2, &DatabaseWindow::Button2Click);
+    on(form().Button3, &DatabaseWindow::Button3Click);
+    on(form().Button4, &DatabaseWindow::Button4Click);
+    platform::runGuarded(this->ui(), [this] { loadDatabase(table(), m_spec, m_programDir); });
+    grid().refresh();
+}
+
+void DatabaseWindow::setBankDirectory(TForm14 *directory)
+{
+    m_directory = m_spec.importsBanks ? directory : nullptr;
+    form().Button4->setVisible(m_directory != nullptr);
+}
+
+void DatabaseWindow::save()
+{
+    saveDatabase(table(), m_spec, m_programDir);
+    grid().refresh();
+}
+
+QStringList DatabaseWindow::searchTexts() const
+{
+    QStringList texts;
+    for (int field = 1; field <= searchFieldCount(); ++field)
+        texts.append(searchText(field));
+    return texts;
+}
+
+void DatabaseWindow::Button1Click()
+{
+    if (searchText(1).isEmpty()) {
+        if (isVisible())
+            searchField(1)->setFocus();
+        ui().showMessage(QStringLiteral("Введите данные!"));
+        return;
+    }
+    const int row = addRecord(table(), selectedRow(), m_spec, searchTexts());
+    grid().refresh();
+    grid().setCurrentRow(row);
+}
+
+void DatabaseWindow::Button2Click()
+{
+    deleteRecord(table(), selectedRow(), [this] { ui().beep(); });
+    grid().refresh();
+}
+
+void DatabaseWindow::Button3Click()
+{
+    writeRecord(table(), selectedRow(), m_spec, searchTexts(), m_spec.changedFields);
+    grid().refresh();
+}
+
+void DatabaseWindow::Button4Click()
+{
+    if (!m_directory || !m_directory->lookup())
+        return;
+    for (int field = 1; field <= 3; ++field)
+        putSearchText(field, m_directory->searchText(field));
+    Button1Click();
+}
+
+void DatabaseWindow::showEvent(QShowEvent *event)
+{
+    if (m_spec.captions == CaptionRule::OnActivate) {
+        writeCaptions(table(), m_spec);
+        grid().refresh();
+    }
+    ReferenceWindow::showEvent(event);
+}
+
+void DatabaseWindow::hideEvent(QHideEvent *event)
+{
+    // Whatever closes the window saves its table; a minimised window is not closed.
+    if (!event->spontaneous())
+        platform::runGuarded(ui(), [this] { save(); });
+    ReferenceWindow::hideEvent(event);
+}
+
+} // namespace refdb

@@ -1,0 +1,133 @@
+// Reading the ED807 XML text from a plain file or, through libzip, from the member of a zip archive.
+#include "ed807source.h"
+
+#include "platform/runtimeerror.h"
+#include "platform/textfile.h"
+
+#include <QFile>
+
+#include <zip.h>
+
+namespace refdb {
+namespace {
+
+constexpr qint64 kPiece = 1 << 16;
+// The full directory is a few tens of megabytes; an archive or member far beyond that is no directory.
+constexpr qint64 kMaxArchive = qint64(256) << 20;
+constexpr zip_uint64_t kMaxMember = zip_uint64_t(1) << 30;
+
+platform::RuntimeError noDirectoryInArchive()
+{
+    return platform::RuntimeError(QStringLiteral("В архиве нет файла справочника БИК (XML)."));
+}
+
+platform::RuntimeError damagedArchive()
+{
+    return platform::RuntimeError(QStringLiteral("Архив со справочником БИК повреждён."));
+}
+
+class FileSource : public Ed807Source {
+public:
+    explicit FileSource(std::unique_ptr<QFile> file) : m_file(std::move(file)) { }
+
+    QByteArray read() override
+    {
+        const QByteArray piece = m_file->read(kPiece);
+        if (piece.isEmpty() && !m_file->atEnd())
+            throw platform::RuntimeError(platform::ioErrorMessage(false));
+        return piece;
+    }
+    qint64 size() const override { return m_file->size(); }
+
+private:
+    std::unique_ptr<QFile> m_file;
+};
+
+struct ZipCloser {
+    void operator()(zip_t *zip) const { zip_discard(zip); }
+    void operator()(zip_file_t *file) const { zip_fclose(file); }
+};
+
+// The archive lives in memory, which also spares libzip the path's encoding on every system.
+class ZipSource : public Ed807Source {
+public:
+    explicit ZipSource(QByteArray archive) : m_archive(std::move(archive))
+    {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t *source
+            = zip_source_buffer_create(m_archive.constData(), zip_uint64_t(m_archive.size()), 0, &error);
+        if (source)
+            m_zip.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
+        zip_error_fini(&error);
+        if (!m_zip) {
+            zip_source_free(source);
+            throw damagedArchive();
+        }
+        const zip_int64_t member = xmlMember();
+        zip_stat_t stat;
+        if (member < 0 || zip_stat_index(m_zip.get(), zip_uint64_t(member), 0, &stat) != 0
+            || !(stat.valid & ZIP_STAT_SIZE))
+            throw noDirectoryInArchive();
+        if (stat.size > kMaxMember)
+            throw damagedArchive();
+        m_size = qint64(stat.size);
+        m_file.reset(zip_fopen_index(m_zip.get(), zip_uint64_t(member), 0));
+        if (!m_file)
+            throw damagedArchive();
+    }
+
+    QByteArray read() override
+    {
+        QByteArray piece(kPiece, Qt::Uninitialized);
+        const zip_int64_t n = zip_fread(m_file.get(), piece.data(), zip_uint64_t(piece.size()));
+        if (n < 0)
+            throw damagedArchive();
+        piece.truncate(qsizetype(n));
+        return piece;
+    }
+    qint64 size() const override { return m_size; }
+
+private:
+    // The member named like the published directory ("…_ED807_full.xml"), else the first XML file.
+    zip_int64_t xmlMember() const
+    {
+        zip_int64_t firstXml = -1;
+        const zip_int64_t count = zip_get_num_entries(m_zip.get(), 0);
+        for (zip_int64_t i = 0; i < count; ++i) {
+            const char *name = zip_get_name(m_zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+            const QString member = name ? QString::fromUtf8(name) : QString();
+            if (!member.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
+                continue;
+            if (member.contains(QStringLiteral("ED807"), Qt::CaseInsensitive))
+                return i;
+            if (firstXml < 0)
+                firstXml = i;
+        }
+        return firstXml;
+    }
+
+    QByteArray m_archive;
+    std::unique_ptr<zip_t, ZipCloser> m_zip;
+    std::unique_ptr<zip_file_t, ZipCloser> m_file; // closed before the archive it reads
+    qint64 m_size = 0;
+};
+
+} // namespace
+
+std::unique_ptr<Ed807Source> openEd807Source(const QString &path)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        throw platform::RuntimeError(platform::openErrorMessage(path, false));
+    if (file->peek(4) != QByteArrayLiteral("PK\x03\x04"))
+        return std::make_unique<FileSource>(std::move(file));
+    if (file->size() > kMaxArchive)
+        throw damagedArchive();
+    QByteArray archive = file->readAll();
+    if (archive.size() != file->size())
+        throw platform::RuntimeError(platform::ioErrorMessage(false));
+    return std::make_unique<ZipSource>(std::move(archive));
+}
+
+} // namespace refdb

@@ -1,0 +1,104 @@
+// Loading, saving, finding, adding, deleting and changing records of a reference database.
+#include "records.h"
+
+#include "gridtable/gridtablefile.h"
+#include "platform/programdir.h"
+
+namespace refdb {
+
+gridtable::GridTable emptyDatabase(const DatabaseSpec &spec)
+{
+    gridtable::GridTable table(int(spec.columns.size()), 2);
+    for (int c = 0; c < spec.columns.size(); ++c)
+        table.setColumnWidth(c, spec.columns.at(c).width);
+    return table;
+}
+
+void loadDatabase(
+    gridtable::GridTable &table, const DatabaseSpec &spec, const platform::ProgramDir &programDir)
+{
+    table = emptyDatabase(spec);
+    try {
+        gridtable::readGridTable(table, programDir.file(spec.fileName), programDir);
+    } catch (...) {
+        // A table cut short by the error still has its free row.
+        if (table.rowCount() < 2)
+            table.setRowCount(2);
+        throw;
+    }
+}
+
+void writeCaptions(gridtable::GridTable &table, const DatabaseSpec &spec)
+{
+    for (int c = 0; c < spec.columns.size(); ++c)
+        table.setCell(c, 0, spec.columns.at(c).caption);
+}
+
+void saveDatabase(
+    gridtable::GridTable &table, const DatabaseSpec &spec, const platform::ProgramDir &programDir)
+{
+    if (spec.fixedColumnCount)
+        table.setColumnCount(int(spec.columns.size()));
+    if (spec.captions == CaptionRule::OnSave)
+        writeCaptions(table, spec);
+    gridtable::writeGridTable(table, programDir.file(spec.fileName));
+}
+
+int findRow(const gridtable::GridTable &table, int column, QStringView text, int from)
+{
+    if (text.isEmpty())
+        return -1;
+    for (int r = std::max(from, 1); r < table.rowCount(); ++r) {
+        if (table.cell(column, r).contains(text))
+            return r;
+    }
+    return -1;
+}
+
+int rowWithCell(const gridtable::GridTable &table, int column, QStringView text)
+{
+    for (int r = 1; r < table.rowCount(); ++r) {
+        if (table.cell(column, r) == text)
+            return r;
+    }
+    return -1;
+}
+
+void writeRecord(
+    gridtable::GridTable &table, int row, const DatabaseSpec &spec, const QStringList &texts, int fieldCount)
+{
+    for (int i = 0; i < fieldCount && i < spec.window.fields.size() && i < texts.size(); ++i)
+        table.setCell(spec.window.fields.at(i).column, row, texts.at(i));
+}
+
+int addRecord(gridtable::GridTable &table, int selected, const DatabaseSpec &spec, const QStringList &texts)
+{
+    int row = selected;
+    for (int r = 1; r < table.rowCount(); ++r) {
+        if (table.cell(0, r).isEmpty())
+            row = r;
+    }
+    if (!table.cell(0, row).isEmpty()) {
+        row = table.rowCount();
+        table.setRowCount(row + 1);
+    }
+    writeRecord(table, row, spec, texts, int(spec.window.fields.size()));
+    return row;
+}
+
+void deleteRecord(gridtable::GridTable &table, int row, const gridtable::Beep &beep)
+{
+    if (table.rowCount() > 2) {
+        table.deleteRow(row, beep);
+        return;
+    }
+    if (row != 1) {
+        if (beep)
+            beep();
+        return;
+    }
+    for (int c = 0; c < table.columnCount(); ++c)
+        table.setCell(c, 1, QString());
+}
+
+} // namespace refdb

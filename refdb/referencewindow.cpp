@@ -1,0 +1,208 @@
+// The reference window: search bar, incremental find, take row, the window result and its keys.
+#include "referencewindow.h"
+
+#include "databasegrid.h"
+#include "records.h"
+#include "ui_referencewindow.h"
+
+#include "platform/cp1251validator.h"
+#include "platform/guard.h"
+#include "platform/memo.h"
+#include "platform/ui.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace refdb {
+namespace {
+
+// Turns every letter typed into a capital, as the directory's name field does.
+class CapitalValidator : public platform::Cp1251Validator {
+public:
+    using platform::Cp1251Validator::Cp1251Validator;
+    State validate(QString &input, int &pos) const override
+    {
+        input = input.toUpper();
+        return platform::Cp1251Validator::validate(input, pos);
+    }
+};
+
+// Repaints and other pending events run, but no keystroke starts another find inside this one.
+void letPendingEventsRun()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+ReferenceWindow::ReferenceWindow(const WindowSpec &spec, platform::Ui &ui, QWidget *parent)
+    : QDialog(parent), m_spec(spec), m_ui(ui), m_form(std::make_unique<::Ui::ReferenceWindow>())
+{
+    m_form->setupUi(this);
+    setObjectName(spec.windowName);
+    setWindowTitle(spec.caption);
+    buildSearchBar();
+    connect(m_form->Button5, &QPushButton::clicked, this,
+        platform::guarded(m_ui, this, &ReferenceWindow::Button5Click));
+    connect(m_form->Button6, &QPushButton::clicked, this,
+        platform::guarded(m_ui, this, &ReferenceWindow::Button6Click));
+    connect(m_form->StringGrid1, &gridtable::StringGrid::cellDoubleClicked, this,
+        platform::guarded(m_ui, this, &ReferenceWindow::takeRow));
+}
+
+ReferenceWindow::~ReferenceWindow() = default;
+
+void ReferenceWindow::buildSearchBar()
+{
+    for (int i = 0; i < m_spec.fields.size(); ++i) {
+        const int field = i + 1;
+        auto *pane = new QWidget(m_form->Splitter1);
+        auto *layout = new QHBoxLayout(pane);
+        layout->setContentsMargins(0, 0, 4, 0);
+        auto *label = new QLabel(m_spec.fields.at(i).label, pane);
+        label->setObjectName(QStringLiteral("Label%1").arg(field));
+        layout->addWidget(label);
+        if (m_spec.multiLineField) {
+            auto *memo = new platform::Memo(pane);
+            memo->setObjectName(QStringLiteral("Memo%1").arg(field));
+            memo->setFixedHeight(3 * memo->fontMetrics().height() + 8);
+            connect(memo, &QPlainTextEdit::textChanged, this,
+                platform::guarded(m_ui, [this, field] { searchTextChanged(field); }));
+            layout->addWidget(memo);
+            m_fields.append(memo);
+            continue;
+        }
+        auto *edit = new QLineEdit(pane);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(field));
+        const bool capitals = m_spec.capitalFirstField && field == 1;
+        edit->setValidator(capitals ? new CapitalValidator(edit) : new platform::Cp1251Validator(edit));
+        connect(edit, &QLineEdit::textChanged, this,
+            platform::guarded(m_ui, [this, field] { searchTextChanged(field); }));
+        connect(edit, &QLineEdit::returnPressed, this, platform::guarded(m_ui, [this] {
+            if (!m_insertIsDefault)
+                takeRow();
+        }));
+        layout->addWidget(edit, 1);
+        m_fields.append(edit);
+    }
+}
+
+void ReferenceWindow::makeInsertTheDefault()
+{
+    m_insertIsDefault = true;
+    m_form->Button5->setDefault(true);
+}
+
+DatabaseGrid &ReferenceWindow::grid() const
+{
+    return *m_form->StringGrid1;
+}
+
+gridtable::GridTable &ReferenceWindow::table() const
+{
+    return m_form->StringGrid1->table();
+}
+
+int ReferenceWindow::selectedRow() const
+{
+    return m_form->StringGrid1->currentRow();
+}
+
+bool ReferenceWindow::lookup()
+{
+    m_tag = kNotInserted;
+    m_ui.showModal(this);
+    return m_tag == kInserted;
+}
+
+QString ReferenceWindow::searchText(int field) const
+{
+    QWidget *widget = searchField(field);
+    if (auto *memo = qobject_cast<platform::Memo *>(widget))
+        return memo->text();
+    return static_cast<QLineEdit *>(widget)->text();
+}
+
+void ReferenceWindow::putSearchText(int field, const QString &text)
+{
+    const QString received = m_spec.capitalFirstField && field == 1 ? text.toUpper() : text;
+    if (received == searchText(field))
+        return;
+    QWidget *widget = searchField(field);
+    if (auto *memo = qobject_cast<platform::Memo *>(widget))
+        memo->setText(received);
+    else
+        static_cast<QLineEdit *>(widget)->setText(received);
+}
+
+void ReferenceWindow::searchTextChanged(int field)
+{
+    incrementalFind(m_spec.fields.at(field - 1).column, searchText(field));
+}
+
+void ReferenceWindow::incrementalFind(int column, const QString &text)
+{
+    const int row = findRow(table(), column, text);
+    if (row < 0)
+        return;
+    letPendingEventsRun();
+    grid().setCurrentRow(row);
+    const QStringView cell = table().cell(column, row);
+    grid().markMatch(column, row, cell.left(cell.indexOf(text)).toString(), text);
+}
+
+int ReferenceWindow::locate(int column, const QString &text)
+{
+    const int row = findRow(table(), column, text);
+    if (row < 0)
+        return -1;
+    grid().setCurrentRow(row);
+    letPendingEventsRun();
+    return row;
+}
+
+void ReferenceWindow::takeRow()
+{
+    const int row = selectedRow();
+    QStringList cells;
+    for (const SearchFieldSpec &field : std::as_const(m_spec.fields))
+        cells.append(table().cell(field.column, row).toString());
+    for (int i = 0; i < cells.size(); ++i)
+        putSearchText(i + 1, cells.at(i));
+}
+
+void ReferenceWindow::Button5Click()
+{
+    m_tag = kInserted;
+    takeRow();
+    close();
+}
+
+void ReferenceWindow::Button6Click()
+{
+    close();
+}
+
+void ReferenceWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (m_spec.escapeExits)
+            platform::runGuarded(m_ui, [this] { Button6Click(); });
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_insertIsDefault || (m_spec.enterInTableInserts && grid().hasFocus()))
+            platform::runGuarded(m_ui, [this] { Button5Click(); });
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+} // namespace refdb
