@@ -31,6 +31,8 @@ public:
     virtual void setCopies(int copies) = 0;
     // The Qt printer behind this one, for the print dialog; none for other printers.
     virtual QPrinter *qPrinter() { return nullptr; }
+    // The print dialog has just chosen the device and its output for the jobs that follow.
+    virtual void outputChosen() {}
 
     QPainter &beginJob(const QString &title = QString());
     void newPage();

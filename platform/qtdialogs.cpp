@@ -80,6 +80,7 @@ std::optional<int> QtDialogs::choosePrinter(Printer &printer, int copies)
     QPrintDialog dialog(device, parentWindow());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    printer.outputChosen();
     return device->copyCount();
 }
 

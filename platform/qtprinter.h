@@ -1,4 +1,7 @@
 // The desktop printer over QPrinter: a system printer, or a PDF file when an output file is set.
+//
+// Jobs into a file do not overwrite each other: after the output is chosen, the first job writes
+// the chosen file and every later one a numbered file beside it ("out.pdf", "out (2).pdf", ...).
 #pragma once
 
 #include "printer.h"
@@ -21,6 +24,7 @@ public:
     int copies() const override { return m_printer.copyCount(); }
     void setCopies(int copies) override { m_printer.setCopyCount(copies); }
     QPrinter *qPrinter() override { return &m_printer; }
+    void outputChosen() override;
 
     // Prints into a PDF file from now on; an empty path goes back to the system printer.
     void setPdfOutput(const QString &path);
@@ -28,12 +32,16 @@ public:
 protected:
     QPainter *startJob(const QString &title) override;
     void startPage() override { m_printer.newPage(); }
-    void finishJob() override { m_painter.end(); }
+    void finishJob() override;
     void cancelJob() override;
 
 private:
+    void restoreChosenFile();
+
     QPrinter m_printer;
     QPainter m_painter;
+    QString m_chosenFile;
+    int m_fileJobs = 0;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/runtimeerror.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,6 +88,39 @@ private slots:
         const QByteArray pdf = file.readAll();
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
+    }
+
+    void jobsIntoOneFileDoNotOverwriteEachOther()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"out.pdf"_qs);
+        const auto printJob = [](QtPrinter &printer, int pages) {
+            printer.beginJob();
+            for (int page = 1; page < pages; ++page)
+                printer.newPage();
+            printer.endJob();
+        };
+        const auto pageCount = [](const QString &file) {
+            QFile pdf(file);
+            if (!pdf.open(QIODevice::ReadOnly))
+                return -1;
+            const QByteArray bytes = pdf.readAll();
+            return int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "));
+        };
+        QtPrinter printer;
+        printer.setPdfOutput(path);
+        printJob(printer, 1);
+        printJob(printer, 2);
+        printJob(printer, 3);
+        QCOMPARE(pageCount(path), 1);
+        QCOMPARE(pageCount(dir.filePath(u"out (2).pdf"_qs)), 2);
+        QCOMPARE(pageCount(dir.filePath(u"out (3).pdf"_qs)), 3);
+        QCOMPARE(printer.qPrinter()->outputFileName(), path);
+        // Choosing the file again starts over with it.
+        printer.outputChosen();
+        printJob(printer, 2);
+        QCOMPARE(pageCount(path), 2);
+        QVERIFY(!QFileInfo::exists(dir.filePath(u"out (4).pdf"_qs)));
     }
 };
 
