@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "ui_mainwindow.h"
+#include "windowregistry.h"
 
 #include "app/core/bankdocuments.h"
 #include "bankexchange/exchangereader.h"
@@ -28,12 +29,13 @@ QString documentsFolder()
 }
 
 // "№ 14: ИНН плательщика: Неверное контрольное число ИНН" for each document that fails a check.
-QStringList failedChecks(const QList<bankexchange::ExchangeDocument> &documents)
+QStringList failedChecks(const QList<bankexchange::ExchangeDocument> &documents, const QSet<QString> &knownBiks)
 {
+    const requisites::BikKnown bikKnown = [&knownBiks](const QString &bik) { return knownBiks.contains(bik); };
     QStringList lines;
     for (const bankexchange::ExchangeDocument &doc : documents) {
         const QList<requisites::Finding> findings =
-            requisites::checkDocument([&doc](const QString &alias) { return doc.fields.value(alias); });
+            requisites::checkDocument([&doc](const QString &alias) { return doc.fields.value(alias); }, bikKnown);
         if (!findings.isEmpty())
             lines.append(u"№ " + doc.fields.value(QStringLiteral("<Nomer>")) + u": " + requisites::summary(findings));
     }
@@ -80,7 +82,7 @@ void TForm1::ExportToBank(bankexchange::Encoding encoding)
         documentsOfRows(m_ws.printForm, m_ws.registerTable, selectedDocumentRows(), m_ws.locale);
     if (documents.isEmpty())
         return;
-    const QStringList failed = failedChecks(documents);
+    const QStringList failed = failedChecks(documents, knownBiks(m_windows.bankTables()));
     if (!failed.isEmpty()
         && m_ui.messageBox(QStringLiteral("В реквизитах документов есть ошибки:\n") + failed.join(u'\n')
                                + QStringLiteral("\n\nВыгрузить всё равно?"),

@@ -22,6 +22,7 @@
 #include "refdb/referencewindows.h"
 #include "refdb/taxeswindow.h"
 #include "reports/reportwindow.h"
+#include "editor/requisitemarks.h"
 #include "gridtable/stringgrid.h"
 #include "ui_mainwindow.h"
 
@@ -71,6 +72,12 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
                                   m_form18.get()});
     m_form2->setTemplateBox([this] { return m_form1->templateBoxPath(); });
     m_form2->setFirstStartGuideCloser([this] { m_form12->close(); });
+    m_form2->requisiteMarks().setBikKnown([this](const QString &bik) { return bikKnown(bankTables(), bik); });
+}
+
+BankTables WindowRegistry::bankTables() const
+{
+    return {&m_form14->table(), &m_form6->table(), &m_form7->table()};
 }
 
 WindowRegistry::~WindowRegistry() = default;

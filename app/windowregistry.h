@@ -1,6 +1,8 @@
 // The program's windows, created once in the fixed order and kept until the end; windows reach each other here.
 #pragma once
 
+#include "app/core/knownbanks.h"
+
 #include <memory>
 
 namespace platform {
@@ -72,6 +74,9 @@ public:
     TForm20 &form20() const { return *m_form20; }
     TForm21 &form21() const { return *m_form21; }
     reports::TForm25 &form25() const { return *m_form25; }
+
+    // The bank directory and the two bank databases, where the requisite checks look a BIK up.
+    BankTables bankTables() const;
 
 private:
     // Destroyed in reverse order: the main window last.

@@ -1,4 +1,4 @@
-// The help viewer: the topic list, loading a topic, links, and the editor moved back when it closes.
+// The help viewer: the topic list, loading a topic, links, and the editor moved back when it hides.
 #include "helpviewer.h"
 
 #include "ui_helpviewer.h"

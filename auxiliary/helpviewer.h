@@ -41,7 +41,7 @@ public:
     void ShowTopic(const QString &topicFile);
     // Shows the viewer without making it modal, on top of the program's windows.
     void ShowViewer();
-    // The window whose top edge goes back to 0 when the viewer closes: the editor.
+    // The window whose top edge goes back to 0 whenever the viewer hides: the editor.
     void setEditorWindow(QWidget *editor) { m_editor = editor; }
 
     // Rebuilds the topic list from the help folder.

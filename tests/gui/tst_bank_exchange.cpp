@@ -2,6 +2,7 @@
 #include "shellfixture.h"
 
 #include "bankexchange/exchangereader.h"
+#include "editor/requisitemarks.h"
 
 #include "platform/messageboxes.h"
 
@@ -74,6 +75,26 @@ private slots:
         QCOMPARE(f.registerColumn(u"Получатель"_qs).mid(2), (QStringList{u"ООО Поставщик"_qs, u"АО Подрядчик"_qs}));
         QCOMPARE(f.registerColumn(u"Дата "_qs).at(2), u"18.12.2026"_qs);
         QCOMPARE(f.registerColumn(u"Сумма прописью"_qs).at(2), u"Одна тысяча пятьсот рублей 50 копеек"_qs);
+    }
+
+    void aBikNoBankListHoldsIsAWarning()
+    {
+        ShellFixture f;
+        startWithTwoDocuments(f);
+        // The shipped directory knows the bank of 044525225, no list knows 044525999.
+        editor::RequisiteMarks &marks = f.editorWindow().requisiteMarks();
+        auto *bik = f.editorWindow().findChild<QLineEdit *>(u"Edit8"_qs);
+        bik->setText(u"044525225"_qs);
+        marks.check();
+        QCOMPARE(marks.reasonAt(u"<БИК2>"_qs), QString());
+        bik->setText(u"044525999"_qs);
+        marks.check();
+        QCOMPARE(marks.reasonAt(u"<БИК2>"_qs), u"БИК не найден в справочнике банков"_qs);
+
+        setCell(f, 2, u"БИК2"_qs, u"044525999"_qs);
+        f.ui.scriptedBoxes.enqueueAnswer(platform::mrNo);
+        trigger(&f.main(), "ExportToBank");
+        QVERIFY(f.errors().at(0).contains(u"№ 000008: БИК банка получателя: БИК не найден в справочнике банков"));
     }
 
     void aMalformedFileAddsNothing()

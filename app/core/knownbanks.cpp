@@ -1,0 +1,28 @@
+// Looking up BIKs in the bank directory and the bank databases.
+#include "knownbanks.h"
+
+#include "refdb/bankdirectory.h"
+#include "refdb/records.h"
+
+namespace app {
+
+bool bikKnown(const BankTables &tables, QStringView bik)
+{
+    for (const gridtable::GridTable *table : tables) {
+        if (refdb::rowWithCell(*table, refdb::kBikColumn, bik) > 0)
+            return true;
+    }
+    return false;
+}
+
+QSet<QString> knownBiks(const BankTables &tables)
+{
+    QSet<QString> biks;
+    for (const gridtable::GridTable *table : tables) {
+        for (int row = 1; row < table->rowCount(); ++row)
+            biks.insert(table->cell(refdb::kBikColumn, row).toString());
+    }
+    return biks;
+}
+
+} // namespace app
