@@ -113,8 +113,9 @@ void TForm1::firstActivation()
     m_windows.form15().setFields(&m_viewFields);
     m_windows.form20().setFields(m_viewFields);
     workspace::Settings settings = m_setyp.read([this](const QString &book) {
-        // A retry keeps the register it has read, and the documents added to it since.
-        if (m_registerRead)
+        // A retry keeps the register it has read, or the book the user has opened since, and the
+        // documents added to it.
+        if (m_registerRead || !m_currentBook.isEmpty())
             return;
         if (!book.isEmpty() && isSafeBookName(book) && m_books.hasRegister(book)) {
             try {

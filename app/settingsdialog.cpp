@@ -31,6 +31,8 @@ TForm9::TForm9(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     auto *validator = new platform::Cp1251Validator(this);
     for (QLineEdit *box : {m_form->ComboBox1->lineEdit(), m_form->Edit1, m_form->Edit2})
         box->setValidator(validator);
+    // A pattern is used as typed: completing "dd.mm.yy" from the list would make it "dd.mm.yyyy".
+    m_form->ComboBox1->setCompleter(nullptr);
     loadSettings();
 
     connect(m_form->Button1, &QPushButton::clicked, this, platform::guarded(m_ui, [this] { FontClick(0); }));

@@ -90,6 +90,10 @@ bool Books::hasRegister(const QString &name) const
 QString Books::setAsideDamagedRegister(const QString &name) const
 {
     platform::copyFile(registerPath(name), damagedRegisterPath(name));
+    // The copy of the last exit may hold documents the damaged file has lost, and the next exit
+    // writes the partial table over it as well.
+    if (QFileInfo::exists(registerCopyPath(name)))
+        platform::copyFile(registerCopyPath(name), bookFile(name, QStringLiteral(".iptd.bad")));
     return QStringLiteral("Файл книги сохранён как Document\\") + name + QStringLiteral(".ptd.bad");
 }
 

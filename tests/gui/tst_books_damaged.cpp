@@ -82,6 +82,7 @@ private slots:
         shell.startWithDocuments(kDocuments);
         shell.stop();
         const QString file = shell.path(u"Document/Касса.ptd"_s);
+        const QByteArray copy = readBytes(shell.path(u"Document/Касса.iptd"_s));
         const QByteArray damaged = damage(readBytes(file));
         writeBytes(file, damaged);
 
@@ -93,8 +94,10 @@ private slots:
             QCOMPARE(error.first(), message);
         QCOMPARE(error.last(), kNote);
         shell.stop();
-        // Every document of the damaged file is still on disk, whatever the partial table held.
+        // Every document of the damaged file is still on disk, whatever the partial table held, and
+        // so is the copy of the last exit, which the exit wrote over with the partial table.
         QCOMPARE(readBytes(file + u".bad"_s), damaged);
+        QCOMPARE(readBytes(shell.path(u"Document/Касса.iptd.bad"_s)), copy);
         QCOMPARE(shell.errors().size(), 1);
     }
 
@@ -119,6 +122,37 @@ private slots:
         QVERIFY(shell.errors().first().endsWith(u"Document\\Вторая.ptd.bad"_s));
         shell.stop();
         QCOMPARE(readBytes(second + u".bad"_s), damaged);
+        QVERIFY(shell.lines(u"Document/Касса.ptd"_s).contains(u"ИП Васильков"_s));
+    }
+
+    // While the first activation fails, the user opens a book and works in it; once the settings
+    // read, the retry must not put the settings' book (or the empty register) in its place.
+    void bookOpenedWhileTheFirstActivationFailedIsKept_data()
+    {
+        QTest::addColumn<QString>("settingsBook");
+        QTest::newRow("no book") << u"Basenotfount"_s;
+        QTest::newRow("another book") << u"Вторая"_s;
+    }
+    void bookOpenedWhileTheFirstActivationFailedIsKept()
+    {
+        QFETCH(QString, settingsBook);
+        ShellFixture shell;
+        const QStringList fields = shell.lines(u"settebl.ini"_s);
+        shell.writeLines(u"settebl.ini"_s, {u"x"_s});
+        QStringList setyp = shell.lines(u"setyp.ini"_s);
+        setyp[0] = settingsBook;
+        shell.writeLines(u"setyp.ini"_s, setyp);
+        shell.writeLines(u"Document/Вторая.bok"_s, {QString()});
+        QVERIFY(QFile::copy(shell.path(u"DIF.ptd"_s), shell.path(u"Document/Вторая.ptd"_s)));
+        shell.startWithDocuments(kDocuments);
+        QVERIFY(shell.main().firstActivationPending());
+
+        shell.writeLines(u"settebl.ini"_s, fields);
+        shell.activate();
+        QVERIFY(!shell.main().firstActivationPending());
+        QCOMPARE(shell.main().currentBook(), u"Касса"_s);
+        QVERIFY(shell.registerColumn(u"Получатель"_s).contains(u"ИП Васильков"_s));
+        shell.stop();
         QVERIFY(shell.lines(u"Document/Касса.ptd"_s).contains(u"ИП Васильков"_s));
     }
 

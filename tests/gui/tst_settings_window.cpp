@@ -2,6 +2,7 @@
 #include "shellfixture.h"
 
 #include "app/settingsdialog.h"
+#include "platform/datetimeformat.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -91,6 +92,34 @@ private slots:
         });
         trigger(&shell.main(), "N32");
         QCOMPARE(shell.ws->settings.dateFormat, u"d mmmm yyyy"_s);
+    }
+
+    // A pattern typed key by key is the one taken, also when a listed pattern begins with it.
+    void typedDateFormatIsNotCompletedFromTheList_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("two-digit year") << u"dd.mm.yy"_s;
+        QTest::newRow("no quoted year word") << u"dd mmmm yyyy"_s;
+    }
+    void typedDateFormatIsNotCompletedFromTheList()
+    {
+        QFETCH(QString, typed);
+        ShellFixture &shell = *m_shell;
+        shell.ui.scriptedWindows.enqueue([typed, &shell](QWidget *dialog) {
+            QLineEdit *box = child<QComboBox>(dialog, "ComboBox1")->lineEdit();
+            box->clear();
+            // The list completes only what is typed into the focused box.
+            dialog->show();
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            box->setFocus();
+            QTest::keyClicks(box, typed);
+            QCOMPARE(child<QLabel>(dialog, "Label4")->text(),
+                     platform::formatDateTime(typed, QDate::currentDate(), shell.ws->locale));
+            click(dialog, "BitBtn1");
+        });
+        trigger(&shell.main(), "N32");
+        QCOMPARE(shell.ws->settings.dateFormat, typed);
     }
 
     void landscapeLastsUntilTheProgramEnds()
