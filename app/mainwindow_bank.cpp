@@ -42,6 +42,15 @@ QStringList failedChecks(const QList<bankexchange::ExchangeDocument> &documents,
     return lines;
 }
 
+// The list the export's question shows: a long one is cut, so the question's buttons stay on the screen.
+QString failedList(const QStringList &failed)
+{
+    constexpr qsizetype shown = 15;
+    if (failed.size() <= shown)
+        return failed.join(u'\n');
+    return failed.first(shown).join(u'\n') + QStringLiteral("\n… и ещё документов: %1").arg(failed.size() - shown);
+}
+
 } // namespace
 
 void TForm1::addBankExchangeCommands()
@@ -84,7 +93,7 @@ void TForm1::ExportToBank(bankexchange::Encoding encoding)
         return;
     const QStringList failed = failedChecks(documents, knownBiks(m_windows.bankTables()));
     if (!failed.isEmpty()
-        && m_ui.messageBox(QStringLiteral("В реквизитах документов есть ошибки:\n") + failed.join(u'\n')
+        && m_ui.messageBox(QStringLiteral("В реквизитах документов есть ошибки:\n") + failedList(failed)
                                + QStringLiteral("\n\nВыгрузить всё равно?"),
                            QString(), platform::Buttons::YesNo, platform::Icon::Warning)
                != platform::mrYes)

@@ -43,6 +43,9 @@ QString amountToExchange(const QString &figures)
     QStringView text = QStringView(figures).trimmed();
     if (text.endsWith(u'='))
         text.chop(1);
+    // The editor keeps an amount below one rouble typed as "-5" as "-50": no rouble digits at all.
+    if (text.startsWith(u'-'))
+        return text.size() > 1 ? amountToExchange(u'0' + text.toString()) : QString();
     QStringView roubles, kopecks;
     if (!split(text, u"-,.", roubles, kopecks))
         return {};

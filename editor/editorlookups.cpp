@@ -163,8 +163,13 @@ void TForm2::FillByInn(LookupGroup group)
     window.putSearchText(kInnField, inn);
     // An INN that no record holds leaves the user's fields alone, rather than filling them with
     // whichever firm the window happens to have selected.
-    if (refdb::findRow(window.table(), window.spec().window.fields.at(kInnField - 1).column, inn) < 0)
+    const int column = window.spec().window.fields.at(kInnField - 1).column;
+    if (refdb::findRow(window.table(), column, inn) < 0)
         return;
+    // A put of the text the field already holds runs no find, and a lookup since may have moved the
+    // selection to another firm.
+    if (!window.table().cell(column, window.selectedRow()).contains(inn))
+        window.locate(column, inn);
     window.takeRow();
     takeFromWindow(group, window);
 }

@@ -103,6 +103,8 @@ public:
             if (!p.settlement.isEmpty())
                 bank.name += u' ' + (p.settlementType.isEmpty() ? QString() : p.settlementType + u". "_s)
                     + p.settlement;
+            // The directory's name field searches in capitals, whatever case the user types.
+            bank.name = bank.name.toUpper();
             bank.bik = p.bik;
             bank.account = p.correspondentAccount.isEmpty() ? p.treasuryAccount : p.correspondentAccount;
             bank.place = p.settlement;

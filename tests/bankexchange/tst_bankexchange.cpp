@@ -175,6 +175,7 @@ private slots:
         QTest::newRow("whole") << "123=" << "123.00" << "123=";
         QTest::newRow("one kopeck digit") << "12-5" << "12.50" << "12-50";
         QTest::newRow("comma") << "12,05" << "12.05" << "12-05";
+        QTest::newRow("kopecks only") << "-50" << "0.50" << "0-50";
         QTest::newRow("not an amount") << "двенадцать" << "" << "";
     }
 

@@ -60,6 +60,29 @@ private slots:
         QCOMPARE(written.at(1).fields.value(u"<Сумма1>"_qs), u"200="_qs);
     }
 
+    // A whole book of failing documents asks one question short enough for its buttons to show.
+    void aLongListOfFailingDocumentsIsCut()
+    {
+        ShellFixture f;
+        QList<QStringList> documents;
+        for (int i = 1; i <= 40; ++i)
+            documents.append({QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), u"18.12.2026"_qs, u"ООО Поставщик"_qs, QString()});
+        f.startWithDocuments(documents);
+        for (int row = 1; row <= 40; ++row)
+            setCell(f, row, u"ИНН1"_qs, u"7707083894"_qs);
+        f.main().RebuildView();
+        f.grid().selectAll();
+
+        f.ui.scriptedBoxes.enqueueAnswer(platform::mrNo);
+        trigger(&f.main(), "ExportToBank");
+        QCOMPARE(f.errors().size(), 1);
+        const QString question = f.errors().at(0);
+        QVERIFY(question.contains(u"№ 000015: "));
+        QVERIFY(!question.contains(u"№ 000016: "));
+        QVERIFY(question.contains(u"… и ещё документов: 25"));
+        QVERIFY(question.endsWith(u"Выгрузить всё равно?"));
+    }
+
     void importAddsNewDocumentsWithNewNumbers()
     {
         ShellFixture f;

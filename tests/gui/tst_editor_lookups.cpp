@@ -213,6 +213,28 @@ private slots:
         QCOMPARE(m_program->shell.ui.scriptedWindows.shownNames(), QStringList());
     }
 
+    // A lookup left without inserting may leave another firm selected; the autofill still takes the
+    // record that holds the INN typed.
+    void enterFillsByTheInnAfterALookupMovedTheSelection()
+    {
+        editor::TForm2 &editor = m_program->editor();
+        addRecords(m_program->shell.windows->form3(),
+            { { u"ООО Лютик"_s, u"7702000002"_s, u"770201001"_s, u"40702810000000000002"_s } });
+        edit(editor, "Edit2")->setText(u"7701000001"_s);
+        pressAndRelease(edit(editor, "Edit2"), Qt::Key_Return);
+        m_program->shell.ui.scriptedWindows.enqueue([](QWidget *window) {
+            gridOf(window)->setCurrentRow(2);
+            click(window, "Button6");
+        });
+        pressAndRelease(edit(editor, "Edit2"), Qt::Key_F4);
+        memo(editor, "Memo1")->setText(u"свой"_s);
+
+        pressAndRelease(edit(editor, "Edit2"), Qt::Key_Return);
+        QCOMPARE(memo(editor, "Memo1")->text(), u"ООО Ромашка"_s);
+        QCOMPARE(edit(editor, "Edit2")->text(), u"7701000001"_s);
+        QCOMPARE(edit(editor, "Edit11")->text(), u"40702810000000000001"_s);
+    }
+
     void upAndDownScrollThePageExceptInSomeControls_data()
     {
         QTest::addColumn<QString>("control");

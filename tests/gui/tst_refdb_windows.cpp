@@ -320,6 +320,9 @@ private slots:
         QCOMPARE(shell.errors(), QStringList { u"Справочник банков обновлён, банков в нём: 2."_s });
         QCOMPARE(columnOf(directory, 1), (QStringList { u"044525225"_s, u"017003983"_s }));
         QCOMPARE(directory.table().cell(0, 0), u"Имя банка"_s);
+        // A name typed in lower case finds the bank the directory now holds.
+        type(child<QLineEdit>(&directory, "Edit1"), u"области"_s);
+        QCOMPARE(directory.selectedRow(), 2);
 
         shell.ui.scriptedDialogs.openFiles.enqueue(
             QStringLiteral(TESTS_SOURCE_DIR "/../refdb/fixtures/ed807-damaged.xml"));

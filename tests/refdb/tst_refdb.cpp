@@ -248,8 +248,8 @@ private slots:
         QVERIFY(!progress.isEmpty());
         // The Bank of Russia's division has no account of its own: it names the treasury's bank.
         QCOMPARE(readLines(directory),
-            (QStringList { u"ПАО Сбербанк г. Москва"_s, u"044525225"_s, u"30101810400000000225"_s,
-                u"Москва"_s, u"ОТДЕЛЕНИЕ ТУЛА БАНКА РОССИИ//УФК по Тульской области г. Тула"_s,
+            (QStringList { u"ПАО СБЕРБАНК Г. МОСКВА"_s, u"044525225"_s, u"30101810400000000225"_s,
+                u"Москва"_s, u"ОТДЕЛЕНИЕ ТУЛА БАНКА РОССИИ//УФК ПО ТУЛЬСКОЙ ОБЛАСТИ Г. ТУЛА"_s,
                 u"017003983"_s, u"40102810445370000059"_s, u"Тула"_s }));
         GridTable table = refdb::emptyBankDirectory();
         refdb::readBankDirectory(table, directory, [] {});
