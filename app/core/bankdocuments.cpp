@@ -38,13 +38,29 @@ int addDocuments(printform::PrintForm &form, gridtable::GridTable &reg, int sele
                  const QList<bankexchange::ExchangeDocument> &documents, int digitCount,
                  const platform::Locale &locale, const workspace::AmountFormats &formats)
 {
+    if (documents.isEmpty())
+        return selectedRow;
+    // The numbers and the free rows are found once for all documents, so a large import into a
+    // large book stays linear. Each document takes the row a new document would: the last record
+    // row without a number, else one appended.
+    const qint64 firstNumber = nextDocumentNumber(reg, digitCount).toLongLong();
+    QList<int> freeRows;
+    for (int r = 1; r < reg.rowCount(); ++r) {
+        if (reg.cell(kNumberColumn, r).isEmpty())
+            freeRows.append(r);
+    }
     int row = selectedRow;
-    for (const bankexchange::ExchangeDocument &doc : documents) {
-        const QString number = nextDocumentNumber(reg, digitCount);
-        row = chooseNewRow(reg, row);
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        const bankexchange::ExchangeDocument &doc = documents.at(i);
+        if (!freeRows.isEmpty()) {
+            row = freeRows.takeLast();
+        } else {
+            reg.setRowCount(reg.rowCount() + 1);
+            row = reg.rowCount() - 1;
+        }
         for (const printform::Tar &block : form.blocks())
             form.SetBlockText(block.Alias, doc.fields.value(block.Alias));
-        form.SetBlockText(QStringLiteral("<Nomer>"), number);
+        form.SetBlockText(QStringLiteral("<Nomer>"), formatDocumentNumber(firstNumber + i, digitCount));
         form.SetBlockText(QString::fromUtf16(editor::dateAlias), platform::dateToStr(doc.date, locale));
         const QString amount = bankexchange::amountToExchange(doc.fields.value(QStringLiteral("<Сумма1>")));
         if (!amount.isEmpty())

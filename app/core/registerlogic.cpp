@@ -56,7 +56,12 @@ QString nextDocumentNumber(const GridTable &reg, int digitCount)
         if (!cell.isEmpty())
             largest = std::max(largest, platform::strToInt(cell.toString()));
     }
-    return QString::number(qint64(largest) + 1).rightJustified(digitCount, QLatin1Char('0'));
+    return formatDocumentNumber(qint64(largest) + 1, digitCount);
+}
+
+QString formatDocumentNumber(qint64 number, int digitCount)
+{
+    return QString::number(number).rightJustified(digitCount, QLatin1Char('0'));
 }
 
 int chooseNewRow(GridTable &reg, int selectedRow)

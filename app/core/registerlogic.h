@@ -24,6 +24,8 @@ bool nameColumns(gridtable::GridTable &reg, const QStringList &blockAliases);
 // The last column whose row 0 is name, or -1.
 int columnNamed(const gridtable::GridTable &reg, const QString &name);
 
+// A document number as the register writes it: padded with "0" to digitCount.
+QString formatDocumentNumber(qint64 number, int digitCount);
 // The largest number in the number column plus one, padded with "0" to digitCount.
 // Throws RuntimeError for a number cell that is not an integer.
 QString nextDocumentNumber(const gridtable::GridTable &reg, int digitCount);

@@ -100,6 +100,21 @@ private slots:
         QCOMPARE(f.registerColumn(u"Сумма прописью"_qs).at(2), u"Одна тысяча пятьсот рублей 50 копеек"_qs);
     }
 
+    void importFillsAFreeRowFirst()
+    {
+        ShellFixture f;
+        startWithTwoDocuments(f);
+        const QString file = f.path(u"1c_to_kl.txt"_qs);
+        f.ui.scriptedBoxes.enqueueAnswer(platform::mrYes);
+        f.ui.scriptedDialogs.saveFiles.enqueue(file);
+        trigger(&f.main(), "ExportToBank");
+        // The first document's row loses its number: a new document would go there.
+        setCell(f, 1, u"№"_qs, QString());
+        f.ui.scriptedDialogs.openFiles.enqueue(file);
+        trigger(&f.main(), "ImportFromBank");
+        QCOMPARE(f.registerColumn(u"№"_qs), (QStringList{u"000009"_qs, u"000008"_qs, u"000010"_qs}));
+    }
+
     void aBikNoBankListHoldsIsAWarning()
     {
         ShellFixture f;
