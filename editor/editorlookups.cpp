@@ -123,7 +123,7 @@ void TForm2::setFieldText(const char *control, const QString &text)
 
 void TForm2::takeFromWindow(LookupGroup group, const refdb::DatabaseWindow &window)
 {
-    const QList<const char *> &fields = lookupGroupSpec(group).fields;
+    const QList<const char *> &fields = lookupGroupConfig(group).fields;
     for (int i = 0; i < fields.size(); ++i)
         setFieldText(fields.at(i), window.searchText(i + 1));
 }
@@ -132,7 +132,7 @@ void TForm2::LoadFromDatabase(LookupGroup group)
 {
     if (group == LookupGroup::None || !m_databases.taxes)
         return;
-    refdb::DatabaseWindow &window = m_databases.window(lookupGroupSpec(group).database);
+    refdb::DatabaseWindow &window = m_databases.window(lookupGroupConfig(group).database);
     if (!window.lookup())
         return;
     takeFromWindow(group, window);
@@ -146,10 +146,10 @@ void TForm2::AddToDatabase(LookupGroup group)
 {
     if (group == LookupGroup::None || group == LookupGroup::TaxCode || !m_databases.taxes)
         return;
-    const LookupGroupSpec &spec = lookupGroupSpec(group);
-    refdb::DatabaseWindow &window = m_databases.window(spec.database);
-    for (int i = 0; i < spec.fields.size(); ++i)
-        window.putSearchText(i + 1, fieldText(spec.fields.at(i)));
+    const LookupGroupConfig &config = lookupGroupConfig(group);
+    refdb::DatabaseWindow &window = m_databases.window(config.database);
+    for (int i = 0; i < config.fields.size(); ++i)
+        window.putSearchText(i + 1, fieldText(config.fields.at(i)));
     window.Button1Click();
 }
 
@@ -157,13 +157,13 @@ void TForm2::FillByInn(LookupGroup group)
 {
     if (!m_databases.taxes)
         return;
-    const LookupGroupSpec &spec = lookupGroupSpec(group);
-    refdb::DatabaseWindow &window = m_databases.window(spec.database);
-    const QString inn = fieldText(spec.fields.at(kInnField - 1));
+    const LookupGroupConfig &config = lookupGroupConfig(group);
+    refdb::DatabaseWindow &window = m_databases.window(config.database);
+    const QString inn = fieldText(config.fields.at(kInnField - 1));
     window.putSearchText(kInnField, inn);
     // An INN that no record holds leaves the user's fields alone, rather than filling them with
     // whichever firm the window happens to have selected.
-    const int column = window.spec().window.fields.at(kInnField - 1).column;
+    const int column = window.config().window.fields.at(kInnField - 1).column;
     if (refdb::findRow(window.table(), column, inn) < 0)
         return;
     // A put of the text the field already holds runs no find, and a lookup since may have moved the

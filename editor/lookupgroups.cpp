@@ -46,15 +46,15 @@ const Routing *routingOf(QStringView control)
 
 } // namespace
 
-const LookupGroupSpec &lookupGroupSpec(LookupGroup group)
+const LookupGroupConfig &lookupGroupConfig(LookupGroup group)
 {
-    static const LookupGroupSpec payer { Database::Payers, { "Memo1", "Edit2", "Edit3", "Edit11" } };
-    static const LookupGroupSpec payerBank { Database::PayerBanks, { "Memo2", "Edit6", "Edit7" } };
-    static const LookupGroupSpec recipientBank { Database::RecipientBanks, { "Memo3", "Edit8", "Edit9" } };
-    static const LookupGroupSpec recipient { Database::Recipients, { "Memo4", "Edit4", "Edit5", "Edit10" } };
-    static const LookupGroupSpec purpose { Database::Purposes, { "Memo6" } };
+    static const LookupGroupConfig payer { Database::Payers, { "Memo1", "Edit2", "Edit3", "Edit11" } };
+    static const LookupGroupConfig payerBank { Database::PayerBanks, { "Memo2", "Edit6", "Edit7" } };
+    static const LookupGroupConfig recipientBank { Database::RecipientBanks, { "Memo3", "Edit8", "Edit9" } };
+    static const LookupGroupConfig recipient { Database::Recipients, { "Memo4", "Edit4", "Edit5", "Edit10" } };
+    static const LookupGroupConfig purpose { Database::Purposes, { "Memo6" } };
     // The tax's name goes into the purpose only when the taxes window says so.
-    static const LookupGroupSpec taxCode { Database::Taxes, { "Edit22" } };
+    static const LookupGroupConfig taxCode { Database::Taxes, { "Edit22" } };
     switch (group) {
     case LookupGroup::Payer:
         return payer;

@@ -22,16 +22,16 @@ constexpr DirectoryColumn kColumns[]
 
 } // namespace
 
-WindowSpec bankDirectoryWindow()
+WindowConfig bankDirectoryWindow()
 {
-    WindowSpec spec;
-    spec.windowName = QStringLiteral("TForm14");
-    spec.caption = QStringLiteral("Все банки");
-    spec.fields = { { QStringLiteral("Банк "), kBankNameColumn }, { QStringLiteral("БИК"), kBikColumn },
+    WindowConfig config;
+    config.windowName = QStringLiteral("TForm14");
+    config.caption = QStringLiteral("Все банки");
+    config.fields = { { QStringLiteral("Банк "), kBankNameColumn }, { QStringLiteral("БИК"), kBikColumn },
         { QStringLiteral("Сч.N"), kBankAccountColumn } };
-    spec.enterInTableInserts = false;
-    spec.capitalFirstField = true;
-    return spec;
+    config.enterInTableInserts = false;
+    config.capitalFirstField = true;
+    return config;
 }
 
 gridtable::GridTable emptyBankDirectory()

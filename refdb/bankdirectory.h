@@ -1,7 +1,7 @@
 // The bank directory BANC3.BAS: four lines a bank (name, BIK, correspondent account, one line unseen).
 #pragma once
 
-#include "databasespec.h"
+#include "databaseconfig.h"
 
 #include "gridtable/gridtable.h"
 
@@ -27,7 +27,7 @@ struct Bank {
 };
 
 // The directory's window: a reference window without record operations or a file of its own.
-WindowSpec bankDirectoryWindow();
+WindowConfig bankDirectoryWindow();
 
 // The directory table before anything is read: its start widths, no captions, one empty row.
 gridtable::GridTable emptyBankDirectory();

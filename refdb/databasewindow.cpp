@@ -15,10 +15,10 @@ namespace refdb {
 
 DatabaseWindow::DatabaseWindow(
     Database database, const platform::ProgramDir &programDir, platform::Ui &ui, QWidget *parent)
-    : ReferenceWindow(databaseSpec(database).window, ui, parent), m_spec(databaseSpec(database)),
+    : ReferenceWindow(databaseConfig(database).window, ui, parent), m_config(databaseConfig(database)),
       m_programDir(programDir)
 {
-    form().Panel1->setVisible(m_spec.recordOperations);
+    form().Panel1->setVisible(m_config.recordOperations);
     form().Button4->hide();
     const auto on = [this](QPushButton *button, void (DatabaseWindow::*handler)()) {
         connect(button, &QPushButton::clicked, this, platform::guarded(this->ui(), this, handler));
@@ -27,19 +27,19 @@ DatabaseWindow::DatabaseWindow(
     on(form().Button2, &DatabaseWindow::Button2Click);
     on(form().Button3, &DatabaseWindow::Button3Click);
     on(form().Button4, &DatabaseWindow::Button4Click);
-    platform::runGuarded(this->ui(), [this] { loadDatabase(table(), m_spec, m_programDir); });
+    platform::runGuarded(this->ui(), [this] { loadDatabase(table(), m_config, m_programDir); });
     grid().refresh();
 }
 
 void DatabaseWindow::setBankDirectory(TForm14 *directory)
 {
-    m_directory = m_spec.importsBanks ? directory : nullptr;
+    m_directory = m_config.importsBanks ? directory : nullptr;
     form().Button4->setVisible(m_directory != nullptr);
 }
 
 void DatabaseWindow::save()
 {
-    saveDatabase(table(), m_spec, m_programDir);
+    saveDatabase(table(), m_config, m_programDir);
     grid().refresh();
 }
 
@@ -59,7 +59,7 @@ void DatabaseWindow::Button1Click()
         ui().showMessage(QStringLiteral("Введите данные!"));
         return;
     }
-    const int row = addRecord(table(), selectedRow(), m_spec, searchTexts());
+    const int row = addRecord(table(), selectedRow(), m_config, searchTexts());
     grid().refresh();
     grid().setCurrentRow(row);
 }
@@ -72,7 +72,7 @@ void DatabaseWindow::Button2Click()
 
 void DatabaseWindow::Button3Click()
 {
-    writeRecord(table(), selectedRow(), m_spec, searchTexts(), m_spec.changedFields);
+    writeRecord(table(), selectedRow(), m_config, searchTexts(), m_config.changedFields);
     grid().refresh();
 }
 
@@ -87,8 +87,8 @@ void DatabaseWindow::Button4Click()
 
 void DatabaseWindow::showEvent(QShowEvent *event)
 {
-    if (m_spec.captions == CaptionRule::OnActivate) {
-        writeCaptions(table(), m_spec);
+    if (m_config.captions == CaptionRule::OnActivate) {
+        writeCaptions(table(), m_config);
         grid().refresh();
     }
     ReferenceWindow::showEvent(event);

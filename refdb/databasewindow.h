@@ -17,7 +17,7 @@ public:
     DatabaseWindow(Database database, const platform::ProgramDir &programDir, platform::Ui &ui,
         QWidget *parent = nullptr);
 
-    const DatabaseSpec &spec() const { return m_spec; }
+    const DatabaseConfig &config() const { return m_config; }
     // The directory "Вставить из основной базы данных " takes banks from (bank databases only).
     void setBankDirectory(TForm14 *directory);
 
@@ -36,7 +36,7 @@ protected:
 private:
     QStringList searchTexts() const;
 
-    const DatabaseSpec &m_spec;
+    const DatabaseConfig &m_config;
     platform::ProgramDir m_programDir;
     TForm14 *m_directory = nullptr;
 };

@@ -6,20 +6,20 @@
 
 namespace refdb {
 
-gridtable::GridTable emptyDatabase(const DatabaseSpec &spec)
+gridtable::GridTable emptyDatabase(const DatabaseConfig &config)
 {
-    gridtable::GridTable table(int(spec.columns.size()), 2);
-    for (int c = 0; c < spec.columns.size(); ++c)
-        table.setColumnWidth(c, spec.columns.at(c).width);
+    gridtable::GridTable table(int(config.columns.size()), 2);
+    for (int c = 0; c < config.columns.size(); ++c)
+        table.setColumnWidth(c, config.columns.at(c).width);
     return table;
 }
 
 void loadDatabase(
-    gridtable::GridTable &table, const DatabaseSpec &spec, const platform::ProgramDir &programDir)
+    gridtable::GridTable &table, const DatabaseConfig &config, const platform::ProgramDir &programDir)
 {
-    table = emptyDatabase(spec);
+    table = emptyDatabase(config);
     try {
-        gridtable::readGridTable(table, programDir.file(spec.fileName), programDir);
+        gridtable::readGridTable(table, programDir.file(config.fileName), programDir);
     } catch (...) {
         // A table cut short by the error still has its free row.
         if (table.rowCount() < 2)
@@ -28,20 +28,20 @@ void loadDatabase(
     }
 }
 
-void writeCaptions(gridtable::GridTable &table, const DatabaseSpec &spec)
+void writeCaptions(gridtable::GridTable &table, const DatabaseConfig &config)
 {
-    for (int c = 0; c < spec.columns.size(); ++c)
-        table.setCell(c, 0, spec.columns.at(c).caption);
+    for (int c = 0; c < config.columns.size(); ++c)
+        table.setCell(c, 0, config.columns.at(c).caption);
 }
 
 void saveDatabase(
-    gridtable::GridTable &table, const DatabaseSpec &spec, const platform::ProgramDir &programDir)
+    gridtable::GridTable &table, const DatabaseConfig &config, const platform::ProgramDir &programDir)
 {
-    if (spec.fixedColumnCount)
-        table.setColumnCount(int(spec.columns.size()));
-    if (spec.captions == CaptionRule::OnSave)
-        writeCaptions(table, spec);
-    gridtable::writeGridTable(table, programDir.file(spec.fileName));
+    if (config.fixedColumnCount)
+        table.setColumnCount(int(config.columns.size()));
+    if (config.captions == CaptionRule::OnSave)
+        writeCaptions(table, config);
+    gridtable::writeGridTable(table, programDir.file(config.fileName));
 }
 
 int findRow(const gridtable::GridTable &table, int column, QStringView text, int from)
@@ -65,13 +65,13 @@ int rowWithCell(const gridtable::GridTable &table, int column, QStringView text)
 }
 
 void writeRecord(
-    gridtable::GridTable &table, int row, const DatabaseSpec &spec, const QStringList &texts, int fieldCount)
+    gridtable::GridTable &table, int row, const DatabaseConfig &config, const QStringList &texts, int fieldCount)
 {
-    for (int i = 0; i < fieldCount && i < spec.window.fields.size() && i < texts.size(); ++i)
-        table.setCell(spec.window.fields.at(i).column, row, texts.at(i));
+    for (int i = 0; i < fieldCount && i < config.window.fields.size() && i < texts.size(); ++i)
+        table.setCell(config.window.fields.at(i).column, row, texts.at(i));
 }
 
-int addRecord(gridtable::GridTable &table, int selected, const DatabaseSpec &spec, const QStringList &texts)
+int addRecord(gridtable::GridTable &table, int selected, const DatabaseConfig &config, const QStringList &texts)
 {
     int row = selected;
     for (int r = 1; r < table.rowCount(); ++r) {
@@ -82,7 +82,7 @@ int addRecord(gridtable::GridTable &table, int selected, const DatabaseSpec &spe
         row = table.rowCount();
         table.setRowCount(row + 1);
     }
-    writeRecord(table, row, spec, texts, int(spec.window.fields.size()));
+    writeRecord(table, row, config, texts, int(config.window.fields.size()));
     return row;
 }
 

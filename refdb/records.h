@@ -1,7 +1,7 @@
 // A reference database as a grid table: loading, saving, the linear finds and the record operations.
 #pragma once
 
-#include "databasespec.h"
+#include "databaseconfig.h"
 
 #include "gridtable/gridtable.h"
 
@@ -14,17 +14,17 @@ class ProgramDir;
 namespace refdb {
 
 // The table of a database without a file: the start widths, a blank header row and one free row.
-gridtable::GridTable emptyDatabase(const DatabaseSpec &spec);
+gridtable::GridTable emptyDatabase(const DatabaseConfig &config);
 
 // Replaces table with the database's file. Throws platform::RuntimeError when the file is missing
 // or unreadable; the table then keeps what was read before the error, at least one free row.
 void loadDatabase(
-    gridtable::GridTable &table, const DatabaseSpec &spec, const platform::ProgramDir &programDir);
+    gridtable::GridTable &table, const DatabaseConfig &config, const platform::ProgramDir &programDir);
 // Brings the column count and the captions to what the database keeps, then writes its file.
 void saveDatabase(
-    gridtable::GridTable &table, const DatabaseSpec &spec, const platform::ProgramDir &programDir);
+    gridtable::GridTable &table, const DatabaseConfig &config, const platform::ProgramDir &programDir);
 // Writes the captions of the instance table into row 0.
-void writeCaptions(gridtable::GridTable &table, const DatabaseSpec &spec);
+void writeCaptions(gridtable::GridTable &table, const DatabaseConfig &config);
 
 // The first record row from `from` down whose cell in column contains text (exact case); -1 when
 // none does or text is empty.
@@ -34,10 +34,10 @@ int rowWithCell(const gridtable::GridTable &table, int column, QStringView text)
 
 // Writes texts into row, each into the column of its search field; fieldCount limits how many fields.
 void writeRecord(
-    gridtable::GridTable &table, int row, const DatabaseSpec &spec, const QStringList &texts, int fieldCount);
+    gridtable::GridTable &table, int row, const DatabaseConfig &config, const QStringList &texts, int fieldCount);
 // Fills the last free row (first cell empty) or, with none, a row appended at the end; returns it.
 // `selected` is the row selected before: it is the one filled when it is the only candidate.
-int addRecord(gridtable::GridTable &table, int selected, const DatabaseSpec &spec, const QStringList &texts);
+int addRecord(gridtable::GridTable &table, int selected, const DatabaseConfig &config, const QStringList &texts);
 // Removes the record row (the only record is emptied instead); a row that is no record beeps.
 void deleteRecord(gridtable::GridTable &table, int row, const gridtable::Beep &beep);
 

@@ -38,12 +38,12 @@ void letPendingEventsRun()
 
 } // namespace
 
-ReferenceWindow::ReferenceWindow(const WindowSpec &spec, platform::Ui &ui, QWidget *parent)
-    : QDialog(parent), m_spec(spec), m_ui(ui), m_form(std::make_unique<::Ui::ReferenceWindow>())
+ReferenceWindow::ReferenceWindow(const WindowConfig &config, platform::Ui &ui, QWidget *parent)
+    : QDialog(parent), m_config(config), m_ui(ui), m_form(std::make_unique<::Ui::ReferenceWindow>())
 {
     m_form->setupUi(this);
-    setObjectName(spec.windowName);
-    setWindowTitle(spec.caption);
+    setObjectName(config.windowName);
+    setWindowTitle(config.caption);
     buildSearchBar();
     connect(m_form->Button5, &QPushButton::clicked, this,
         platform::guarded(m_ui, this, &ReferenceWindow::Button5Click));
@@ -57,15 +57,15 @@ ReferenceWindow::~ReferenceWindow() = default;
 
 void ReferenceWindow::buildSearchBar()
 {
-    for (int i = 0; i < m_spec.fields.size(); ++i) {
+    for (int i = 0; i < m_config.fields.size(); ++i) {
         const int field = i + 1;
         auto *pane = new QWidget(m_form->Splitter1);
         auto *layout = new QHBoxLayout(pane);
         layout->setContentsMargins(0, 0, 4, 0);
-        auto *label = new QLabel(m_spec.fields.at(i).label, pane);
+        auto *label = new QLabel(m_config.fields.at(i).label, pane);
         label->setObjectName(QStringLiteral("Label%1").arg(field));
         layout->addWidget(label);
-        if (m_spec.multiLineField) {
+        if (m_config.multiLineField) {
             auto *memo = new platform::Memo(pane);
             memo->setObjectName(QStringLiteral("Memo%1").arg(field));
             memo->setFixedHeight(3 * memo->fontMetrics().height() + 8);
@@ -77,7 +77,7 @@ void ReferenceWindow::buildSearchBar()
         }
         auto *edit = new QLineEdit(pane);
         edit->setObjectName(QStringLiteral("Edit%1").arg(field));
-        const bool capitals = m_spec.capitalFirstField && field == 1;
+        const bool capitals = m_config.capitalFirstField && field == 1;
         edit->setValidator(capitals ? new CapitalValidator(edit) : new platform::Cp1251Validator(edit));
         connect(edit, &QLineEdit::textChanged, this,
             platform::guarded(m_ui, [this, field] { searchTextChanged(field); }));
@@ -128,7 +128,7 @@ QString ReferenceWindow::searchText(int field) const
 
 void ReferenceWindow::putSearchText(int field, const QString &text)
 {
-    const QString received = m_spec.capitalFirstField && field == 1 ? text.toUpper() : text;
+    const QString received = m_config.capitalFirstField && field == 1 ? text.toUpper() : text;
     if (received == searchText(field))
         return;
     QWidget *widget = searchField(field);
@@ -140,7 +140,7 @@ void ReferenceWindow::putSearchText(int field, const QString &text)
 
 void ReferenceWindow::searchTextChanged(int field)
 {
-    incrementalFind(m_spec.fields.at(field - 1).column, searchText(field));
+    incrementalFind(m_config.fields.at(field - 1).column, searchText(field));
 }
 
 void ReferenceWindow::incrementalFind(int column, const QString &text)
@@ -168,7 +168,7 @@ void ReferenceWindow::takeRow()
 {
     const int row = selectedRow();
     QStringList cells;
-    for (const SearchFieldSpec &field : std::as_const(m_spec.fields))
+    for (const SearchFieldConfig &field : std::as_const(m_config.fields))
         cells.append(table().cell(field.column, row).toString());
     for (int i = 0; i < cells.size(); ++i)
         putSearchText(i + 1, cells.at(i));
@@ -190,12 +190,12 @@ void ReferenceWindow::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
-        if (m_spec.escapeExits)
+        if (m_config.escapeExits)
             platform::runGuarded(m_ui, [this] { Button6Click(); });
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (m_insertIsDefault || (m_spec.enterInTableInserts && grid().hasFocus()))
+        if (m_insertIsDefault || (m_config.enterInTableInserts && grid().hasFocus()))
             platform::runGuarded(m_ui, [this] { Button5Click(); });
         break;
     default:

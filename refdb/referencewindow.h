@@ -1,7 +1,7 @@
 // A reference window: a table searched through its search fields, from which a caller takes a record.
 #pragma once
 
-#include "databasespec.h"
+#include "databaseconfig.h"
 
 #include "gridtable/gridtable.h"
 
@@ -30,7 +30,7 @@ public:
     static constexpr int kNotInserted = -5;
     static constexpr int kInserted = 5;
 
-    ReferenceWindow(const WindowSpec &spec, platform::Ui &ui, QWidget *parent = nullptr);
+    ReferenceWindow(const WindowConfig &config, platform::Ui &ui, QWidget *parent = nullptr);
     ~ReferenceWindow() override;
 
     ::Ui::ReferenceWindow &form() const { return *m_form; }
@@ -45,7 +45,7 @@ public:
     // it with "Вставить в документ ".
     bool lookup();
 
-    qsizetype searchFieldCount() const { return m_spec.fields.size(); }
+    qsizetype searchFieldCount() const { return m_config.fields.size(); }
     QString searchText(int field) const;
     // Sets the field's text; a text that differs from the field's runs its incremental find.
     void putSearchText(int field, const QString &text);
@@ -64,7 +64,7 @@ protected:
     // A search field's text changed, typed or put in.
     virtual void searchTextChanged(int field);
     void keyPressEvent(QKeyEvent *event) override;
-    const WindowSpec &windowSpec() const { return m_spec; }
+    const WindowConfig &windowConfig() const { return m_config; }
     platform::Ui &ui() const { return m_ui; }
     QWidget *searchField(int field) const { return m_fields.at(field - 1); }
     // Enter presses "Вставить в документ " wherever the focus is.
@@ -73,7 +73,7 @@ protected:
 private:
     void buildSearchBar();
 
-    WindowSpec m_spec;
+    WindowConfig m_config;
     platform::Ui &m_ui;
     std::unique_ptr<::Ui::ReferenceWindow> m_form;
     QList<QWidget *> m_fields;

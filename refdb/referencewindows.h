@@ -1,7 +1,7 @@
 // The reference database windows as the editor reaches them; the window registry owns them.
 #pragma once
 
-#include "databasespec.h"
+#include "databaseconfig.h"
 
 namespace refdb {
 

@@ -108,7 +108,7 @@ private slots:
         QFETCH(QStringList, after);
         GridTable table = tableOf(names);
         const int row = refdb::addRecord(
-            table, 1, refdb::databaseSpec(Database::Payers), { u"Новый"_s, u"7701"_s, u"7701"_s, u"4070"_s });
+            table, 1, refdb::databaseConfig(Database::Payers), { u"Новый"_s, u"7701"_s, u"7701"_s, u"4070"_s });
         QCOMPARE(column(table, 0), after);
         QCOMPARE(table.cell(0, row), u"Новый"_s);
         QCOMPARE(table.cell(3, row), u"4070"_s);
@@ -137,9 +137,9 @@ private slots:
         table.setCell(0, 1, u"Старый банк"_s);
         table.setCell(1, 1, u"044525225"_s);
         table.setCell(2, 1, u"30101"_s);
-        refdb::writeRecord(table, 1, refdb::databaseSpec(Database::RecipientBanks),
+        refdb::writeRecord(table, 1, refdb::databaseConfig(Database::RecipientBanks),
             { u"Новый банк"_s, u"000"_s, u"111"_s },
-            refdb::databaseSpec(Database::RecipientBanks).changedFields);
+            refdb::databaseConfig(Database::RecipientBanks).changedFields);
         QCOMPARE(table.cell(0, 1), u"Новый банк"_s);
         QCOMPARE(table.cell(1, 1), u"044525225"_s);
         QCOMPARE(table.cell(2, 1), u"30101"_s);
@@ -167,11 +167,11 @@ private slots:
         GridTable table(6, 2);
         table.setCell(0, 0, u"своя"_s);
         table.setCell(0, 1, u"запись"_s);
-        const refdb::DatabaseSpec &spec = refdb::databaseSpec(database);
-        refdb::saveDatabase(table, spec, programDir);
+        const refdb::DatabaseConfig &config = refdb::databaseConfig(database);
+        refdb::saveDatabase(table, config, programDir);
         GridTable read;
-        refdb::loadDatabase(read, spec, programDir);
-        QCOMPARE(readLines(programDir.file(spec.fileName)).value(0), u"Ver2.1"_s);
+        refdb::loadDatabase(read, config, programDir);
+        QCOMPARE(readLines(programDir.file(config.fileName)).value(0), u"Ver2.1"_s);
         QCOMPARE(read.columnCount(), columns);
         QCOMPARE(read.cell(0, 0), firstCaption);
         QCOMPARE(read.cell(0, 1), u"запись"_s);
@@ -183,7 +183,7 @@ private slots:
         GridTable table = tableOf({ u"прежняя"_s });
         const QString error = errorOf([&] {
             refdb::loadDatabase(
-                table, refdb::databaseSpec(Database::Payers), platform::ProgramDir(dir.path()));
+                table, refdb::databaseConfig(Database::Payers), platform::ProgramDir(dir.path()));
         });
         QCOMPARE(error, u"File not found"_s);
         QCOMPARE(table.rowCount(), 2);

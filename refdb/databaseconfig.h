@@ -8,12 +8,12 @@ namespace refdb {
 
 enum class Database { Payers, Recipients, PayerBanks, RecipientBanks, Purposes, Taxes };
 
-struct ColumnSpec {
+struct ColumnConfig {
     QString caption; // written into row 0 on save, where the database writes captions
     int width = 0; // the width a new table starts with
 };
 
-struct SearchFieldSpec {
+struct SearchFieldConfig {
     QString label;
     int column = 0; // the column the field searches and writes
 };
@@ -25,21 +25,21 @@ enum class CaptionRule {
 };
 
 // What a reference window shows and how it takes keys; the bank directory has one too.
-struct WindowSpec {
+struct WindowConfig {
     QString windowName; // the window's name in the program ("TForm3")
     QString caption;
-    QList<SearchFieldSpec> fields;
+    QList<SearchFieldConfig> fields;
     bool enterInTableInserts = true; // Enter in the table presses "Вставить в документ "
     bool escapeExits = false; // Esc presses "Выйти "
     bool multiLineField = false; // one multi-line box instead of single-line fields
     bool capitalFirstField = false; // search field 1 turns every letter it receives into a capital
 };
 
-struct DatabaseSpec {
+struct DatabaseConfig {
     Database database = Database::Payers;
-    WindowSpec window;
+    WindowConfig window;
     QString fileName; // in the program directory
-    QList<ColumnSpec> columns;
+    QList<ColumnConfig> columns;
     bool fixedColumnCount = false; // the save sets the column count to columns.size()
     CaptionRule captions = CaptionRule::OnSave;
     bool recordOperations = true; // add, delete and change
@@ -47,7 +47,7 @@ struct DatabaseSpec {
     bool importsBanks = false; // "Вставить из основной базы данных " takes a bank from the directory
 };
 
-const DatabaseSpec &databaseSpec(Database database);
+const DatabaseConfig &databaseConfig(Database database);
 
 // The five databases that the editor fills while their windows are hidden, in the order the program
 // saves them at exit.
