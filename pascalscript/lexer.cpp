@@ -265,7 +265,7 @@ void Lexer::readNumber(Token &token)
         buffer[k] = char(m_src[start + k].unicode());
     buffer[length] = 0;
     token.kind = Tok::Real;
-    // Not strtod: the C library's locale, which the application sets from the user's, may want a comma.
+    // std::from_chars reads the point whatever the locale the application set from the user's.
     if (std::from_chars(buffer, buffer + length, token.realValue).ec != std::errc())
         fail(token.line, token.column, u"Real constant out of range"_s);
 }

@@ -2,6 +2,7 @@
 // floors: reading the file whole and decoding it (limit 3x), writing the same file's lines (limit 2x); prints
 // the memory the register takes and the peak while reading it beside the file's size (limit 3x).
 #include "bench/common/generatedregister.h"
+#include "bench/common/processmemory.h"
 #include "bench/ratioreporter.h"
 
 #include "gridtable/gridtable.h"
@@ -116,16 +117,10 @@ double heapBytes()
     return double(info.uordblks + info.hblkhd); // small chunks and mapped ones
 }
 
-// The peak resident size since the last resetPeak(), from /proc/self/status.
+// The peak resident size since the last resetPeak().
 double peakBytes()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) * 1024;
-    }
-    return 0;
+    return benchdata::statusBytes("VmHWM:");
 }
 
 void resetPeak()

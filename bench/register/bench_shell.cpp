@@ -3,6 +3,7 @@
 // window; closing the editor, switching between the two books and exit beside the file work each does
 // (limit 1.5x each). Prints the peak memory of the start-up beside the register's file.
 #include "bench/common/generatedregister.h"
+#include "bench/common/processmemory.h"
 #include "bench/ratioreporter.h"
 
 #include "app/core/books.h"
@@ -266,26 +267,15 @@ BENCHMARK(BM_SwitchBooksFloor)->Apply(timed);
 BENCHMARK(BM_Exit)->Apply(manual);
 BENCHMARK(BM_ExitFloor)->Apply(timed);
 
-double statusBytes(const char *field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0)
-            return std::stod(line.substr(std::string(field).size())) * 1024;
-    }
-    return 0;
-}
-
 // The resident memory the start-up adds at its peak, beside the register's file.
 void printStartUpMemory(int documents)
 {
     const benchdata::ProgramFolder &f = folder(documents);
     std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
-    const double before = statusBytes("VmRSS:");
+    const double before = benchdata::statusBytes("VmRSS:");
     {
         const Program program(f.path());
-        const double peak = statusBytes("VmHWM:") - before;
+        const double peak = benchdata::statusBytes("VmHWM:") - before;
         const double file = double(QFileInfo(f.registerPath(u"Касса"_s)).size());
         const double mb = 1024.0 * 1024.0;
         std::printf(
