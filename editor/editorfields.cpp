@@ -99,8 +99,10 @@ void TForm2::StoreFieldsInForm()
 void TForm2::LoadFieldsFromForm()
 {
     loadFields(*m_fields, m_ws.printForm, m_ws.locale);
-    // Marks of the document shown before would be stale.
-    m_requisiteMarks->check();
+    // Marks of the document shown before would be stale; a hidden editor (printing, the quick
+    // view) is checked when it is shown.
+    if (isVisible())
+        m_requisiteMarks->check();
 }
 
 void TForm2::connectFieldReactions()

@@ -139,6 +139,8 @@ bool TForm2::event(QEvent *event)
         applyInputFont();
         LayoutTaxRow();
     }
+    if (event->type() == QEvent::Show)
+        m_requisiteMarks->check();
     return QMainWindow::event(event);
 }
 

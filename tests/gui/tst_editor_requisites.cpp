@@ -53,6 +53,16 @@ private slots:
         QVERIFY(saved);
     }
 
+    void aDocumentLoadedWhileHiddenIsCheckedWhenShown()
+    {
+        EditorFixture f;
+        f.ws.printForm.LoadPrintForm(f.ws.printFormPath());
+        f.ws.printForm.SetBlockText(QStringLiteral("<ИНН1>"), QStringLiteral("7707083894"));
+        f.editor->LoadFieldsFromForm();
+        f.show();
+        QCOMPARE(f.edit("Edit2")->toolTip(), QStringLiteral("Неверное контрольное число ИНН"));
+    }
+
     void emptyFieldsAreNoError()
     {
         EditorFixture f;
