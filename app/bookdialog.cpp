@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The book dialog's buttons.
 #include "bookdialog.h"
 
@@ -5,11 +6,11 @@
 #include "ui_bookdialog.h"
 #include "windowregistry.h"
 
-#include "workspace/workspace.h"
-#include "platform/cp1251validator.h"
 #include "editor/editorwindow.h"
+#include "platform/cp1251validator.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
+#include "workspace/workspace.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -31,12 +32,18 @@ TForm8::TForm8(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     auto *validator = new platform::Cp1251Validator(this);
     m_form->Edit1->setValidator(validator);
     m_form->FilenameEdit1->setValidator(validator);
-    connect(m_form->Button1, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm8::Button1Click));
-    connect(m_form->Button2, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm8::Button2Click));
-    connect(m_form->Button3, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm8::Button3Click));
-    connect(m_form->Button4, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm8::Button4Click));
-    connect(m_form->Button5, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm8::Button5Click));
-    connect(m_form->FilenameEdit1Button, &QToolButton::clicked, this, platform::guarded(m_ui, this, &TForm8::BrowseClick));
+    connect(
+        m_form->Button1, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm8::Button1Click));
+    connect(
+        m_form->Button2, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm8::Button2Click));
+    connect(
+        m_form->Button3, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm8::Button3Click));
+    connect(
+        m_form->Button4, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm8::Button4Click));
+    connect(
+        m_form->Button5, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm8::Button5Click));
+    connect(m_form->FilenameEdit1Button, &QToolButton::clicked, this,
+        platform::guarded(m_ui, this, &TForm8::BrowseClick));
 }
 
 TForm8::~TForm8() = default;
@@ -122,9 +129,8 @@ void TForm8::Button5Click()
 
 void TForm8::BrowseClick()
 {
-    const QString chosen = m_ui.dialogs().openFile(
-        {QStringLiteral("Шаблон для заполнения"), QStringLiteral("Шаблоны (*.dec)|*.dec;*.DEC|Все файлы|*.*"),
-         m_browseFolder, templatePath()});
+    const QString chosen = m_ui.dialogs().openFile({ QStringLiteral("Шаблон для заполнения"),
+        QStringLiteral("Шаблоны (*.dec)|*.dec;*.DEC|Все файлы|*.*"), m_browseFolder, templatePath() });
     if (chosen.isEmpty())
         return;
     setTemplatePath(chosen);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The book dialog TForm8 ("Книга"): a book's name and fill template, and the template editing it opens.
 #pragma once
 
@@ -22,8 +23,7 @@ namespace app {
 
 class WindowRegistry;
 
-class TForm8 : public QDialog
-{
+class TForm8 : public QDialog {
     Q_OBJECT
 
 public:
@@ -38,10 +38,10 @@ public:
     void setTemplatePath(const QString &path);
     void setBrowseFolder(const QString &folder) { m_browseFolder = folder; }
 
-    void Button1Click();  // "Да"
-    void Button2Click();  // "Отменить"
-    void Button3Click();  // "Применить"
-    void Button4Click();  // "Создать шаблон"
+    void Button1Click(); // "Да"
+    void Button2Click(); // "Отменить"
+    void Button3Click(); // "Применить"
+    void Button4Click(); // "Создать шаблон"
     // "Редактирование шаблона ": also run by the main window's "Редактировать шаблон".
     void Button5Click();
     void BrowseClick();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's way to the help viewer.
 #include "editorhelp.h"
 

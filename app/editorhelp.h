@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer TForm16 as the editor uses it: its help buttons and the period composer's "Помощь".
 #pragma once
 
@@ -9,10 +10,9 @@ class TForm16;
 
 namespace app {
 
-class EditorHelp : public editor::HelpViewer
-{
+class EditorHelp : public editor::HelpViewer {
 public:
-    explicit EditorHelp(auxiliary::TForm16 &viewer) : m_viewer(viewer) {}
+    explicit EditorHelp(auxiliary::TForm16 &viewer) : m_viewer(viewer) { }
 
     void loadTopic(const QString &path) override;
     int windowHeight() const override;

@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field dialog's list and buttons.
 #include "fielddialog.h"
 
 #include "ui_fielddialog.h"
 
-#include "workspace/workspace.h"
-#include "platform/cp1251validator.h"
 #include "platform/convert.h"
+#include "platform/cp1251validator.h"
 #include "platform/filecopy.h"
 #include "platform/guard.h"
 #include "platform/runtimeerror.h"
 #include "platform/textfile.h"
 #include "platform/ui.h"
+#include "workspace/workspace.h"
 
 #include <QPushButton>
 
@@ -23,17 +24,22 @@ TForm15::TForm15(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     // The caption goes into settebl.ini, a Windows-1251 file.
     m_form->Edit1->setValidator(new platform::Cp1251Validator(this));
     connect(m_form->CheckListBox1, &QListWidget::currentRowChanged, this,
-            platform::guarded(m_ui, this, &TForm15::CheckListBox1Click));
+        platform::guarded(m_ui, this, &TForm15::CheckListBox1Click));
     connect(m_form->CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
         const int entry = m_form->CheckListBox1->row(item);
         if (!m_listing && m_fields && entry >= 0 && entry < m_fields->size())
             (*m_fields)[entry].shown = item->checkState() == Qt::Checked;
     });
-    connect(m_form->Button1, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm15::Button1Click));
-    connect(m_form->Button2, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm15::Button2Click));
-    connect(m_form->Button3, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm15::Button3Click));
-    connect(m_form->Button4, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm15::Button4Click));
-    connect(m_form->Button5, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm15::Button5Click));
+    connect(
+        m_form->Button1, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm15::Button1Click));
+    connect(
+        m_form->Button2, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm15::Button2Click));
+    connect(
+        m_form->Button3, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm15::Button3Click));
+    connect(
+        m_form->Button4, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm15::Button4Click));
+    connect(
+        m_form->Button5, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm15::Button5Click));
 }
 
 TForm15::~TForm15() = default;

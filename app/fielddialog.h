@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field dialog TForm15 ("Настроика полей"): shown marks, captions and widths of the view fields.
 #pragma once
 
@@ -20,11 +21,9 @@ class Workspace;
 
 namespace app {
 
-
 // Works on the main window's view field list in place, so changes stay in memory even when the
 // dialog is cancelled; the list's entries show the fields' names and shown marks.
-class TForm15 : public QDialog
-{
+class TForm15 : public QDialog {
     Q_OBJECT
 
 public:
@@ -39,11 +38,11 @@ public:
     void showFields();
 
     void CheckListBox1Click(int entry);
-    void Button1Click();  // "Выделить всё"
-    void Button2Click();  // "Отменить всё"
-    void Button3Click();  // "По умолчанию"
-    void Button4Click();  // "Да"
-    void Button5Click();  // "Отмена"
+    void Button1Click(); // "Выделить всё"
+    void Button2Click(); // "Отменить всё"
+    void Button3Click(); // "По умолчанию"
+    void Button4Click(); // "Да"
+    void Button5Click(); // "Отмена"
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -55,7 +54,7 @@ private:
     platform::Ui &m_ui;
     std::unique_ptr<::Ui::TForm15> m_form;
     ViewFields *m_fields = nullptr;
-    int m_entry = 0;  // the entry the two boxes belong to
+    int m_entry = 0; // the entry the two boxes belong to
     bool m_listing = false;
 };
 

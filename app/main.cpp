@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: checks its data files, creates its windows once and runs until the main window closes.
 #include "mainwindow.h"
 #include "windowregistry.h"
 
 #include "app/core/startup.h"
-#include "workspace/workspace.h"
 #include "platform/desktopui.h"
 #include "platform/filewrites.h"
+#include "workspace/workspace.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -42,8 +43,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // The standard dialogs (files, fonts, colours, printing) speak the program's language.
     QTranslator standardTexts;
-    if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&standardTexts);
     const platform::ProgramDir programDir = platform::ProgramDir::fromCurrentDirectory();
     platform::letOversizedWritesFail();

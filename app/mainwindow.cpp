@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's creation, activation, painting and closing.
 #include "mainwindow.h"
 
@@ -9,14 +10,14 @@
 #include "windowregistry.h"
 
 #include "app/core/registerview.h"
-#include "workspace/workspace.h"
-#include "gridtable/gridtablefile.h"
 #include "auxiliary/firststartguide.h"
 #include "editor/editorwindow.h"
+#include "gridtable/gridtablefile.h"
 #include "platform/filecopy.h"
 #include "platform/guard.h"
 #include "platform/runtimeerror.h"
 #include "platform/ui.h"
+#include "workspace/workspace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,17 +34,19 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
       m_books(ws.programDir), m_setyp(ws.programDir.file(QStringLiteral("setyp.ini")))
 {
     m_form->setupUi(this);
-    m_form->StatusBar1->addPermanentWidget(new QLabel(QStringLiteral("Пользователь "), m_form->StatusBar1), 1);
+    m_form->StatusBar1->addPermanentWidget(
+        new QLabel(QStringLiteral("Пользователь "), m_form->StatusBar1), 1);
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
-    for (QAction *item : {m_form->N60, m_form->N61, m_form->N62, m_form->N63, m_form->N66, m_form->N67, m_form->N68}) {
+    for (QAction *item :
+        { m_form->N60, m_form->N61, m_form->N62, m_form->N63, m_form->N66, m_form->N67, m_form->N68 }) {
         // The main menu holds the same keys; these show them while the menu is open.
         item->setShortcutContext(Qt::WidgetShortcut);
         m_popup->addAction(item);
     }
     m_form->StringGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_form->StringGrid2, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_popup->popup(m_form->StringGrid2->viewport()->mapToGlobal(at)); });
+        [this](const QPoint &at) { m_popup->popup(m_form->StringGrid2->viewport()->mapToGlobal(at)); });
     connectRegisterActions();
     connectBookActions();
     connectViewToggles();
@@ -78,7 +81,7 @@ bool TForm1::event(QEvent *event)
         // without taking the focus (the first-start guide).
         const QWidget *next = QApplication::activeWindow();
         m_leftForProgramWindow = next != nullptr && !qobject_cast<const QMessageBox *>(next)
-                                 && !next->testAttribute(Qt::WA_ShowWithoutActivating);
+            && !next->testAttribute(Qt::WA_ShowWithoutActivating);
     } else if (event->type() == QEvent::WindowActivate && std::exchange(m_leftForProgramWindow, false)) {
         platform::runGuarded(m_ui, [this] { FormActivate(); });
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window TForm1: books, the register view and the program's commands.
 #pragma once
 
@@ -33,8 +34,7 @@ namespace app {
 
 class WindowRegistry;
 
-class TForm1 : public QMainWindow
-{
+class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -158,19 +158,19 @@ private:
     WindowRegistry &m_windows;
     std::unique_ptr<::Ui::TForm1> m_form;
     QMenu *m_popup = nullptr;
-    QAction *m_sortItem = nullptr;  // the sort that last ran through
+    QAction *m_sortItem = nullptr; // the sort that last ran through
     Books m_books;
     SettingsStore m_setyp;
     QString m_currentBook;
     ViewFields m_viewFields;
     ViewRows m_viewRows;
     bool m_firstActivation = true;
-    bool m_registerRead = false;  // the first activation has read the book's or the empty register
+    bool m_registerRead = false; // the first activation has read the book's or the empty register
     // The view is what a rebuild would make of the register now, so an activation need not rebuild it.
     bool m_viewCurrent = false;
-    bool m_keepColumnNames = false;  // the new-year transition has just named the columns
+    bool m_keepColumnNames = false; // the new-year transition has just named the columns
     bool m_similarMode = false;
-    bool m_leftForProgramWindow = true;  // the start counts as focus coming from the program
+    bool m_leftForProgramWindow = true; // the start counts as focus coming from the program
     bool m_requestsQueued = false;
     // The current register's file could not be read and is not yet set aside: it must not be
     // written over before it is, or the documents the reader missed would be lost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's exchange with bank client programs: export of the selected documents, import.
 #include "mainwindow.h"
 
@@ -29,15 +30,18 @@ QString documentsFolder()
 }
 
 // "№ 14: ИНН плательщика: Неверное контрольное число ИНН" for each document that fails a check.
-QStringList failedChecks(const QList<bankexchange::ExchangeDocument> &documents, const QSet<QString> &knownBiks)
+QStringList failedChecks(
+    const QList<bankexchange::ExchangeDocument> &documents, const QSet<QString> &knownBiks)
 {
-    const requisites::BikKnown bikKnown = [&knownBiks](const QString &bik) { return knownBiks.contains(bik); };
+    const requisites::BikKnown bikKnown
+        = [&knownBiks](const QString &bik) { return knownBiks.contains(bik); };
     QStringList lines;
     for (const bankexchange::ExchangeDocument &doc : documents) {
-        const QList<requisites::Finding> findings =
-            requisites::checkDocument([&doc](const QString &alias) { return doc.fields.value(alias); }, bikKnown);
+        const QList<requisites::Finding> findings = requisites::checkDocument(
+            [&doc](const QString &alias) { return doc.fields.value(alias); }, bikKnown);
         if (!findings.isEmpty())
-            lines.append(u"№ " + doc.fields.value(QStringLiteral("<Nomer>")) + u": " + requisites::summary(findings));
+            lines.append(
+                u"№ " + doc.fields.value(QStringLiteral("<Nomer>")) + u": " + requisites::summary(findings));
     }
     return lines;
 }
@@ -48,7 +52,8 @@ QString failedList(const QStringList &failed)
     constexpr qsizetype shown = 15;
     if (failed.size() <= shown)
         return failed.join(u'\n');
-    return failed.first(shown).join(u'\n') + QStringLiteral("\n… и ещё документов: %1").arg(failed.size() - shown);
+    return failed.first(shown).join(u'\n')
+        + QStringLiteral("\n… и ещё документов: %1").arg(failed.size() - shown);
 }
 
 } // namespace
@@ -62,17 +67,17 @@ void TForm1::addBankExchangeCommands()
         return action;
     };
     QAction *exportWindows = command(QStringLiteral("ExportToBank"), QStringLiteral("Выгрузить в банк..."),
-                                     [this] { ExportToBank(bankexchange::Encoding::Windows); });
-    QAction *exportDos = command(QStringLiteral("ExportToBankDos"), QStringLiteral("Выгрузить в банк (DOS)..."),
-                                 [this] { ExportToBank(bankexchange::Encoding::Dos); });
+        [this] { ExportToBank(bankexchange::Encoding::Windows); });
+    QAction *exportDos = command(QStringLiteral("ExportToBankDos"),
+        QStringLiteral("Выгрузить в банк (DOS)..."), [this] { ExportToBank(bankexchange::Encoding::Dos); });
     QAction *import = command(QStringLiteral("ImportFromBank"), QStringLiteral("Загрузить из банка..."),
-                              [this] { ImportFromBank(); });
+        [this] { ImportFromBank(); });
     QMenu *file = m_form->N1;
     file->insertSeparator(m_form->N6);
-    file->insertActions(m_form->N6, {exportWindows, exportDos, import});
+    file->insertActions(m_form->N6, { exportWindows, exportDos, import });
     file->insertSeparator(m_form->N6);
     m_popup->addSeparator();
-    m_popup->addActions({exportWindows, exportDos});
+    m_popup->addActions({ exportWindows, exportDos });
 }
 
 QList<int> TForm1::selectedDocumentRows() const
@@ -87,23 +92,23 @@ QList<int> TForm1::selectedDocumentRows() const
 void TForm1::ExportToBank(bankexchange::Encoding encoding)
 {
     m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
-    const QList<bankexchange::ExchangeDocument> documents =
-        documentsOfRows(m_ws.printForm, m_ws.registerTable, selectedDocumentRows(), m_ws.locale);
+    const QList<bankexchange::ExchangeDocument> documents
+        = documentsOfRows(m_ws.printForm, m_ws.registerTable, selectedDocumentRows(), m_ws.locale);
     if (documents.isEmpty())
         return;
     const QStringList failed = failedChecks(documents, knownBiks(m_windows.bankTables()));
     if (!failed.isEmpty()
         && m_ui.messageBox(QStringLiteral("В реквизитах документов есть ошибки:\n") + failedList(failed)
-                               + QStringLiteral("\n\nВыгрузить всё равно?"),
-                           QString(), platform::Buttons::YesNo, platform::Icon::Warning)
-               != platform::mrYes)
+                   + QStringLiteral("\n\nВыгрузить всё равно?"),
+               QString(), platform::Buttons::YesNo, platform::Icon::Warning)
+            != platform::mrYes)
         return;
-    const QString path = m_ui.dialogs().saveFile(
-        {QStringLiteral("Выгрузить в банк"), exchangeFilter, documentsFolder(), QStringLiteral("1c_to_kl.txt")});
+    const QString path = m_ui.dialogs().saveFile({ QStringLiteral("Выгрузить в банк"), exchangeFilter,
+        documentsFolder(), QStringLiteral("1c_to_kl.txt") });
     if (path.isEmpty())
         return;
-    const bankexchange::ExchangeHeader header{encoding, QStringLiteral("Tarnwick " TARNWICK_VERSION),
-                                              QDateTime::currentDateTime()};
+    const bankexchange::ExchangeHeader header { encoding, QStringLiteral("Tarnwick " TARNWICK_VERSION),
+        QDateTime::currentDateTime() };
     bankexchange::saveExchange(path, documents, header);
     m_form->StatusBar1->showMessage(QStringLiteral("Выгружено документов: %1").arg(documents.size()));
 }
@@ -115,7 +120,7 @@ void TForm1::ImportFromBank()
     if (m_currentBook.isEmpty())
         return;
     const QString path = m_ui.dialogs().openFile(
-        {QStringLiteral("Загрузить из банка"), exchangeFilter, documentsFolder(), QString()});
+        { QStringLiteral("Загрузить из банка"), exchangeFilter, documentsFolder(), QString() });
     if (path.isEmpty())
         return;
     // A malformed file is refused whole, before any document is added.
@@ -123,7 +128,7 @@ void TForm1::ImportFromBank()
     m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
     keepRegisterRowInside();
     m_ws.registerRow = addDocuments(m_ws.printForm, m_ws.registerTable, m_ws.registerRow, documents,
-                                    m_ws.settings.digitCount, m_ws.locale, m_ws.settings.amountFormats);
+        m_ws.settings.digitCount, m_ws.locale, m_ws.settings.amountFormats);
     RebuildView();
     m_form->StatusBar1->showMessage(QStringLiteral("Загружено документов: %1").arg(documents.size()));
 }

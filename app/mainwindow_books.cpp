@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's book actions: create, edit the record, switch, delete, new year, the books panel.
 #include "mainwindow.h"
 
@@ -5,12 +6,12 @@
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
 
-#include "workspace/workspace.h"
 #include "gridtable/gridtablefile.h"
 #include "platform/datetimeformat.h"
 #include "platform/guard.h"
 #include "platform/runtimeerror.h"
 #include "platform/ui.h"
+#include "workspace/workspace.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -22,19 +23,20 @@ void TForm1::connectBookActions()
     const auto on = [this](QAction *item, auto handler) {
         connect(item, &QAction::triggered, this, platform::guarded(m_ui, handler));
     };
-    for (QAction *item : {m_form->SpeedButton1, m_form->N2})
+    for (QAction *item : { m_form->SpeedButton1, m_form->N2 })
         on(item, [this] { CreateBook(); });
     on(m_form->SpeedButton2, [this] {
         EditBookRecord();
         RebuildView();
     });
     on(m_form->N4, [this] { EditBookRecord(); });
-    for (QAction *item : {m_form->SpeedButton3, m_form->N5})
+    for (QAction *item : { m_form->SpeedButton3, m_form->N5 })
         on(item, [this] { DeleteBook(); });
     on(m_form->N3, [this] { NewYear(); });
-    connect(m_form->RxTextListBox1, &QListWidget::itemClicked, this, platform::guarded(m_ui, [this] { SwitchBook(); }));
+    connect(m_form->RxTextListBox1, &QListWidget::itemClicked, this,
+        platform::guarded(m_ui, [this] { SwitchBook(); }));
     connect(m_form->Button1, &QPushButton::clicked, this,
-            platform::guarded(m_ui, [this] { m_windows.form8().Button5Click(); }));
+        platform::guarded(m_ui, [this] { m_windows.form8().Button5Click(); }));
 }
 
 void TForm1::RefillBooks()
@@ -171,9 +173,10 @@ void TForm1::NewYear()
     dialog.setBrowseFolder(m_ws.programDir.path());
     const QString box = templateBoxPath();
     dialog.setTemplatePath(!box.isEmpty() && QFileInfo(platform::resolvePath(box)).isFile()
-                               ? box
-                               : m_books.defaultTemplatePath());
-    dialog.setBookName(m_currentBook + platform::formatDateTime(QStringLiteral("YYYY"), QDate::currentDate(), m_ws.locale));
+            ? box
+            : m_books.defaultTemplatePath());
+    dialog.setBookName(
+        m_currentBook + platform::formatDateTime(QStringLiteral("YYYY"), QDate::currentDate(), m_ws.locale));
     if (m_ui.showModal(&dialog) == platform::mrOk)
         changeToBook(dialog.bookName());
     RebuildView();

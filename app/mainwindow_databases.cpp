@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu "Базы данных " and the saving of the reference databases at exit.
 #include "mainwindow.h"
 

@@ -1,4 +1,6 @@
-// The main window's printing: print and preview of the selected documents, the quick view, PDF and the form designer.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's printing: print and preview of the selected documents, the quick view, PDF and the form
+// designer.
 #include "mainwindow.h"
 
 #include "ui_mainwindow.h"
@@ -38,11 +40,11 @@ void TForm1::connectPrintActions()
     const auto onButton = [this](QAbstractButton *button, void (TForm1::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, platform::guarded(m_ui, this, handler));
     };
-    for (QAction *item : {m_form->N12, m_form->N66})
+    for (QAction *item : { m_form->N12, m_form->N66 })
         on(item, &TForm1::PrintDocuments);
-    for (QAction *item : {m_form->N13, m_form->N67})
+    for (QAction *item : { m_form->N13, m_form->N67 })
         on(item, &TForm1::PreviewDocument);
-    for (QAction *item : {m_form->actionSavePdf, m_form->actionPopupSavePdf})
+    for (QAction *item : { m_form->actionSavePdf, m_form->actionPopupSavePdf })
         on(item, &TForm1::SaveDocumentsAsPdf);
     m_form->actionPopupSavePdf->setShortcutContext(Qt::WidgetShortcut);
     m_popup->insertAction(m_form->N68, m_form->actionPopupSavePdf);
@@ -51,7 +53,8 @@ void TForm1::connectPrintActions()
     on(m_form->N48, &TForm1::StartFormDesigner);
     // A click redraws the quick view also on the row that is current already, and the panel shows
     // the current document as soon as it is opened.
-    connect(m_form->StringGrid2, &QAbstractItemView::clicked, this, platform::guarded(m_ui, this, &TForm1::QuickView));
+    connect(m_form->StringGrid2, &QAbstractItemView::clicked, this,
+        platform::guarded(m_ui, this, &TForm1::QuickView));
     connect(m_form->N39, &QAction::toggled, this, platform::guarded(m_ui, [this] { QuickView(); }));
 }
 
@@ -63,7 +66,8 @@ QList<int> TForm1::selectedDocuments() const
     QList<int> rows;
     for (int viewRow = view->selectionTop(); viewRow <= view->selectionBottom(); ++viewRow) {
         const int row = registerRowOf(m_viewRows, viewRow);
-        if (row > 0 && row < m_ws.registerTable.rowCount() && !m_ws.registerTable.cell(kNumberColumn, row).isEmpty())
+        if (row > 0 && row < m_ws.registerTable.rowCount()
+            && !m_ws.registerTable.cell(kNumberColumn, row).isEmpty())
             rows.append(row);
     }
     return rows;
@@ -71,7 +75,8 @@ QList<int> TForm1::selectedDocuments() const
 
 bool TForm1::loadDocumentIntoEditor(int row)
 {
-    if (row < 0 || row >= m_ws.registerTable.rowCount() || m_ws.registerTable.cell(kNumberColumn, row).isEmpty())
+    if (row < 0 || row >= m_ws.registerTable.rowCount()
+        || m_ws.registerTable.cell(kNumberColumn, row).isEmpty())
         return false;
     m_ws.printForm.RowToBlocks(m_ws.registerTable, row);
     m_windows.form2().LoadFieldsFromForm();
@@ -135,7 +140,7 @@ void TForm1::drawQuickView()
     m_windows.form2().StoreFieldsInForm();
     QFont face = font();
     face.setPointSize(kQuickViewFontSize);
-    form.SetAllFonts({face, platform::colorToWindows(palette().color(QPalette::WindowText))});
+    form.SetAllFonts({ face, platform::colorToWindows(palette().color(QPalette::WindowText)) });
     // What earlier drawings left outside the objects stays on the picture.
     QImage picture = m_form->Image1->pixmap().toImage();
     if (picture.isNull()) {
@@ -143,8 +148,8 @@ void TForm1::drawQuickView()
         picture.fill(Qt::white);
     }
     QPainter painter(&picture);
-    printform::rendering::ScaleAndDraw(painter, form, {&m_windows.mainForm2(), m_ws.programDir.path(), {}},
-                                       kQuickViewFactor, kQuickViewFactor);
+    printform::rendering::ScaleAndDraw(painter, form, { &m_windows.mainForm2(), m_ws.programDir.path(), {} },
+        kQuickViewFactor, kQuickViewFactor);
     painter.end();
     m_form->Image1->setPixmap(QPixmap::fromImage(picture));
     form.LoadPrintForm(m_ws.printFormPath());
@@ -152,11 +157,13 @@ void TForm1::drawQuickView()
 
 void TForm1::StartFormDesigner()
 {
-    for (const QString &name : {QStringLiteral("Report\\temp.tmp"), QStringLiteral("Report\\temp2.tmp")})
+    for (const QString &name : { QStringLiteral("Report\\temp.tmp"), QStringLiteral("Report\\temp2.tmp") })
         QFile::remove(m_ws.programDir.file(name));
-    platform::copyFile(m_ws.programDir.file(QStringLiteral("платежка.frd")), m_ws.programDir.file(QStringLiteral("temp.tmp")));
+    platform::copyFile(m_ws.programDir.file(QStringLiteral("платежка.frd")),
+        m_ws.programDir.file(QStringLiteral("temp.tmp")));
     // Nothing is reported when the designer cannot be started.
-    m_ui.shell().startProgram(m_ws.programDir.file(QStringLiteral("Report.exe")), m_ws.programDir.path() + u'/');
+    m_ui.shell().startProgram(
+        m_ws.programDir.file(QStringLiteral("Report.exe")), m_ws.programDir.path() + u'/');
 }
 
 } // namespace app

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's register actions: add, edit, similar, delete, removal from the view, sorts, fields.
 #include "mainwindow.h"
 
@@ -6,10 +7,10 @@
 #include "windowregistry.h"
 
 #include "app/core/registerview.h"
-#include "workspace/workspace.h"
 #include "editor/editorwindow.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
+#include "workspace/workspace.h"
 
 #include <QActionGroup>
 #include <QDate>
@@ -26,16 +27,16 @@ void TForm1::connectRegisterActions()
     const auto onButton = [this](QAbstractButton *button, void (TForm1::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, platform::guarded(m_ui, this, handler));
     };
-    for (QAction *item : {m_form->N8, m_form->N60})
+    for (QAction *item : { m_form->N8, m_form->N60 })
         on(item, &TForm1::AddDocument);
-    for (QAction *item : {m_form->N9, m_form->N61})
+    for (QAction *item : { m_form->N9, m_form->N61 })
         on(item, &TForm1::DeleteDocument);
-    for (QAction *item : {m_form->N10, m_form->N62}) {
+    for (QAction *item : { m_form->N10, m_form->N62 }) {
         // The keypad's Enter as well as Return.
-        item->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+        item->setShortcuts({ QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) });
         on(item, &TForm1::EditDocument);
     }
-    for (QAction *item : {m_form->N11, m_form->N63})
+    for (QAction *item : { m_form->N11, m_form->N63 })
         on(item, &TForm1::CreateSimilar);
     on(m_form->N33, &TForm1::FieldDialog);
     onButton(m_form->RxSpeedButton2, &TForm1::AddDocument);
@@ -47,10 +48,8 @@ void TForm1::connectRegisterActions()
     onButton(m_form->Button4, &TForm1::FieldDialog);
 
     auto *sorts = new QActionGroup(this);
-    const std::pair<QAction *, SortKey> sortItems[] = {{m_form->N18, SortKey::Number},
-                                                       {m_form->N19, SortKey::Date},
-                                                       {m_form->N20, SortKey::Recipient},
-                                                       {m_form->N21, SortKey::Tax}};
+    const std::pair<QAction *, SortKey> sortItems[] = { { m_form->N18, SortKey::Number },
+        { m_form->N19, SortKey::Date }, { m_form->N20, SortKey::Recipient }, { m_form->N21, SortKey::Tax } };
     for (const auto &[item, key] : sortItems) {
         sorts->addAction(item);
         connect(item, &QAction::triggered, this, [this, item, key] {
@@ -64,7 +63,8 @@ void TForm1::connectRegisterActions()
     sorts->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
 
     // Quick view follows every click on a row, also on the row already selected.
-    for (const auto rowSignal : {&gridtable::StringGrid::currentRowChanged, &gridtable::StringGrid::currentRowClicked})
+    for (const auto rowSignal :
+        { &gridtable::StringGrid::currentRowChanged, &gridtable::StringGrid::currentRowClicked })
         connect(m_form->StringGrid2, rowSignal, this, platform::guarded(m_ui, this, &TForm1::SelectDocument));
     // A row the user moves in the view keeps acting on the document it shows; the register stays.
     m_form->StringGrid2->setUserMovable(true);
@@ -74,7 +74,7 @@ void TForm1::connectRegisterActions()
         keepSelectionShown();
     });
     connect(m_form->StringGrid2, &gridtable::StringGrid::cellDoubleClicked, this,
-            platform::guarded(m_ui, [this] { EditDocument(); }));
+        platform::guarded(m_ui, [this] { EditDocument(); }));
 }
 
 void TForm1::clearRequests()
@@ -231,7 +231,8 @@ void TForm1::SelectDocument(int row)
 
 void TForm1::QuickView()
 {
-    if (!m_form->ScrollBox1->isVisible() || m_ws.registerTable.cell(kNumberColumn, m_ws.registerRow).isEmpty())
+    if (!m_form->ScrollBox1->isVisible()
+        || m_ws.registerTable.cell(kNumberColumn, m_ws.registerRow).isEmpty())
         return;
     m_ws.printForm.RowToBlocks(m_ws.registerTable, m_ws.registerRow);
     m_windows.form2().LoadFieldsFromForm();

@@ -1,18 +1,20 @@
-// The main window's list of documents: its preview and printing, the report window and the report handed to Word.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's list of documents: its preview and printing, the report window and the report handed to
+// Word.
 #include "mainwindow.h"
 
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
 
-#include "reports/listdrawing.h"
-#include "reports/listlayout.h"
-#include "reports/reportwindow.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
 #include "platform/printer.h"
 #include "platform/ui.h"
 #include "printform/printwindow.h"
 #include "printform/textbox.h"
+#include "reports/listdrawing.h"
+#include "reports/listlayout.h"
+#include "reports/reportwindow.h"
 #include "workspace/workspace.h"
 
 namespace app {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's settings and search commands, and going to a search hit.
 #include "mainwindow.h"
 
@@ -6,18 +7,19 @@
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
 
-#include "workspace/workspace.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
+#include "workspace/workspace.h"
 
 namespace app {
 
 void TForm1::connectSearchAndSettings()
 {
     connect(m_form->N32, &QAction::triggered, this,
-            platform::guarded(m_ui, [this] { m_ui.showModal(&m_windows.form9()); }));
-    for (QAction *item : {m_form->N22, m_form->N68})
-        connect(item, &QAction::triggered, this, platform::guarded(m_ui, [this] { m_ui.showModal(&m_windows.form20()); }));
+        platform::guarded(m_ui, [this] { m_ui.showModal(&m_windows.form9()); }));
+    for (QAction *item : { m_form->N22, m_form->N68 })
+        connect(item, &QAction::triggered, this,
+            platform::guarded(m_ui, [this] { m_ui.showModal(&m_windows.form20()); }));
 }
 
 QStringList TForm1::bookNames() const

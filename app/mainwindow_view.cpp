@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's "Вид" toggles, the books panel buttons, "Обратная связь" and the start-up promotion.
 #include "mainwindow.h"
 
 #include "promotion.h"
 #include "ui_mainwindow.h"
 
-#include "workspace/workspace.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
+#include "workspace/workspace.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -35,7 +36,7 @@ void TForm1::connectViewToggles()
         // The splitter above the panel moves up by the panel's height.
         if (on && sizes.size() == 2) {
             const int total = sizes.at(0) + sizes.at(1);
-            sizes = {std::max(total - panel, total / 3), std::min(panel, total - total / 3)};
+            sizes = { std::max(total - panel, total / 3), std::min(panel, total - total / 3) };
             splitter->setSizes(sizes);
         }
     });
@@ -43,24 +44,27 @@ void TForm1::connectViewToggles()
     toggles(m_form->N41, m_form->Panel4);
     connect(m_form->N6, &QAction::triggered, this, &QWidget::close);
     connect(m_form->N43, &QAction::triggered, this, platform::guarded(m_ui, [this] {
-                m_ui.shell().openDocument(QStringLiteral("mailto:") + m_ws.settings.supportAddress);
-            }));
-
+        m_ui.shell().openDocument(QStringLiteral("mailto:") + m_ws.settings.supportAddress);
+    }));
 }
 
 void TForm1::applyIcons()
 {
     const QStyle *look = style();
-    const std::pair<QAction *, QStyle::StandardPixmap> books[] = {
-        {m_form->SpeedButton1, QStyle::SP_FileDialogNewFolder}, {m_form->SpeedButton2, QStyle::SP_FileDialogDetailedView},
-        {m_form->SpeedButton3, QStyle::SP_TrashIcon},           {m_form->SpeedButton4, QStyle::SP_ArrowLeft},
-        {m_form->SpeedButton5, QStyle::SP_ArrowRight}};
+    const std::pair<QAction *, QStyle::StandardPixmap> books[]
+        = { { m_form->SpeedButton1, QStyle::SP_FileDialogNewFolder },
+              { m_form->SpeedButton2, QStyle::SP_FileDialogDetailedView },
+              { m_form->SpeedButton3, QStyle::SP_TrashIcon }, { m_form->SpeedButton4, QStyle::SP_ArrowLeft },
+              { m_form->SpeedButton5, QStyle::SP_ArrowRight } };
     for (const auto &[item, icon] : books)
         item->setIcon(look->standardIcon(icon));
-    const std::pair<QToolButton *, QStyle::StandardPixmap> commands[] = {
-        {m_form->RxSpeedButton2, QStyle::SP_FileIcon},          {m_form->RxSpeedButton3, QStyle::SP_FileDialogContentsView},
-        {m_form->RxSpeedButton4, QStyle::SP_DialogDiscardButton}, {m_form->RxSpeedButton9, QStyle::SP_FileDialogInfoView},
-        {m_form->RxSpeedButton1, QStyle::SP_DialogSaveButton},  {m_form->RxSpeedButton5, QStyle::SP_FileLinkIcon}};
+    const std::pair<QToolButton *, QStyle::StandardPixmap> commands[]
+        = { { m_form->RxSpeedButton2, QStyle::SP_FileIcon },
+              { m_form->RxSpeedButton3, QStyle::SP_FileDialogContentsView },
+              { m_form->RxSpeedButton4, QStyle::SP_DialogDiscardButton },
+              { m_form->RxSpeedButton9, QStyle::SP_FileDialogInfoView },
+              { m_form->RxSpeedButton1, QStyle::SP_DialogSaveButton },
+              { m_form->RxSpeedButton5, QStyle::SP_FileLinkIcon } };
     for (const auto &[button, icon] : commands) {
         button->setIcon(look->standardIcon(icon));
         button->setIconSize(QSize(24, 24));
@@ -73,8 +77,8 @@ void TForm1::showPromotion()
     // A platform without a screen has nowhere to show it.
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
-    auto *promotion = new Promotion(QStringLiteral("Korvantis - программы для малого бизнеса !"),
-                                    m_ws.settings.webAddress, 4000, this);
+    auto *promotion = new Promotion(
+        QStringLiteral("Korvantis - программы для малого бизнеса !"), m_ws.settings.webAddress, 4000, this);
     promotion->show();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the promotional texts at their screen places.
 #include "promotion.h"
 
@@ -12,8 +13,9 @@ constexpr QPoint kOrigin(20, 100);
 } // namespace
 
 Promotion::Promotion(QString slogan, QString webAddress, int milliseconds, QWidget *owner)
-    : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                           | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(owner,
+        Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput
+            | Qt::WindowDoesNotAcceptFocus),
       m_slogan(std::move(slogan)), m_webAddress(std::move(webAddress))
 {
     setObjectName(QStringLiteral("Promotion"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The promotional texts shown over the desktop for a moment when the program starts.
 #pragma once
 
@@ -9,8 +10,7 @@ namespace app {
 
 // A frameless, see-through window that takes neither focus nor input and closes itself: the
 // nearest a desktop with its own compositor allows to painting on the bare screen.
-class Promotion : public QWidget
-{
+class Promotion : public QWidget {
     Q_OBJECT
 
 public:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search dialog's marks and its query.
 #include "searchdialog.h"
 
@@ -9,9 +10,9 @@
 #include "app/core/books.h"
 #include "app/core/search.h"
 #include "platform/cp1251validator.h"
-#include "workspace/workspace.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
+#include "workspace/workspace.h"
 
 #include <QScreen>
 
@@ -31,7 +32,8 @@ TForm20::TForm20(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &win
     on(m_form->Button3, &TForm20::Button3Click);
     on(m_form->Button4, &TForm20::Button4Click);
     on(m_form->Button5, &TForm20::Button5Click);
-    connect(m_form->Button6, &QPushButton::clicked, this, [this] { platform::setModalResult(this, platform::mrCancel); });
+    connect(m_form->Button6, &QPushButton::clicked, this,
+        [this] { platform::setModalResult(this, platform::mrCancel); });
 }
 
 TForm20::~TForm20() = default;
@@ -89,16 +91,16 @@ void TForm20::Button4Click()
 
 void TForm20::Button5Click()
 {
-    const SearchQuery query{m_form->Edit1->text(), marks()};
+    const SearchQuery query { m_form->Edit1->text(), marks() };
     TForm1 &main = m_windows.form1();
     QList<SearchHit> hits;
     if (m_form->RadioButton1->isChecked()) {
         searchRegister(m_ws.registerTable, main.currentBook(), query, hits);
     } else {
         hits = searchBooks(Books(m_ws.programDir), main.bookNames(), m_ws.programDir, query, m_scratch,
-                           [this](const QString &book, const QString &message) {
-                               m_ui.showError(QStringLiteral("Книга \"%1\" пропущена: %2").arg(book, message));
-                           });
+            [this](const QString &book, const QString &message) {
+                m_ui.showError(QStringLiteral("Книга \"%1\" пропущена: %2").arg(book, message));
+            });
     }
     TForm21 &results = m_windows.form21();
     results.setHits(hits);
@@ -133,8 +135,8 @@ void TForm20::alignMainWindow()
     // The frame the window manager draws lies around the window's own geometry.
     const QRect frame = main.frameGeometry();
     const QRect inner = main.geometry();
-    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                           frame.bottom() - inner.bottom());
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+        frame.right() - inner.right(), frame.bottom() - inner.bottom());
     main.setGeometry(free.marginsRemoved(margins));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search dialog TForm20 (" Поиск"): where to search, which fields, what text; runs the query.
 #pragma once
 
@@ -24,8 +25,7 @@ namespace app {
 class WindowRegistry;
 
 // While it is shown the main window fills the part of the screen the results window leaves free.
-class TForm20 : public QDialog
-{
+class TForm20 : public QDialog {
     Q_OBJECT
 
 public:
@@ -35,11 +35,11 @@ public:
     // One entry per view field, in order, with its shown mark: entry i stands for register column i.
     void setFields(const ViewFields &fields);
 
-    void Button1Click();  // "Выделить все"
-    void Button2Click();  // "Отменить все"
-    void Button3Click();  // "Инвертировать "
-    void Button4Click();  // "Как в главном окне "
-    void Button5Click();  // "Запрос"
+    void Button1Click(); // "Выделить все"
+    void Button2Click(); // "Отменить все"
+    void Button3Click(); // "Инвертировать "
+    void Button4Click(); // "Как в главном окне "
+    void Button5Click(); // "Запрос"
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -53,7 +53,7 @@ private:
     platform::Ui &m_ui;
     WindowRegistry &m_windows;
     std::unique_ptr<::Ui::TForm20> m_form;
-    gridtable::GridTable m_scratch;  // each book's register in turn, during a search of all books
+    gridtable::GridTable m_scratch; // each book's register in turn, during a search of all books
 };
 
 } // namespace app

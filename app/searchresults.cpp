@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search results window: going to a hit, the next and the previous one, and its place on the screen.
 #include "searchresults.h"
 
@@ -32,7 +33,7 @@ TForm21::TForm21(platform::Ui &ui, WindowRegistry &windows, QWidget *parent)
     on(m_form->Button2, &TForm21::Button2Click);
     on(m_form->Button3, &TForm21::Button3Click);
     connect(m_form->Button4, &QPushButton::clicked, this, &QWidget::close);
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape })
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &QWidget::close);
 }
 

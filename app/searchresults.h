@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search results window TForm21 ("Результаты запроса"): the hits and the way from one to the next.
 #pragma once
 
@@ -19,8 +20,7 @@ namespace app {
 class WindowRegistry;
 
 // Shown without blocking the main window, across the top of the screen's work area.
-class TForm21 : public QWidget
-{
+class TForm21 : public QWidget {
     Q_OBJECT
 
 public:
@@ -30,9 +30,9 @@ public:
     // Row 1 on holds the hits; rows beyond them are dropped.
     void setHits(const QList<SearchHit> &hits);
 
-    void Button1Click();  // "Перейти "
-    void Button2Click();  // "Далее "
-    void Button3Click();  // "Назад "
+    void Button1Click(); // "Перейти "
+    void Button2Click(); // "Далее "
+    void Button3Click(); // "Назад "
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,4 +1,6 @@
-// The settings window TForm9 ("Настройка"): fonts, editor colour, numbering, lines, date format, list, margins.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings window TForm9 ("Настройка"): fonts, editor colour, numbering, lines, date format, list,
+// margins.
 #pragma once
 
 #include <QDialog>
@@ -21,8 +23,7 @@ class WindowRegistry;
 
 // Works on the workspace's settings: every control but the date format takes effect as it
 // changes, and "Cancel" undoes nothing; the date format takes effect only through "Ok".
-class TForm9 : public QDialog
-{
+class TForm9 : public QDialog {
     Q_OBJECT
 
 public:
@@ -32,10 +33,10 @@ public:
     // The controls take the settings, as when setyp.ini has been read.
     void loadSettings();
 
-    void FontClick(int entry);  // "Изменить" beside a font panel, or a double click on the panel
-    void Panel3Click();         // the editor colour
-    void Button3Click();        // "Настройка перевода суммы в строку "
-    void BitBtn1Click();        // "Ok"
+    void FontClick(int entry); // "Изменить" beside a font panel, or a double click on the panel
+    void Panel3Click(); // the editor colour
+    void Button3Click(); // "Настройка перевода суммы в строку "
+    void BitBtn1Click(); // "Ok"
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating the windows in order.
 #include "windowregistry.h"
 
@@ -12,9 +13,10 @@
 #include "auxiliary/aboutbox.h"
 #include "auxiliary/firststartguide.h"
 #include "auxiliary/helpviewer.h"
-#include "workspace/workspace.h"
 #include "editor/amountformatdialog.h"
 #include "editor/editorwindow.h"
+#include "editor/requisitemarks.h"
+#include "gridtable/stringgrid.h"
 #include "platform/ui.h"
 #include "printform/printwindow.h"
 #include "printform/scripthostwindow.h"
@@ -22,9 +24,8 @@
 #include "refdb/referencewindows.h"
 #include "refdb/taxeswindow.h"
 #include "reports/reportwindow.h"
-#include "editor/requisitemarks.h"
-#include "gridtable/stringgrid.h"
 #include "ui_mainwindow.h"
+#include "workspace/workspace.h"
 
 namespace app {
 
@@ -68,8 +69,8 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
     // Windows created before the ones they reach learn of them now.
     m_form6->setBankDirectory(m_form14.get());
     m_form7->setBankDirectory(m_form14.get());
-    m_form2->setReferenceWindows({m_form3.get(), m_form4.get(), m_form6.get(), m_form7.get(), m_form10.get(),
-                                  m_form18.get()});
+    m_form2->setReferenceWindows(
+        { m_form3.get(), m_form4.get(), m_form6.get(), m_form7.get(), m_form10.get(), m_form18.get() });
     m_form2->setTemplateBox([this] { return m_form1->templateBoxPath(); });
     m_form2->setFirstStartGuideCloser([this] { m_form12->close(); });
     m_form2->requisiteMarks().setBikKnown([this](const QString &bik) { return bikKnown(bankTables(), bik); });
@@ -77,7 +78,7 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
 
 BankTables WindowRegistry::bankTables() const
 {
-    return {&m_form14->table(), &m_form6->table(), &m_form7->table()};
+    return { &m_form14->table(), &m_form6->table(), &m_form7->table() };
 }
 
 WindowRegistry::~WindowRegistry() = default;

@@ -1,4 +1,6 @@
-// The program's windows, created once in the fixed order and kept until the end; windows reach each other here.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's windows, created once in the fixed order and kept until the end; windows reach each other
+// here.
 #pragma once
 
 #include "app/core/knownbanks.h"
@@ -11,16 +13,16 @@ class Ui;
 namespace editor {
 class TForm2;
 class TForm11;
-}
+} // namespace editor
 namespace printform {
 class TForm5;
 class TMainForm2;
-}
+} // namespace printform
 namespace refdb {
 class DatabaseWindow;
 class TForm14;
 class TForm18;
-}
+} // namespace refdb
 namespace reports {
 class TForm25;
 }
@@ -28,7 +30,7 @@ namespace auxiliary {
 class TForm12;
 class TForm13;
 class TForm16;
-}
+} // namespace auxiliary
 
 namespace workspace {
 class Workspace;
@@ -44,8 +46,7 @@ class TForm15;
 class TForm20;
 class TForm21;
 
-class WindowRegistry
-{
+class WindowRegistry {
 public:
     // Creates every window that exists so far, each after the ones before it in the program's order.
     WindowRegistry(workspace::Workspace &ws, platform::Ui &ui);
@@ -96,7 +97,7 @@ private:
     std::unique_ptr<refdb::TForm14> m_form14;
     std::unique_ptr<TForm15> m_form15;
     std::unique_ptr<auxiliary::TForm16> m_form16;
-    std::unique_ptr<EditorHelp> m_editorHelp;  // the help viewer as the editor sees it
+    std::unique_ptr<EditorHelp> m_editorHelp; // the help viewer as the editor sees it
     std::unique_ptr<refdb::TForm18> m_form18;
     std::unique_ptr<printform::TMainForm2> m_mainForm2;
     std::unique_ptr<TForm20> m_form20;

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: the picture, the date of the program's start, and a click opening the product's page.
 #include "aboutbox.h"
 
 #include "aboutpicture.h"
 #include "ui_aboutbox.h"
 
-#include "workspace/workspace.h"
 #include "platform/datetimeformat.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
+#include "workspace/workspace.h"
 
 #include <QEvent>
 
@@ -26,7 +27,8 @@ TForm13::TForm13(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     QPalette white = m_form->Label1->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     m_form->Label1->setPalette(white);
-    m_form->Label1->setText(QStringLiteral("Сегодня ") + platform::dateToStr(QDate::currentDate(), ws.locale));
+    m_form->Label1->setText(
+        QStringLiteral("Сегодня ") + platform::dateToStr(QDate::currentDate(), ws.locale));
     m_form->Image1->installEventFilter(this);
     m_form->Label1->installEventFilter(this);
 }
@@ -40,7 +42,8 @@ void TForm13::Image1Click()
 
 bool TForm13::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == m_form->Image1 || watched == m_form->Label1) && event->type() == QEvent::MouseButtonRelease)
+    if ((watched == m_form->Image1 || watched == m_form->Label1)
+        && event->type() == QEvent::MouseButtonRelease)
         platform::runGuarded(m_ui, [this] { Image1Click(); });
     return QDialog::eventFilter(watched, event);
 }

@@ -1,4 +1,6 @@
-// The about box TForm13 ("О программе"): the program's picture, today's date, and the way to the product's page.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The about box TForm13 ("О программе"): the program's picture, today's date, and the way to the product's
+// page.
 #pragma once
 
 #include <QDialog>
@@ -17,8 +19,7 @@ class TForm13;
 
 namespace auxiliary {
 
-class TForm13 : public QDialog
-{
+class TForm13 : public QDialog {
     Q_OBJECT
 
 public:

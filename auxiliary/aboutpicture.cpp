@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the about box's picture: a gradient ground, a sheet of a payment order and the program's name.
 #include "aboutpicture.h"
 
@@ -64,15 +65,16 @@ QImage drawAboutPicture()
     title.setPixelSize(40);
     title.setBold(true);
     painter.setFont(title);
-    painter.drawText(QRect(210, 40, 570, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Платежное поручение"));
+    painter.drawText(
+        QRect(210, 40, 570, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Платежное поручение"));
     QFont subtitle(QStringLiteral("Arial"));
     subtitle.setPixelSize(18);
     painter.setFont(subtitle);
     painter.setPen(QColor(220, 235, 255));
     painter.drawText(QRect(212, 95, 570, 26), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("форма 0401060 · налоговые поля 101, 104–110 · сумма прописью"));
+        QStringLiteral("форма 0401060 · налоговые поля 101, 104–110 · сумма прописью"));
     painter.drawText(QRect(212, 122, 570, 26), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Korvantis — программы для малого бизнеса"));
+        QStringLiteral("Korvantis — программы для малого бизнеса"));
     return image;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of the about box, drawn for this program: a payment order on a blue ground.
 #pragma once
 

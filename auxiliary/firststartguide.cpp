@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first-start guide: its pages, its buttons and the pointer walks of the demonstrations.
 #include "firststartguide.h"
 
@@ -18,22 +19,22 @@ namespace {
 
 QStringList page1()
 {
-    return {QStringLiteral("Для создания платежных поручений "),
-            QStringLiteral(" 1.Создайте книгу (например Book1)  для хранения платежных поручений "),
-            QStringLiteral("1.1 Укажите имя книги и создайти или выберите шаблон "),
-            QStringLiteral("1.2 Нажмите <Да>"),
-            QStringLiteral(" 2.Щелкните по кнопки \"Добавить новый документ\"")};
+    return { QStringLiteral("Для создания платежных поручений "),
+        QStringLiteral(" 1.Создайте книгу (например Book1)  для хранения платежных поручений "),
+        QStringLiteral("1.1 Укажите имя книги и создайти или выберите шаблон "),
+        QStringLiteral("1.2 Нажмите <Да>"),
+        QStringLiteral(" 2.Щелкните по кнопки \"Добавить новый документ\"") };
 }
 
 QStringList page2()
 {
-    return {QStringLiteral("-При создание платежного поручения ему присваивается порядковый номер "),
-            QStringLiteral("и текущие дата. "),
-            QStringLiteral("-Для создания платежного поручения щелкните \"Добавить новый документ\" "),
-            QStringLiteral("-Для редактирования платежного поручения дважды щелкните "),
-            QStringLiteral("по выбранному докумету или выберите нужный документ и  \"Изменить\" "),
-            QStringLiteral("-Для создания коппи платежного поручения выберите нужный"),
-            QStringLiteral(" документ и щелкните по кнопке \"Создать подобный\" ")};
+    return { QStringLiteral("-При создание платежного поручения ему присваивается порядковый номер "),
+        QStringLiteral("и текущие дата. "),
+        QStringLiteral("-Для создания платежного поручения щелкните \"Добавить новый документ\" "),
+        QStringLiteral("-Для редактирования платежного поручения дважды щелкните "),
+        QStringLiteral("по выбранному докумету или выберите нужный документ и  \"Изменить\" "),
+        QStringLiteral("-Для создания коппи платежного поручения выберите нужный"),
+        QStringLiteral(" документ и щелкните по кнопке \"Создать подобный\" ") };
 }
 
 int towards(int from, int to)
@@ -80,9 +81,12 @@ TForm12::TForm12(platform::Ui &ui, QWidget *parent)
 
     m_timer1.setInterval(10);
     m_timer2.setInterval(1);
-    connect(m_form->Button1, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm12::Button1Click));
-    connect(m_form->Button2, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm12::Button2Click));
-    connect(m_form->Button3, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm12::Button3Click));
+    connect(
+        m_form->Button1, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm12::Button1Click));
+    connect(
+        m_form->Button2, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm12::Button2Click));
+    connect(
+        m_form->Button3, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm12::Button3Click));
     connect(&m_timer1, &QTimer::timeout, this, platform::guarded(m_ui, this, &TForm12::Timer1Timer));
     connect(&m_timer2, &QTimer::timeout, this, platform::guarded(m_ui, this, &TForm12::Timer2Timer));
 }

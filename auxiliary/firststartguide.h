@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first-start guide TForm12 ("Первый запуск"): two pages for a new user and two demonstrations
 // that walk the mouse pointer to the button to press.
 #pragma once
@@ -20,14 +21,12 @@ namespace auxiliary {
 
 // Where a demonstration walks the pointer (screen coordinates, asked on every tick) and what it
 // presses on arrival.
-struct Demonstration
-{
+struct Demonstration {
     std::function<QPoint()> target;
     std::function<void()> press;
 };
 
-class TForm12 : public QWidget
-{
+class TForm12 : public QWidget {
     Q_OBJECT
 
 public:
@@ -64,7 +63,7 @@ private:
     QTimer m_timer1;
     QTimer m_timer2;
     int m_stepsLeft = 0;
-    QPointer<QWidget> m_focusOwner;  // the window the platform took the focus from on showing
+    QPointer<QWidget> m_focusOwner; // the window the platform took the focus from on showing
 };
 
 } // namespace auxiliary

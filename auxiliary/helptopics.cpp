@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Listing and reading the help topics.
 #include "helptopics.h"
 
@@ -16,14 +17,13 @@ QList<HelpTopic> listHelpTopics(const QString &folder)
     const QDir dir(folder);
     if (!dir.exists())
         throw platform::RuntimeError(QStringLiteral("Path not found"));
-    QStringList names = dir.entryList({QStringLiteral("*.DCL")}, QDir::Files | QDir::Readable);
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    QStringList names = dir.entryList({ QStringLiteral("*.DCL") }, QDir::Files | QDir::Readable);
+    std::sort(names.begin(), names.end(),
+        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QList<HelpTopic> topics;
     topics.reserve(names.size());
     for (const QString &name : std::as_const(names))
-        topics.append({name.chopped(4), dir.filePath(name)});
+        topics.append({ name.chopped(4), dir.filePath(name) });
     return topics;
 }
 

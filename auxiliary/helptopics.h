@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help topics kept as "*.DCL" files in the program directory's help folder.
 #pragma once
 
@@ -7,10 +8,9 @@
 
 namespace auxiliary {
 
-struct HelpTopic
-{
-    QString name;  // the file name without its extension: "a.b" for "a.b.DCL"
-    QString path;  // the file itself
+struct HelpTopic {
+    QString name; // the file name without its extension: "a.b" for "a.b.DCL"
+    QString path; // the file itself
 };
 
 // The topics of the folder's "*.DCL" files in any letter case, sorted by file name as Windows

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: the topic list, loading a topic, links, and the editor moved back when it hides.
 #include "helpviewer.h"
 
 #include "ui_helpviewer.h"
 
+#include "platform/guard.h"
+#include "platform/ui.h"
 #include "richtext/rtfreader.h"
 #include "richtext/weblinks.h"
 #include "workspace/workspace.h"
-#include "platform/guard.h"
-#include "platform/ui.h"
 
 #include <QApplication>
 
@@ -31,20 +32,23 @@ TForm16::TForm16(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     QPalette topics = m_form->ListBox1->palette();
     topics.setColor(QPalette::Text, Qt::blue);
     m_form->ListBox1->setPalette(topics);
-    m_form->Splitter1->setSizes({kTopicListWidth, width() - kTopicListWidth});
+    m_form->Splitter1->setSizes({ kTopicListWidth, width() - kTopicListWidth });
     m_form->Splitter1->setStretchFactor(1, 1);
     QPalette text = m_form->RichEdit1->palette();
     text.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
     text.setColor(QPalette::Text, palette().color(QPalette::ToolTipText));
     m_form->RichEdit1->setPalette(text);
     m_form->Label1->setText(
-        QStringLiteral("Полный текст справки в формате Doc можно скачать на странице программы %1").arg(ws.settings.webAddress));
+        QStringLiteral("Полный текст справки в формате Doc можно скачать на странице программы %1")
+            .arg(ws.settings.webAddress));
     m_form->Label1->installEventFilter(this);
 
-    connect(m_form->ListBox1, &QListWidget::itemClicked, this, platform::guarded(m_ui, this, &TForm16::ListBox1Click));
-    connect(m_form->Button1, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm16::Button1Click));
+    connect(m_form->ListBox1, &QListWidget::itemClicked, this,
+        platform::guarded(m_ui, this, &TForm16::ListBox1Click));
+    connect(
+        m_form->Button1, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm16::Button1Click));
     connect(m_form->RichEdit1, &QTextBrowser::anchorClicked, this,
-            [this](const QUrl &link) { m_ui.shell().openDocument(link.toString()); });
+        [this](const QUrl &link) { m_ui.shell().openDocument(link.toString()); });
 }
 
 TForm16::~TForm16() = default;

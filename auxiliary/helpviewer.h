@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer TForm16 ("Справка"): the help topics, one shown at a time, beside the other windows.
 #pragma once
 
@@ -22,8 +23,7 @@ class TForm16;
 
 namespace auxiliary {
 
-class TForm16 : public QWidget
-{
+class TForm16 : public QWidget {
     Q_OBJECT
 
 public:
@@ -61,7 +61,7 @@ private:
     std::unique_ptr<::Ui::TForm16> m_form;
     QPointer<QWidget> m_editor;
     bool m_detectLinks = false;
-    bool m_changingOwner = false;  // hidden only to belong to another window
+    bool m_changingOwner = false; // hidden only to belong to another window
 };
 
 } // namespace auxiliary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions of amounts between the form's figures and the exchange file, independent of the locale.
 #include "amount.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Amounts between the editor's figures ("1234567-89", "123=") and the exchange file's ("1234567.89").
 #pragma once
 

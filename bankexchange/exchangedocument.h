@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One payment order as the exchange with bank programs sees it: its blocks' texts and its date.
 #pragma once
 
@@ -7,10 +8,9 @@
 
 namespace bankexchange {
 
-struct ExchangeDocument
-{
-    QHash<QString, QString> fields;  // block texts by alias ("<Nomer>", "<Сумма1>", …)
-    QDate date;                      // the document's date, kept apart since the register writes it by locale
+struct ExchangeDocument {
+    QHash<QString, QString> fields; // block texts by alias ("<Nomer>", "<Сумма1>", …)
+    QDate date; // the document's date, kept apart since the register writes it by locale
 };
 
 enum class Encoding { Windows, Dos };

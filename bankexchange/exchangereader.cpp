@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line-by-line reader of the exchange file: header, document sections, balances, end of file.
 #include "exchangereader.h"
 
@@ -96,11 +97,13 @@ ExchangeDocument toDocument(const QHash<QString, QString> &keys, qsizetype secti
     };
     doc.fields.insert(QStringLiteral("<Плательщик>"), party(QStringLiteral("Плательщик")));
     doc.fields.insert(QStringLiteral("<Получатель>"), party(QStringLiteral("Получатель")));
-    doc.fields.insert(QStringLiteral("<Банк плательщика>"), multiLine(keys, QStringLiteral("ПлательщикБанк"), 2));
-    doc.fields.insert(QStringLiteral("<Банк получателя>"), multiLine(keys, QStringLiteral("ПолучательБанк"), 2));
+    doc.fields.insert(
+        QStringLiteral("<Банк плательщика>"), multiLine(keys, QStringLiteral("ПлательщикБанк"), 2));
+    doc.fields.insert(
+        QStringLiteral("<Банк получателя>"), multiLine(keys, QStringLiteral("ПолучательБанк"), 2));
     const QString purpose = multiLine(keys, QStringLiteral("НазначениеПлатежа"), 6);
     doc.fields.insert(QStringLiteral("<Назначение платежа>"),
-                      purpose.isEmpty() ? keys.value(QStringLiteral("НазначениеПлатежа")) : purpose);
+        purpose.isEmpty() ? keys.value(QStringLiteral("НазначениеПлатежа")) : purpose);
     return doc;
 }
 
@@ -111,7 +114,7 @@ QList<ExchangeDocument> readExchange(const QByteArray &bytes)
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = decode(bytes).split(lineEnd);
     if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();  // the last line's own end
+        lines.removeLast(); // the last line's own end
 
     enum class Where { Header, PaymentOrder, OtherDocument, Balances };
     Where where = Where::Header;
@@ -128,7 +131,8 @@ QList<ExchangeDocument> readExchange(const QByteArray &bytes)
             continue;
         if (!started) {
             if (line != u"1CClientBankExchange")
-                fail(number, QStringLiteral("это не файл обмена с банком (нет строки «1CClientBankExchange»)"));
+                fail(number,
+                    QStringLiteral("это не файл обмена с банком (нет строки «1CClientBankExchange»)"));
             started = true;
             continue;
         }

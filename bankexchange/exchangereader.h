@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the payment orders of a 1CClientBankExchange file written by a bank's client program.
 #pragma once
 

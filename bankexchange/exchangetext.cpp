@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line splitting for the numbered keys (Плательщик1…4, НазначениеПлатежа1…6).
 #include "exchangetext.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting and joining the multi-line texts of blocks for the numbered keys of the exchange file.
 #pragma once
 

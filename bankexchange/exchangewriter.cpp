@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exchange file's header, one section per payment order, and the end line.
 #include "exchangewriter.h"
 
@@ -32,9 +33,12 @@ QString dateText(QDate date)
 qsizetype lineCount(KeyKind kind)
 {
     switch (kind) {
-    case KeyKind::PartyLine: return 4;
-    case KeyKind::BankLine: return 2;
-    default: return 6;
+    case KeyKind::PartyLine:
+        return 4;
+    case KeyKind::BankLine:
+        return 2;
+    default:
+        return 6;
     }
 }
 
@@ -64,14 +68,18 @@ void appendSection(QString &out, const ExchangeDocument &doc)
             if (alias == k.alias)
                 return list;
         }
-        split.append({k.alias, splitLines(field(doc, k.alias), lineCount(k.kind))});
+        split.append({ k.alias, splitLines(field(doc, k.alias), lineCount(k.kind)) });
         return split.constLast().second;
     };
     appendLine(out, u"СекцияДокумент", u"Платежное поручение");
     for (const SectionKey &k : sectionKeys()) {
         switch (k.kind) {
-        case KeyKind::Direct: appendOneLine(out, k.key, field(doc, k.alias)); break;
-        case KeyKind::Date: appendLine(out, k.key, dateText(doc.date)); break;
+        case KeyKind::Direct:
+            appendOneLine(out, k.key, field(doc, k.alias));
+            break;
+        case KeyKind::Date:
+            appendLine(out, k.key, dateText(doc.date));
+            break;
         case KeyKind::Amount: {
             const QString amount = field(doc, k.alias).trimmed();
             const QString exchange = amountToExchange(amount);
@@ -84,7 +92,9 @@ void appendSection(QString &out, const ExchangeDocument &doc)
             appendLine(out, k.key, inn.isEmpty() ? name : QString(u"ИНН " + inn + u' ' + name));
             break;
         }
-        case KeyKind::Purpose: appendOneLine(out, k.key, field(doc, k.alias)); break;
+        case KeyKind::Purpose:
+            appendOneLine(out, k.key, field(doc, k.alias));
+            break;
         case KeyKind::PartyLine:
         case KeyKind::BankLine:
         case KeyKind::PurposeLine: {
@@ -112,7 +122,7 @@ QByteArray writeExchange(const QList<ExchangeDocument> &documents, const Exchang
     appendLine(out, u"ДатаСоздания", dateText(header.created.date()));
     appendLine(out, u"ВремяСоздания", header.created.time().toString(QStringLiteral("HH:mm:ss")));
     QDate first, last;
-    QStringList accounts;  // in the order of first use
+    QStringList accounts; // in the order of first use
     QSet<QString> seen;
     for (const ExchangeDocument &doc : documents) {
         if (doc.date.isValid()) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes payment orders as a 1CClientBankExchange file (version 1.03) for a bank's client program.
 #pragma once
 
@@ -9,11 +10,10 @@
 
 namespace bankexchange {
 
-struct ExchangeHeader
-{
+struct ExchangeHeader {
     Encoding encoding = Encoding::Windows;
-    QString sender;       // the program and its version
-    QDateTime created;    // the file's date and time
+    QString sender; // the program and its version
+    QDateTime created; // the file's date and time
 };
 
 // The whole file, in the header's encoding with CR LF line ends. Every key of the section is written,
@@ -21,6 +21,7 @@ struct ExchangeHeader
 QByteArray writeExchange(const QList<ExchangeDocument> &documents, const ExchangeHeader &header);
 
 // Writes the file atomically; throws platform::RuntimeError when it cannot, leaving the old file whole.
-void saveExchange(const QString &path, const QList<ExchangeDocument> &documents, const ExchangeHeader &header);
+void saveExchange(
+    const QString &path, const QList<ExchangeDocument> &documents, const ExchangeHeader &header);
 
 } // namespace bankexchange

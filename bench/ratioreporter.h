@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark reporter that keeps each benchmark's time, so a program can print a ratio to its floor.
 #pragma once
 
@@ -7,8 +8,7 @@
 #include <map>
 #include <string>
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
+class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -38,8 +38,8 @@ public:
         if (a <= 0 || b <= 0)
             return;
         const double ratio = a / b;
-        std::printf("%s: %s %.3g, %s %.3g: %.2fx (limit %.1fx: %s)\n", what, ours.c_str(), a, floor.c_str(), b,
-            ratio, limit, ratio <= limit ? "within" : "OUTSIDE");
+        std::printf("%s: %s %.3g, %s %.3g: %.2fx (limit %.1fx: %s)\n", what, ours.c_str(), a, floor.c_str(),
+            b, ratio, limit, ratio <= limit ? "within" : "OUTSIDE");
     }
 
 private:

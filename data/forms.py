@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The print form "Платежка.frd" (payment order 0401060) and its fill template "1.dec".
 
 Geometry is written in millimetres from the top-left corner of the form area, which sits 20 mm

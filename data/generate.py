@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the default data files of a new program folder (Windows-1251, CR LF) into this folder.
 
 Run it from anywhere: python3 data/generate.py. The files it writes are committed beside it and

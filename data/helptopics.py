@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The help topics (help\\*.DCL): short rich text pages in Russian on filling a payment order."""
 
 

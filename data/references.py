@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Contents of the shipped taxes database and bank directory."""
 
 # Budget classification codes (field 104) with the names put into the purpose of payment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The designer's main window: opening, saving, the menus and the links between its parts.
 #include "designerwindow.h"
 
@@ -74,14 +75,17 @@ DesignerWindow::DesignerWindow(const platform::Ui &ui, const QString &programDir
     connect(&m_document.undoStack(), &QUndoStack::cleanChanged, this, &DesignerWindow::updateTitle);
     connect(m_canvas, &FormCanvas::selectionChanged, this, &DesignerWindow::canvasSelectionChanged);
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &DesignerWindow::listSelectionChanged);
-    connect(m_panel, &ObjectPanel::edited, this, [this](const QString &text, const DesignObject &changed, int mergeId) {
-        if (!m_canvas->selection().isEmpty())
-            m_document.edit(text, { m_canvas->selection().first() }, { changed }, mergeId);
-    });
-    connect(m_panel, &ObjectPanel::rectEdited, this, [this](const QString &text, const QRect &rect, int mergeId) {
-        if (const QList<qsizetype> &selection = m_canvas->selection(); !selection.isEmpty())
-            m_document.edit(text, { selection.first() }, { withRect(m_document.objects(), selection.first(), rect) }, mergeId);
-    });
+    connect(m_panel, &ObjectPanel::edited, this,
+        [this](const QString &text, const DesignObject &changed, int mergeId) {
+            if (!m_canvas->selection().isEmpty())
+                m_document.edit(text, { m_canvas->selection().first() }, { changed }, mergeId);
+        });
+    connect(
+        m_panel, &ObjectPanel::rectEdited, this, [this](const QString &text, const QRect &rect, int mergeId) {
+            if (const QList<qsizetype> &selection = m_canvas->selection(); !selection.isEmpty())
+                m_document.edit(text, { selection.first() },
+                    { withRect(m_document.objects(), selection.first(), rect) }, mergeId);
+        });
     updateTitle();
 }
 
@@ -96,45 +100,65 @@ void DesignerWindow::makeActions()
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     // Theme icons where the desktop has them; the style's own for the commands that have one.
-    const auto add = [this](QMenu *menu, const QString &text, QKeySequence key, auto handler, const QString &icon = {},
-                            const QIcon &fallback = {}) {
+    const auto add = [this](QMenu *menu, const QString &text, QKeySequence key, auto handler,
+                         const QString &icon = {}, const QIcon &fallback = {}) {
         QAction *action = menu->addAction(QIcon::fromTheme(icon, fallback), text);
         action->setShortcut(key);
         connect(action, &QAction::triggered, this, platform::guarded(m_ui, std::function<void()>(handler)));
         return action;
     };
-    QAction *open = add(file, tr("Открыть..."), QKeySequence::Open, [this] { askOpen(); }, QStringLiteral("document-open"),
-                        style()->standardIcon(QStyle::SP_DialogOpenButton));
-    QAction *save = add(file, tr("Сохранить"), QKeySequence::Save, [this] { saveForm(); }, QStringLiteral("document-save"),
-                        style()->standardIcon(QStyle::SP_DialogSaveButton));
-    add(file, tr("Сохранить как..."), QKeySequence::SaveAs, [this] { saveFormAs(); }, QStringLiteral("document-save-as"));
+    QAction *open = add(
+        file, tr("Открыть..."), QKeySequence::Open, [this] { askOpen(); }, QStringLiteral("document-open"),
+        style()->standardIcon(QStyle::SP_DialogOpenButton));
+    QAction *save = add(
+        file, tr("Сохранить"), QKeySequence::Save, [this] { saveForm(); }, QStringLiteral("document-save"),
+        style()->standardIcon(QStyle::SP_DialogSaveButton));
+    add(
+        file, tr("Сохранить как..."), QKeySequence::SaveAs, [this] { saveFormAs(); },
+        QStringLiteral("document-save-as"));
     file->addSeparator();
-    add(file, tr("Выход"), QKeySequence::Quit, [this] { close(); }, QStringLiteral("application-exit"));
+    add(
+        file, tr("Выход"), QKeySequence::Quit, [this] { close(); }, QStringLiteral("application-exit"));
 
     QAction *undo = m_document.undoStack().createUndoAction(this, tr("Отменить"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
     QAction *redo = m_document.undoStack().createRedoAction(this, tr("Повторить"));
     redo->setShortcut(QKeySequence::Redo);
-    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
+    redo->setIcon(
+        QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    QAction *duplicate = add(edit, tr("Дублировать"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { duplicateSelection(); },
-                             QStringLiteral("edit-copy"));
-    QAction *remove = add(edit, tr("Удалить"), QKeySequence::Delete, [this] { deleteSelection(); },
-                          QStringLiteral("edit-delete"), style()->standardIcon(QStyle::SP_TrashIcon));
+    QAction *duplicate = add(
+        edit, tr("Дублировать"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { duplicateSelection(); },
+        QStringLiteral("edit-copy"));
+    QAction *remove = add(
+        edit, tr("Удалить"), QKeySequence::Delete, [this] { deleteSelection(); },
+        QStringLiteral("edit-delete"), style()->standardIcon(QStyle::SP_TrashIcon));
 
-    QAction *text = add(insertMenu, tr("Текст"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { insert(int(NewKind::Text)); },
-                        QStringLiteral("insert-text"));
-    QAction *picture = add(insertMenu, tr("Рисунок..."), QKeySequence(), [this] { insert(int(NewKind::Picture)); },
-                           QStringLiteral("insert-image"));
-    add(insertMenu, tr("Таблица"), QKeySequence(), [this] { insert(int(NewKind::Table)); }, QStringLiteral("insert-table"));
+    QAction *text = add(
+        insertMenu, tr("Текст"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { insert(int(NewKind::Text)); },
+        QStringLiteral("insert-text"));
+    QAction *picture = add(
+        insertMenu, tr("Рисунок..."), QKeySequence(), [this] { insert(int(NewKind::Picture)); },
+        QStringLiteral("insert-image"));
+    add(
+        insertMenu, tr("Таблица"), QKeySequence(), [this] { insert(int(NewKind::Table)); },
+        QStringLiteral("insert-table"));
 
-    add(arrange, tr("По левому краю"), QKeySequence(), [this] { align(int(Edge::Left)); }, QStringLiteral("align-horizontal-left"));
-    add(arrange, tr("По правому краю"), QKeySequence(), [this] { align(int(Edge::Right)); }, QStringLiteral("align-horizontal-right"));
-    add(arrange, tr("По верхнему краю"), QKeySequence(), [this] { align(int(Edge::Top)); }, QStringLiteral("align-vertical-top"));
-    add(arrange, tr("По нижнему краю"), QKeySequence(), [this] { align(int(Edge::Bottom)); }, QStringLiteral("align-vertical-bottom"));
+    add(
+        arrange, tr("По левому краю"), QKeySequence(), [this] { align(int(Edge::Left)); },
+        QStringLiteral("align-horizontal-left"));
+    add(
+        arrange, tr("По правому краю"), QKeySequence(), [this] { align(int(Edge::Right)); },
+        QStringLiteral("align-horizontal-right"));
+    add(
+        arrange, tr("По верхнему краю"), QKeySequence(), [this] { align(int(Edge::Top)); },
+        QStringLiteral("align-vertical-top"));
+    add(
+        arrange, tr("По нижнему краю"), QKeySequence(), [this] { align(int(Edge::Bottom)); },
+        QStringLiteral("align-vertical-bottom"));
 
     bar->addActions({ open, save });
     bar->addSeparator();
@@ -149,7 +173,8 @@ void DesignerWindow::makeActions()
         zoom->addItem(QStringLiteral("%1 %").arg(percent), percent * kScreenUnitsAt100 / 100);
     zoom->setCurrentIndex(2);
     m_canvas->setZoom(zoom->currentData().toDouble());
-    connect(zoom, &QComboBox::currentIndexChanged, this, [this, zoom] { m_canvas->setZoom(zoom->currentData().toDouble()); });
+    connect(zoom, &QComboBox::currentIndexChanged, this,
+        [this, zoom] { m_canvas->setZoom(zoom->currentData().toDouble()); });
     bar->addWidget(zoom);
 }
 
@@ -169,7 +194,8 @@ void DesignerWindow::openForm(const QString &path)
 
 void DesignerWindow::askOpen()
 {
-    const QString path = m_ui.dialogs().openFile({ tr("Открыть форму"), kFormFilter, m_programDir, QString() });
+    const QString path
+        = m_ui.dialogs().openFile({ tr("Открыть форму"), kFormFilter, m_programDir, QString() });
     if (!path.isEmpty())
         openForm(path);
 }
@@ -181,7 +207,8 @@ bool DesignerWindow::saveForm()
 
 bool DesignerWindow::saveFormAs()
 {
-    const QString path = m_ui.dialogs().saveFile({ tr("Сохранить форму"), kFormFilter, m_programDir, kFormFile });
+    const QString path
+        = m_ui.dialogs().saveFile({ tr("Сохранить форму"), kFormFilter, m_programDir, kFormFile });
     return !path.isEmpty() && saveTo(path);
 }
 
@@ -200,8 +227,8 @@ bool DesignerWindow::saveTo(const QString &path)
 void DesignerWindow::closeEvent(QCloseEvent *event)
 {
     if (m_document.isModified()) {
-        const int answer = m_ui.messageBox(tr("Сохранить изменения в форме?"), QString(), platform::Buttons::YesNoCancel,
-                                           platform::Icon::Question);
+        const int answer = m_ui.messageBox(tr("Сохранить изменения в форме?"), QString(),
+            platform::Buttons::YesNoCancel, platform::Icon::Question);
         if (answer == platform::mrCancel || (answer == platform::mrYes && !saveForm())) {
             event->ignore();
             return;
@@ -266,15 +293,16 @@ void DesignerWindow::showCurrent()
     if (selection.isEmpty())
         m_panel->showObject(nullptr);
     else
-        m_panel->showObject(&m_document.objects().at(selection.first()), formRect(m_document.objects(), selection.first()));
+        m_panel->showObject(
+            &m_document.objects().at(selection.first()), formRect(m_document.objects(), selection.first()));
 }
 
 void DesignerWindow::insert(int kind)
 {
     QString text = tr("Текст");
     if (NewKind(kind) == NewKind::Picture) {
-        const QString path = m_ui.dialogs().openFile(
-            { tr("Рисунок"), tr("Рисунки|*.bmp;*.jpg;*.jpeg;*.ico;*.wmf;*.emf|Все файлы|*.*"), m_programDir, QString() });
+        const QString path = m_ui.dialogs().openFile({ tr("Рисунок"),
+            tr("Рисунки|*.bmp;*.jpg;*.jpeg;*.ico;*.wmf;*.emf|Все файлы|*.*"), m_programDir, QString() });
         if (path.isEmpty())
             return;
         // A picture in the program folder is named relative to it, so the folder may move.
@@ -284,8 +312,9 @@ void DesignerWindow::insert(int kind)
         text.clear();
     }
     const QList<qsizetype> &selection = m_canvas->selection();
-    const QPoint at = selection.isEmpty() ? QPoint(60, 30)
-                                          : formRect(m_document.objects(), selection.first()).topLeft() + kNewObjectOffset;
+    const QPoint at = selection.isEmpty()
+        ? QPoint(60, 30)
+        : formRect(m_document.objects(), selection.first()).topLeft() + kNewObjectOffset;
     DesignObjects objects = m_document.objects();
     objects.append(newObject(objects, NewKind(kind), at, text));
     m_document.replaceAll(tr("новый объект"), objects);
@@ -308,7 +337,7 @@ void DesignerWindow::duplicateSelection()
         return;
     const qsizetype first = m_document.objects().size();
     m_document.replaceAll(tr("дублирование"),
-                          m_document.objects() + duplicates(m_document.objects(), selection, kNewObjectOffset));
+        m_document.objects() + duplicates(m_document.objects(), selection, kNewObjectOffset));
     QList<qsizetype> copies;
     for (qsizetype i = first; i < m_document.objects().size(); ++i)
         copies.append(i);
@@ -319,7 +348,8 @@ void DesignerWindow::align(int edge)
 {
     const QList<qsizetype> &selection = m_canvas->selection();
     if (selection.size() > 1)
-        m_document.edit(tr("выравнивание"), selection.sliced(1), aligned(m_document.objects(), selection, Edge(edge)));
+        m_document.edit(
+            tr("выравнивание"), selection.sliced(1), aligned(m_document.objects(), selection, Edge(edge)));
 }
 
 void DesignerWindow::updateTitle()

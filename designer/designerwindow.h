@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form designer's main window: the page, the list of objects and the object's panel, with the
 // menus and tool bar of an editor, started in the program folder.
 #pragma once
@@ -17,8 +18,7 @@ namespace designer {
 class FormCanvas;
 class ObjectPanel;
 
-class DesignerWindow : public QMainWindow
-{
+class DesignerWindow : public QMainWindow {
     Q_OBJECT
 public:
     // programDir holds "Платежка.frd" and the program's copy "temp.tmp".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A form object as the designer edits it: the object of the model and the lines of its file entry
 // that only the designer reads.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the page and the selection, and the mouse and key edits of the geometry.
 #include "formcanvas.h"
 
@@ -81,7 +82,8 @@ QRect FormCanvas::toScreen(const QRect &r) const
 
 QPoint FormCanvas::toForm(QPointF screen) const
 {
-    return { int(std::floor((screen.x() - kMargin) / m_zoom)), int(std::floor((screen.y() - kMargin) / m_zoom)) };
+    return { int(std::floor((screen.x() - kMargin) / m_zoom)),
+        int(std::floor((screen.y() - kMargin) / m_zoom)) };
 }
 
 // The topmost object, the one drawn last, takes the click.
@@ -140,7 +142,7 @@ void FormCanvas::paintEvent(QPaintEvent *)
     if (!m_picture.error.isEmpty()) {
         painter.setPen(Qt::red);
         painter.drawText(sheet.adjusted(8, 4, -8, -4), Qt::AlignBottom | Qt::AlignLeft | Qt::TextWordWrap,
-                         tr("Форма нарисована не вся: %1").arg(m_picture.error));
+            tr("Форма нарисована не вся: %1").arg(m_picture.error));
     }
 
     // Every object's outline, faint, so that cells without lines and hidden ones can be found.
@@ -189,12 +191,13 @@ void FormCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_grip == None || !(event->buttons() & Qt::LeftButton)) {
         const int grip = gripAt(event->position().toPoint());
-        const bool diagonal = (grip & (Left | Top)) == (Left | Top) || (grip & (Right | Bottom)) == (Right | Bottom);
-        setCursor(grip == None                    ? Qt::ArrowCursor
-                  : (grip & (Left | Right)) == 0 ? Qt::SizeVerCursor
-                  : (grip & (Top | Bottom)) == 0 ? Qt::SizeHorCursor
-                  : diagonal                      ? Qt::SizeFDiagCursor
-                                                  : Qt::SizeBDiagCursor);
+        const bool diagonal
+            = (grip & (Left | Top)) == (Left | Top) || (grip & (Right | Bottom)) == (Right | Bottom);
+        setCursor(grip == None                 ? Qt::ArrowCursor
+                : (grip & (Left | Right)) == 0 ? Qt::SizeVerCursor
+                : (grip & (Top | Bottom)) == 0 ? Qt::SizeHorCursor
+                : diagonal                     ? Qt::SizeFDiagCursor
+                                               : Qt::SizeBDiagCursor);
         return;
     }
     m_dragDelta = toForm(event->position()) - m_pressForm;
@@ -222,7 +225,8 @@ void FormCanvas::moveSelection(QPoint delta, int mergeId)
 {
     DesignObjects changed;
     for (qsizetype i : m_selection)
-        changed.append(withRect(m_document.objects(), i, formRect(m_document.objects(), i).translated(delta)));
+        changed.append(
+            withRect(m_document.objects(), i, formRect(m_document.objects(), i).translated(delta)));
     m_document.edit(tr("перемещение"), m_selection, changed, mergeId);
 }
 
@@ -232,11 +236,21 @@ void FormCanvas::keyPressEvent(QKeyEvent *event)
     const int step = event->modifiers() & Qt::ShiftModifier ? 15 : 1;
     QPoint delta;
     switch (event->key()) {
-    case Qt::Key_Left: delta = { -step, 0 }; break;
-    case Qt::Key_Right: delta = { step, 0 }; break;
-    case Qt::Key_Up: delta = { 0, -step }; break;
-    case Qt::Key_Down: delta = { 0, step }; break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Left:
+        delta = { -step, 0 };
+        break;
+    case Qt::Key_Right:
+        delta = { step, 0 };
+        break;
+    case Qt::Key_Up:
+        delta = { 0, -step };
+        break;
+    case Qt::Key_Down:
+        delta = { 0, step };
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     if (!m_selection.isEmpty())
         moveSelection(delta, kKeyMerge);

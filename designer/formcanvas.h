@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page of the designer: the form drawn as it prints on an A4 outline, the selection with its
 // handles, moving by dragging and with the arrow keys, resizing by the handles.
 #pragma once
@@ -10,8 +11,7 @@ namespace designer {
 
 class FormDocument;
 
-class FormCanvas : public QWidget
-{
+class FormCanvas : public QWidget {
     Q_OBJECT
 public:
     // Pictures of the form with relative paths are found from pictureDir, the program folder.

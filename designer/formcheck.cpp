@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks before saving a form.
 #include "formcheck.h"
 
@@ -35,9 +36,8 @@ QString aliasProblem(const DesignObjects &objects)
 // A line equal to the end marker would end the text when the program reads it, and shift what follows.
 QString markerProblem(const FormFrame &frame, const DesignObjects &objects)
 {
-    const auto holdsMarker = [&](const QString &text) {
-        return text.split(QStringLiteral("\r\n")).contains(frame.endMarker);
-    };
+    const auto holdsMarker
+        = [&](const QString &text) { return text.split(QStringLiteral("\r\n")).contains(frame.endMarker); };
     for (const DesignObject &d : objects) {
         bool found = holdsMarker(d.object.Text);
         for (const printform::TVars &prop : d.object.Props)

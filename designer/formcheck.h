@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold before the designer writes a form: the blocks keep their aliases apart, and no
 // text would end early when it is read back.
 #pragma once

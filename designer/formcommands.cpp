@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo commands of the designer.
 #include "formcommands.h"
 
@@ -5,8 +6,8 @@
 
 namespace designer {
 
-EditObjectsCommand::EditObjectsCommand(FormDocument &document, const QString &text, const QList<qsizetype> &indexes,
-                                       const DesignObjects &changed, int mergeId)
+EditObjectsCommand::EditObjectsCommand(FormDocument &document, const QString &text,
+    const QList<qsizetype> &indexes, const DesignObjects &changed, int mergeId)
     : QUndoCommand(text), m_document(document), m_indexes(indexes), m_after(changed), m_mergeId(mergeId)
 {
     for (qsizetype i : indexes)
@@ -32,7 +33,8 @@ bool EditObjectsCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-ReplaceObjectsCommand::ReplaceObjectsCommand(FormDocument &document, const QString &text, const DesignObjects &after)
+ReplaceObjectsCommand::ReplaceObjectsCommand(
+    FormDocument &document, const QString &text, const DesignObjects &after)
     : QUndoCommand(text), m_document(document), m_before(document.objects()), m_after(after)
 {
 }

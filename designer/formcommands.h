@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo commands of the designer: a change of some objects, and a change of the whole list.
 #pragma once
 
@@ -9,11 +10,10 @@ namespace designer {
 
 class FormDocument;
 
-class EditObjectsCommand : public QUndoCommand
-{
+class EditObjectsCommand : public QUndoCommand {
 public:
     EditObjectsCommand(FormDocument &document, const QString &text, const QList<qsizetype> &indexes,
-                       const DesignObjects &changed, int mergeId);
+        const DesignObjects &changed, int mergeId);
 
     void undo() override;
     void redo() override;
@@ -28,8 +28,7 @@ private:
     int m_mergeId;
 };
 
-class ReplaceObjectsCommand : public QUndoCommand
-{
+class ReplaceObjectsCommand : public QUndoCommand {
 public:
     ReplaceObjectsCommand(FormDocument &document, const QString &text, const DesignObjects &after);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, editing and saving the designer's form.
 #include "formdocument.h"
 
@@ -8,7 +9,9 @@
 
 namespace designer {
 
-FormDocument::FormDocument(QObject *parent) : QObject(parent) {}
+FormDocument::FormDocument(QObject *parent) : QObject(parent)
+{
+}
 
 void FormDocument::load(const QString &path)
 {
@@ -49,7 +52,8 @@ printform::PrintForm FormDocument::printForm() const
     return form;
 }
 
-void FormDocument::edit(const QString &text, const QList<qsizetype> &indexes, const DesignObjects &changed, int mergeId)
+void FormDocument::edit(
+    const QString &text, const QList<qsizetype> &indexes, const DesignObjects &changed, int mergeId)
 {
     if (!indexes.isEmpty())
         m_undoStack.push(new EditObjectsCommand(*this, text, indexes, changed, mergeId));

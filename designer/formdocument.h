@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form the designer edits: its objects, the undo stack of every edit, loading and saving.
 #pragma once
 
@@ -12,8 +13,7 @@ class PrintForm;
 
 namespace designer {
 
-class FormDocument : public QObject
-{
+class FormDocument : public QObject {
     Q_OBJECT
 public:
     explicit FormDocument(QObject *parent = nullptr);
@@ -37,7 +37,8 @@ public:
 
     // Undoable edits. edit() replaces the objects of indexes by changed; consecutive edits with the
     // same mergeId (not -1) on the same objects undo as one.
-    void edit(const QString &text, const QList<qsizetype> &indexes, const DesignObjects &changed, int mergeId = -1);
+    void edit(
+        const QString &text, const QList<qsizetype> &indexes, const DesignObjects &changed, int mergeId = -1);
     // Replaces the whole list (adding, duplicating, deleting).
     void replaceAll(const QString &text, const DesignObjects &objects);
 

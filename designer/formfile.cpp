@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading print form files with the program's loader, and writing them back line for line.
 #include "formfile.h"
 
-#include "printform/formfilelayout.h"
-#include "printform/printform.h"
 #include "platform/filecopy.h"
 #include "platform/textfile.h"
+#include "printform/formfilelayout.h"
+#include "printform/printform.h"
 
 #include <QFileInfo>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing print form files for the designer: every line it does not change is kept.
 #pragma once
 

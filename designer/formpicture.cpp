@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the form for the designer's page.
 #include "formpicture.h"
 
+#include "platform/runtimeerror.h"
 #include "printform/printform.h"
 #include "printform/printing.h"
-#include "platform/runtimeerror.h"
 
 #include <QPainter>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form as it prints, drawn by the program's renderer at the designer's zoom.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Report.exe: the print form designer, started by the program in its program folder.
 #include "designerwindow.h"
 
@@ -16,8 +17,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Редактор форм"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/designer/report.png")));
     QTranslator standardTexts;
-    if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&standardTexts);
 
     platform::DesktopUi ui;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edits of form objects.
 #include "objectedits.h"
 
@@ -68,7 +69,8 @@ QString uniqueName(const DesignObjects &objects, const QString &objectName, QSet
 
 bool hasObjectProperty(const Tobects &object, const QString &name)
 {
-    return std::any_of(object.Props.cbegin(), object.Props.cend(), [&](const TVars &p) { return p.Name == name; });
+    return std::any_of(
+        object.Props.cbegin(), object.Props.cend(), [&](const TVars &p) { return p.Name == name; });
 }
 
 QString objectProperty(const Tobects &object, const QString &name)
@@ -106,8 +108,9 @@ DesignObject withRect(const DesignObjects &objects, qsizetype index, const QRect
         d.object.X = rect.x();
         d.object.Y = rect.y();
     } else {
-        const QPoint offset = rect.topLeft() - (formRect(objects, index).topLeft()
-                                                - QPoint(number(d.object, kParentX), number(d.object, kParentY)));
+        const QPoint offset = rect.topLeft()
+            - (formRect(objects, index).topLeft()
+                - QPoint(number(d.object, kParentX), number(d.object, kParentY)));
         setObjectProperty(d.object, kParentX, QString::number(offset.x()));
         setObjectProperty(d.object, kParentY, QString::number(offset.y()));
     }
@@ -125,10 +128,18 @@ DesignObjects aligned(const DesignObjects &objects, const QList<qsizetype> &inde
     for (qsizetype i : indexes.sliced(1)) {
         QRect r = formRect(objects, i);
         switch (edge) {
-        case Edge::Left: r.moveLeft(anchor.left()); break;
-        case Edge::Right: r.moveRight(anchor.right()); break;
-        case Edge::Top: r.moveTop(anchor.top()); break;
-        case Edge::Bottom: r.moveBottom(anchor.bottom()); break;
+        case Edge::Left:
+            r.moveLeft(anchor.left());
+            break;
+        case Edge::Right:
+            r.moveRight(anchor.right());
+            break;
+        case Edge::Top:
+            r.moveTop(anchor.top());
+            break;
+        case Edge::Bottom:
+            r.moveBottom(anchor.bottom());
+            break;
         }
         result.append(withRect(objects, i, r));
     }
@@ -137,8 +148,10 @@ DesignObjects aligned(const DesignObjects &objects, const QList<qsizetype> &inde
 
 DesignObject newObject(const DesignObjects &objects, NewKind kind, QPoint position, const QString &text)
 {
-    static const QString kinds[] = { QStringLiteral("Tlabel"), QStringLiteral("TImage"), QStringLiteral("Tab") };
-    static const QString names[] = { QStringLiteral("Text"), QStringLiteral("Picture"), QStringLiteral("Table") };
+    static const QString kinds[]
+        = { QStringLiteral("Tlabel"), QStringLiteral("TImage"), QStringLiteral("Tab") };
+    static const QString names[]
+        = { QStringLiteral("Text"), QStringLiteral("Picture"), QStringLiteral("Table") };
     const auto k = std::size_t(kind);
     QSet<QString> taken;
     DesignObject d;
@@ -154,23 +167,31 @@ DesignObject newObject(const DesignObjects &objects, NewKind kind, QPoint positi
     o.Height = 21;
     const QString black = QStringLiteral("0");
     o.Props = {
-        { kAliasProperty, kNoBlockAlias },   { QStringLiteral("Visible"), QStringLiteral("Да") },
-        { kParent, QStringLiteral("-1") },   { kParentX, black },
-        { kParentY, black },                 { QStringLiteral("FontName"), QStringLiteral("Times New Roman") },
-        { QStringLiteral("FontSize"), QStringLiteral("10") }, { QStringLiteral("FontStyle"), QString() },
-        { QStringLiteral("FontColor"), black }, { QStringLiteral("POSX"), black },
-        { QStringLiteral("POSY"), black },   { QStringLiteral("OTSTYP"), black },
-        { QStringLiteral("TGColor"), black }, { QStringLiteral("LGColor"), black },
-        { QStringLiteral("WGColor"), black }, { QStringLiteral("HGColor"), black },
+        { kAliasProperty, kNoBlockAlias },
+        { QStringLiteral("Visible"), QStringLiteral("Да") },
+        { kParent, QStringLiteral("-1") },
+        { kParentX, black },
+        { kParentY, black },
+        { QStringLiteral("FontName"), QStringLiteral("Times New Roman") },
+        { QStringLiteral("FontSize"), QStringLiteral("10") },
+        { QStringLiteral("FontStyle"), QString() },
+        { QStringLiteral("FontColor"), black },
+        { QStringLiteral("POSX"), black },
+        { QStringLiteral("POSY"), black },
+        { QStringLiteral("OTSTYP"), black },
+        { QStringLiteral("TGColor"), black },
+        { QStringLiteral("LGColor"), black },
+        { QStringLiteral("WGColor"), black },
+        { QStringLiteral("HGColor"), black },
     };
     if (kind == NewKind::Table) {
         // Two columns and two rows of 30 by 7 mm; the sums run over the counts inclusive.
         o.Props.append({ { QStringLiteral("ColCount"), QStringLiteral("1") },
-                         { QStringLiteral("RowCount"), QStringLiteral("1") },
-                         { QStringLiteral("ColWidth[0]"), QStringLiteral("90") },
-                         { QStringLiteral("ColWidth[1]"), QStringLiteral("90") },
-                         { QStringLiteral("RowHeight[0]"), QStringLiteral("21") },
-                         { QStringLiteral("RowHeight[1]"), QStringLiteral("21") } });
+            { QStringLiteral("RowCount"), QStringLiteral("1") },
+            { QStringLiteral("ColWidth[0]"), QStringLiteral("90") },
+            { QStringLiteral("ColWidth[1]"), QStringLiteral("90") },
+            { QStringLiteral("RowHeight[0]"), QStringLiteral("21") },
+            { QStringLiteral("RowHeight[1]"), QStringLiteral("21") } });
     }
     return d;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edits of form objects, free of widgets: properties, geometry with parents, alignment, new
 // objects, duplicates and removal. Each returns the changed objects; the commands apply them.
 #pragma once

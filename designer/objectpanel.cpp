@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current object's panel: every control edits a copy of the object and hands it on.
 #include "objectpanel.h"
 
 #include "objectedits.h"
 
-#include "printform/styles.h"
 #include "platform/colors.h"
 #include "platform/cp1251.h"
 #include "platform/ui.h"
+#include "printform/styles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,16 +32,24 @@ using printform::Tobects;
 // Undo merge ids: each control types into its own step; property cells count on from kProperty.
 enum Merge { kName = 100, kText = 200, kGeometry = 300, kBorderWidth = 400, kProperty = 1000 };
 
-const QString kColorProps[] = { QStringLiteral("TGColor"), QStringLiteral("LGColor"), QStringLiteral("WGColor"),
-                                QStringLiteral("HGColor") };
+const QString kColorProps[] = { QStringLiteral("TGColor"), QStringLiteral("LGColor"),
+    QStringLiteral("WGColor"), QStringLiteral("HGColor") };
 
 QRect withField(QRect r, int i, int value)
 {
     switch (i) {
-    case 0: r.moveLeft(value); break;
-    case 1: r.moveTop(value); break;
-    case 2: r.setWidth(value); break;
-    default: r.setHeight(value); break;
+    case 0:
+        r.moveLeft(value);
+        break;
+    case 1:
+        r.moveTop(value);
+        break;
+    case 2:
+        r.setWidth(value);
+        break;
+    default:
+        r.setHeight(value);
+        break;
     }
     return r;
 }
@@ -68,8 +77,8 @@ bool encodable(const Tobects &o)
 {
     using platform::cp1251::canEncode;
     return canEncode(o.Name) && canEncode(o.Text)
-           && std::all_of(o.Props.cbegin(), o.Props.cend(),
-                          [](const printform::TVars &p) { return canEncode(p.Name) && canEncode(p.Value); });
+        && std::all_of(o.Props.cbegin(), o.Props.cend(),
+            [](const printform::TVars &p) { return canEncode(p.Name) && canEncode(p.Value); });
 }
 
 QComboBox *comboOf(const QStringList &items, QWidget *parent)
@@ -96,7 +105,8 @@ ObjectPanel::ObjectPanel(const platform::Ui &ui, QWidget *parent) : QWidget(pare
 
     auto *geometry = new QGridLayout;
     const QString labels[] = { tr("X:"), tr("Y:"), tr("Ширина:"), tr("Высота:") };
-    const QString names[] = { QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Width"), QStringLiteral("Height") };
+    const QString names[]
+        = { QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Width"), QStringLiteral("Height") };
     for (int i = 0; i < 4; ++i) {
         m_geometry[i] = new QSpinBox(this);
         m_geometry[i]->setObjectName(names[i]);
@@ -139,19 +149,20 @@ ObjectPanel::ObjectPanel(const platform::Ui &ui, QWidget *parent) : QWidget(pare
     }
     connect(m_visible, &QCheckBox::toggled, this, [this](bool on) {
         change(tr("видимость"), -1, [&](Tobects &o) {
-            setObjectProperty(o, QStringLiteral("Visible"), on ? QStringLiteral("Да") : QStringLiteral("Нет"));
+            setObjectProperty(
+                o, QStringLiteral("Visible"), on ? QStringLiteral("Да") : QStringLiteral("Нет"));
         });
     });
     connect(m_horizontal, &QComboBox::activated, this, [this](int index) {
         change(tr("выравнивание"), -1,
-               [&](Tobects &o) { setObjectProperty(o, QStringLiteral("POSX"), QString::number(index)); });
+            [&](Tobects &o) { setObjectProperty(o, QStringLiteral("POSX"), QString::number(index)); });
     });
     connect(m_vertical, &QComboBox::activated, this, [this](int index) {
         change(tr("выравнивание"), -1,
-               [&](Tobects &o) { setObjectProperty(o, QStringLiteral("POSY"), QString::number(index)); });
+            [&](Tobects &o) { setObjectProperty(o, QStringLiteral("POSY"), QString::number(index)); });
     });
     connect(m_background, &QPushButton::clicked, this,
-            [this] { chooseColor(tr("цвет фона"), [](Tobects &o) -> qint32 & { return o.BackColor; }); });
+        [this] { chooseColor(tr("цвет фона"), [](Tobects &o) -> qint32 & { return o.BackColor; }); });
     connect(m_font, &QPushButton::clicked, this, &ObjectPanel::chooseFont);
     showObject(nullptr);
 }
@@ -166,8 +177,8 @@ QWidget *ObjectPanel::makeBorders()
     grid->addWidget(new QLabel(tr("стиль"), box), 0, 2);
     grid->addWidget(new QLabel(tr("цвет"), box), 0, 3);
     const QString sides[] = { tr("сверху"), tr("слева"), tr("справа"), tr("снизу") };
-    const QStringList styles = { tr("сплошная"), tr("штрих"), tr("пунктир"), tr("штрих-пунктир"),
-                                 tr("штрих-пунктир-пунктир") };
+    const QStringList styles
+        = { tr("сплошная"), tr("штрих"), tr("пунктир"), tr("штрих-пунктир"), tr("штрих-пунктир-пунктир") };
     for (int side = 0; side < 4; ++side) {
         Border &b = m_borders[side];
         b.width = new QSpinBox(box);
@@ -232,15 +243,16 @@ void ObjectPanel::showObject(const DesignObject *object, const QRect &rect)
     m_horizontal->setCurrentIndex(int(numberOr(objectProperty(o, QStringLiteral("POSX")), -1)));
     m_vertical->setCurrentIndex(int(numberOr(objectProperty(o, QStringLiteral("POSY")), -1)));
     setColorButton(m_background, object ? std::optional<qint32>(o.BackColor) : std::nullopt);
-    m_font->setText(object ? QStringLiteral("%1, %2 %3").arg(objectProperty(o, QStringLiteral("FontName")),
-                                                            objectProperty(o, QStringLiteral("FontSize")),
-                                                            objectProperty(o, QStringLiteral("FontStyle")))
+    m_font->setText(object ? QStringLiteral("%1, %2 %3")
+                                 .arg(objectProperty(o, QStringLiteral("FontName")),
+                                     objectProperty(o, QStringLiteral("FontSize")),
+                                     objectProperty(o, QStringLiteral("FontStyle")))
                            : QString());
     for (int side = 0; side < 4; ++side) {
         m_borders[side].width->setValue(lineWidth(m_object.object, side));
         m_borders[side].style->setCurrentIndex(lineStyle(m_object.object, side));
         setColorButton(m_borders[side].color,
-                       object ? std::optional<qint32>(numberOr(objectProperty(o, kColorProps[side]), 0)) : std::nullopt);
+            object ? std::optional<qint32>(numberOr(objectProperty(o, kColorProps[side]), 0)) : std::nullopt);
     }
     // Items are changed in place: an edit arrives here from inside the signal of the edited item.
     m_properties->setRowCount(int(o.Props.size()));
@@ -283,8 +295,9 @@ void ObjectPanel::setColorButton(QPushButton *button, std::optional<qint32> colo
     }
     const QColor c = platform::colorFromWindows(*color);
     button->setText(c.name());
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2 }")
-                              .arg(c.name(), c.lightness() < 128 ? QStringLiteral("white") : QStringLiteral("black")));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2 }")
+            .arg(c.name(), c.lightness() < 128 ? QStringLiteral("white") : QStringLiteral("black")));
 }
 
 void ObjectPanel::chooseColor(const QString &text, const std::function<qint32 &(Tobects &)> &field)
@@ -311,8 +324,10 @@ void ObjectPanel::chooseFont()
     const Tobects &o = m_object.object;
     QFont font(objectProperty(o, QStringLiteral("FontName")));
     font.setPointSize(std::max(1, int(numberOr(objectProperty(o, QStringLiteral("FontSize")), 10))));
-    printform::applyFontStyles(font, printform::StyleFromLetters(objectProperty(o, QStringLiteral("FontStyle"))));
-    const QColor color = platform::colorFromWindows(numberOr(objectProperty(o, QStringLiteral("FontColor")), 0));
+    printform::applyFontStyles(
+        font, printform::StyleFromLetters(objectProperty(o, QStringLiteral("FontStyle"))));
+    const QColor color
+        = platform::colorFromWindows(numberOr(objectProperty(o, QStringLiteral("FontColor")), 0));
     const std::optional<platform::FontChoice> choice = m_ui.dialogs().chooseFont({ font, color });
     if (!choice)
         return;
@@ -320,8 +335,9 @@ void ObjectPanel::chooseFont()
         setObjectProperty(edited, QStringLiteral("FontName"), choice->font.family());
         setObjectProperty(edited, QStringLiteral("FontSize"), QString::number(choice->font.pointSize()));
         setObjectProperty(edited, QStringLiteral("FontStyle"),
-                          printform::StyleToLetters(printform::fontStyles(choice->font)));
-        setObjectProperty(edited, QStringLiteral("FontColor"), QString::number(platform::colorToWindows(choice->color)));
+            printform::StyleToLetters(printform::fontStyles(choice->font)));
+        setObjectProperty(
+            edited, QStringLiteral("FontColor"), QString::number(platform::colorToWindows(choice->color)));
     });
 }
 
@@ -338,7 +354,9 @@ void ObjectPanel::propertyCellChanged(int row, int column)
 
 void ObjectPanel::addProperty()
 {
-    change(tr("новое свойство"), -1, [](Tobects &o) { o.Props.append({ QStringLiteral("Новое"), QString() }); });
+    change(tr("новое свойство"), -1, [](Tobects &o) {
+        o.Props.append({ QStringLiteral("Новое"), QString() });
+    });
     m_properties->setCurrentCell(m_properties->rowCount() - 1, 0);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel of the current object: name, text, geometry, visibility, alignment, background, font,
 // the four border lines and every form property as a name-value table.
 #pragma once
@@ -23,8 +24,7 @@ class Ui;
 
 namespace designer {
 
-class ObjectPanel : public QWidget
-{
+class ObjectPanel : public QWidget {
     Q_OBJECT
 public:
     ObjectPanel(const platform::Ui &ui, QWidget *parent = nullptr);

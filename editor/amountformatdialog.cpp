@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amount format dialog TForm11.
 #include "amountformatdialog.h"
 
 #include "amounttext.h"
 #include "ui_amountformatdialog.h"
 
-#include "workspace/workspace.h"
 #include "platform/floatconvert.h"
 #include "platform/guard.h"
 #include "platform/runtimeerror.h"
+#include "workspace/workspace.h"
 
 #include <QRegularExpression>
 
@@ -31,9 +32,11 @@ TForm11::TForm11(workspace::Workspace &ws, const platform::Ui &ui, QWidget *pare
     m_form->ComboCop->setCurrentText(QStringLiteral("Полный цифровой (4)"));
     m_form->ComboRub->setCurrentText(QStringLiteral("Полный (2)"));
     m_form->ComboPwr->setCurrentText(QStringLiteral("Полный (2)"));
-    for (QComboBox *list : {m_form->ComboCop, m_form->ComboRub, m_form->ComboPwr})
-        connect(list, &QComboBox::currentIndexChanged, this, platform::guarded(ui, this, &TForm11::ComboChange));
-    connect(m_form->Button1, &QPushButton::clicked, this, platform::guarded(ui, this, &TForm11::Button1Click));
+    for (QComboBox *list : { m_form->ComboCop, m_form->ComboRub, m_form->ComboPwr })
+        connect(
+            list, &QComboBox::currentIndexChanged, this, platform::guarded(ui, this, &TForm11::ComboChange));
+    connect(
+        m_form->Button1, &QPushButton::clicked, this, platform::guarded(ui, this, &TForm11::Button1Click));
     connect(m_form->Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -53,8 +56,8 @@ void TForm11::ComboChange()
     try {
         amount = platform::strToFloat(m_form->Edit->text(), m_ws.locale.decimalSeparator);
     } catch (const platform::RuntimeError &) {
-        m_ui.messageBox(QStringLiteral("Введенная сумма не является правильным числом"), QStringLiteral("Ошибка"),
-                        platform::Buttons::OkCancel, platform::Icon::None);
+        m_ui.messageBox(QStringLiteral("Введенная сумма не является правильным числом"),
+            QStringLiteral("Ошибка"), platform::Buttons::OkCancel, platform::Icon::None);
         return;
     }
     m_form->Memo->setPlainText(kolvarinText(amount, m_kopeck, m_rouble, m_power));
@@ -63,7 +66,7 @@ void TForm11::ComboChange()
 void TForm11::Button1Click()
 {
     readFormats();
-    m_ws.settings.amountFormats = {m_kopeck, m_rouble, m_power};
+    m_ws.settings.amountFormats = { m_kopeck, m_rouble, m_power };
     accept();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amount format dialog TForm11: chooses the kopeck, rouble and power formats of the amount in words.
 #pragma once
 
@@ -17,8 +18,7 @@ class TForm11;
 
 namespace editor {
 
-class TForm11 : public QDialog
-{
+class TForm11 : public QDialog {
     Q_OBJECT
 
 public:

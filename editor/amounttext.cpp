@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amount field's texts and the amount in words.
 #include "amounttext.h"
 
-#include "workspace/settings.h"
 #include "kolvarin/kolvarin.h"
 #include "platform/cp1251.h"
 #include "platform/floatconvert.h"
+#include "workspace/settings.h"
 
 #include <algorithm>
 
@@ -76,7 +77,8 @@ QString roundedToKopecks(const QString &cutText, QChar d)
     const auto digitsOnly = [](QStringView part) {
         return std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     };
-    if (separator < 0 || number.size() - separator - 1 <= 2 || !digitsOnly(QStringView(number).left(separator))
+    if (separator < 0 || number.size() - separator - 1 <= 2
+        || !digitsOnly(QStringView(number).left(separator))
         || !digitsOnly(QStringView(number).mid(separator + 1)))
         return cutText;
     // The separator as typed, so that the field keeps its own form ("123-456" gives "123-46").

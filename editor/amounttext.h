@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amount field's texts: cutting, the number it reads as, its final form, and the words for a value.
 #pragma once
 

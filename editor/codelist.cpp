@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code list's placement, writing and hiding.
 #include "codelist.h"
 
@@ -22,7 +23,8 @@ void CodeList::open()
 {
     QWidget *page = parentWidget();
     const QPoint below = m_field.mapTo(page, QPoint(0, m_field.height()));
-    const int width = qMin(qMax(sizeHintForColumn(0) + 2 * frameWidth() + 24, m_field.width()), page->width());
+    const int width
+        = qMin(qMax(sizeHintForColumn(0) + 2 * frameWidth() + 24, m_field.width()), page->width());
     const int height = qMin(sizeHintForRow(0) * count() + 2 * frameWidth() + 4, 240);
     // A list that would leave the page on the right moves left.
     setGeometry(qMax(0, qMin(below.x(), page->width() - width)), below.y(), width, height);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A code list of the tax row: pops up under its field, writes the chosen code, hides when left.
 #pragma once
 
@@ -10,8 +11,7 @@ namespace editor {
 // Every change of the current item writes the item's code into the field. The list hides when it
 // loses the focus, on Enter and on a left button press, which first chooses the item under the
 // pointer.
-class CodeList : public QListWidget
-{
+class CodeList : public QListWidget {
     Q_OBJECT
 
 public:

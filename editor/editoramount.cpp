@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's amount entry: the amount in figures, its words and its final form, and the VAT command.
 #include "editorwindow.h"
 
@@ -5,9 +6,9 @@
 #include "ui_editorwindow.h"
 #include "vatdialog.h"
 
-#include "workspace/workspace.h"
 #include "platform/floatconvert.h"
 #include "platform/guard.h"
+#include "workspace/workspace.h"
 
 #include <QFocusEvent>
 
@@ -15,7 +16,8 @@ namespace editor {
 
 void TForm2::connectAmountReactions()
 {
-    connect(m_form->Edit12, &QLineEdit::textChanged, this, platform::guarded(m_ui, this, &TForm2::Edit12Change));
+    connect(
+        m_form->Edit12, &QLineEdit::textChanged, this, platform::guarded(m_ui, this, &TForm2::Edit12Change));
     m_form->Edit12->installEventFilter(this);
 }
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's save, its close question and the commands that close it with a request.
 #include "editorwindow.h"
 
 #include "requisitemarks.h"
 #include "ui_editorwindow.h"
 
-#include "workspace/workspace.h"
 #include "platform/guard.h"
+#include "workspace/workspace.h"
 
 #include <QCloseEvent>
 
@@ -27,10 +28,14 @@ bool TForm2::FormCloseQuery()
     if (!m_ws.editorFlags.modified)
         return true;
     switch (m_ui.messageBox(QStringLiteral("В документе произошли изменения, сохранить его ?"), QString(),
-                            platform::Buttons::YesNoCancel, platform::Icon::Information)) {
-    case platform::mrYes: Button11Click(); return true;
-    case platform::mrNo: return true;
-    default: return false;
+        platform::Buttons::YesNoCancel, platform::Icon::Information)) {
+    case platform::mrYes:
+        Button11Click();
+        return true;
+    case platform::mrNo:
+        return true;
+    default:
+        return false;
     }
 }
 

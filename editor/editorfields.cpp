@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's fields: the field map over the controls, change tracking, length counters, input limits.
 #include "editorfields.h"
 #include "requisitemarks.h"
@@ -13,16 +14,49 @@ namespace {
 
 // The fields whose change marks the document as changed.
 constexpr const char *kTrackedFields[] = {
-    "Edit1",  "DateTimePicker1", "ComboBox1", "Memo5",  "Memo1",  "Edit2",  "Edit3",  "Edit12", "Edit11",
-    "Memo2",  "Edit6",           "Edit7",     "Memo3",  "Edit8",  "Edit9",  "Memo4",  "Edit4",  "Edit5",
-    "Edit10", "Edit13",          "Edit14",    "Edit17", "Edit18", "Edit19", "Edit20", "Memo6",  "Edit22",
-    "Edit16", "Edit21",          "Edit15",    "Edit23", "Edit25", "ComboBox2",
+    "Edit1",
+    "DateTimePicker1",
+    "ComboBox1",
+    "Memo5",
+    "Memo1",
+    "Edit2",
+    "Edit3",
+    "Edit12",
+    "Edit11",
+    "Memo2",
+    "Edit6",
+    "Edit7",
+    "Memo3",
+    "Edit8",
+    "Edit9",
+    "Memo4",
+    "Edit4",
+    "Edit5",
+    "Edit10",
+    "Edit13",
+    "Edit14",
+    "Edit17",
+    "Edit18",
+    "Edit19",
+    "Edit20",
+    "Memo6",
+    "Edit22",
+    "Edit16",
+    "Edit21",
+    "Edit15",
+    "Edit23",
+    "Edit25",
+    "ComboBox2",
 };
 
 // Length counters and the fields they count.
 constexpr std::pair<const char *, const char *> kCounters[] = {
-    {"Label4", "Edit11"}, {"Label2", "Edit6"}, {"Label17", "Edit7"},
-    {"Label3", "Edit8"},  {"Label18", "Edit9"}, {"Label9", "Edit10"},
+    { "Label4", "Edit11" },
+    { "Label2", "Edit6" },
+    { "Label17", "Edit7" },
+    { "Label3", "Edit8" },
+    { "Label18", "Edit9" },
+    { "Label9", "Edit10" },
 };
 
 QWidget *child(const QWidget *root, const char *name)
@@ -53,10 +87,14 @@ QString TForm2::Fields::text(const FieldMapRow &row) const
 {
     QWidget *widget = control(row);
     switch (row.kind) {
-    case FieldKind::Edit: return static_cast<QLineEdit *>(widget)->text();
-    case FieldKind::Memo: return static_cast<platform::Memo *>(widget)->text();
-    case FieldKind::Combo: return static_cast<QComboBox *>(widget)->currentText();
-    case FieldKind::Date: break;
+    case FieldKind::Edit:
+        return static_cast<QLineEdit *>(widget)->text();
+    case FieldKind::Memo:
+        return static_cast<platform::Memo *>(widget)->text();
+    case FieldKind::Combo:
+        return static_cast<QComboBox *>(widget)->currentText();
+    case FieldKind::Date:
+        break;
     }
     return QString();
 }
@@ -75,9 +113,14 @@ void TForm2::Fields::setText(const FieldMapRow &row, const QString &text)
         edit->setMaxLength(qMax(m_typingLimits.at(&row - fieldMap.data()), length));
         break;
     }
-    case FieldKind::Memo: static_cast<platform::Memo *>(widget)->setText(text); break;
-    case FieldKind::Combo: static_cast<QComboBox *>(widget)->setEditText(text); break;
-    case FieldKind::Date: break;
+    case FieldKind::Memo:
+        static_cast<platform::Memo *>(widget)->setText(text);
+        break;
+    case FieldKind::Combo:
+        static_cast<QComboBox *>(widget)->setEditText(text);
+        break;
+    case FieldKind::Date:
+        break;
     }
 }
 
@@ -111,7 +154,8 @@ void TForm2::connectFieldReactions()
     auto *validator = new platform::Cp1251Validator(this);
     for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
         // The combo boxes take the validator below; the date picker checks its own text.
-        if (!qobject_cast<QComboBox *>(edit->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+        if (!qobject_cast<QComboBox *>(edit->parentWidget())
+            && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
             edit->setValidator(validator);
     }
     for (QComboBox *combo : page->findChildren<QComboBox *>())
@@ -132,7 +176,7 @@ void TForm2::connectFieldReactions()
     for (const auto &[counterName, fieldName] : kCounters) {
         auto *counter = static_cast<QLabel *>(child(page, counterName));
         connect(static_cast<QLineEdit *>(child(page, fieldName)), &QLineEdit::textChanged, counter,
-                [counter](const QString &text) { counter->setText(QString::number(text.size())); });
+            [counter](const QString &text) { counter->setText(QString::number(text.size())); });
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's controls as the field map sees them (internal to the editor window).
 #pragma once
 
@@ -8,8 +9,7 @@
 
 namespace editor {
 
-class TForm2::Fields : public FieldValues
-{
+class TForm2::Fields : public FieldValues {
 public:
     explicit Fields(::Ui::TForm2 &form);
 
@@ -22,8 +22,8 @@ private:
     QWidget *control(const FieldMapRow &row) const;
 
     ::Ui::TForm2 &m_form;
-    QList<QWidget *> m_controls;  // in the order of the field map
-    QList<int> m_typingLimits;    // the edits' maximum lengths, in the same order
+    QList<QWidget *> m_controls; // in the order of the field map
+    QList<int> m_typingLimits; // the edits' maximum lengths, in the same order
 };
 
 } // namespace editor

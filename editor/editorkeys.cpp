@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's keys, taken when released in the focused control: F4 and F5, INN autofill, page scroll.
 #include "editorwindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's exchange with the reference databases: lookups, adds, preselection and INN autofill.
 #include "editorwindow.h"
 

@@ -1,4 +1,6 @@
-// The editor's print, preview and PDF commands: the document's fields drawn on the printer, the print window or a file.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor's print, preview and PDF commands: the document's fields drawn on the printer, the print window
+// or a file.
 #include "editorwindow.h"
 
 #include "editorfields.h"
@@ -30,14 +32,13 @@ const workspace::Tpolefont &fontSetting(const workspace::Settings &settings, int
 
 printform::FontSetting modelFont(const workspace::Tpolefont &setting)
 {
-    return {setting.font, setting.color};
+    return { setting.font, setting.color };
 }
 
 // Gives the input fields' font back its face, style and size when the preview ends, also by an error.
-class InputFontKeeper
-{
+class InputFontKeeper {
 public:
-    explicit InputFontKeeper(QFont &font) : m_font(font), m_kept(font) {}
+    explicit InputFontKeeper(QFont &font) : m_font(font), m_kept(font) { }
     ~InputFontKeeper() { m_font = m_kept; }
     InputFontKeeper(const InputFontKeeper &) = delete;
     InputFontKeeper &operator=(const InputFontKeeper &) = delete;
@@ -79,14 +80,14 @@ QString TForm2::printTitle() const
 
 printform::rendering::DrawContext TForm2::drawContext() const
 {
-    return {m_scriptHost, m_ws.programDir.path(), {}};
+    return { m_scriptHost, m_ws.programDir.path(), {} };
 }
 
 void TForm2::FillBlocksForPrint()
 {
     StoreFieldsInForm();
     m_ws.printForm.SetBlockText(QString::fromUtf16(dateAlias),
-                                platform::formatDateTime(m_ws.settings.dateFormat, documentDate(), m_ws.locale));
+        platform::formatDateTime(m_ws.settings.dateFormat, documentDate(), m_ws.locale));
 }
 
 void TForm2::PrepareForPrint()
@@ -107,8 +108,8 @@ printform::rendering::Margins TForm2::pageMargins() const
 void TForm2::PrintCopies(int copies)
 {
     PrepareForPrint();
-    printform::rendering::PrintForm(m_ui.printer(), m_ws.printForm, drawContext(), pageMargins(), copies,
-                                    printTitle());
+    printform::rendering::PrintForm(
+        m_ui.printer(), m_ws.printForm, drawContext(), pageMargins(), copies, printTitle());
     m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's requisite warnings: which controls are checked and where the summary shows.
 #include "editorwindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's tax row: the code lists, the period composer, the help buttons, clearing and layout.
 #include "editorwindow.h"
 
@@ -7,9 +8,9 @@
 #include "taxperioddialog.h"
 #include "ui_editorwindow.h"
 
-#include "workspace/workspace.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
+#include "workspace/workspace.h"
 
 namespace editor {
 
@@ -22,20 +23,23 @@ void TForm2::connectTaxRow()
         });
     };
     opens(m_form->SpeedButton3,
-          new CodeList(QStringLiteral("ListBox1"), payerStatusItems(), *m_form->Edit26, m_form->page));
+        new CodeList(QStringLiteral("ListBox1"), payerStatusItems(), *m_form->Edit26, m_form->page));
     opens(m_form->SpeedButton9,
-          new CodeList(QStringLiteral("ListBox2"), paymentBasisItems(), *m_form->Edit21, m_form->page));
+        new CodeList(QStringLiteral("ListBox2"), paymentBasisItems(), *m_form->Edit21, m_form->page));
     opens(m_form->SpeedButton2,
-          new CodeList(QStringLiteral("ListBox3"), paymentTypeItems(), *m_form->Edit25, m_form->page));
+        new CodeList(QStringLiteral("ListBox3"), paymentTypeItems(), *m_form->Edit25, m_form->page));
     // Field 105 has no lookup.
     m_form->SpeedButton6->hide();
-    connect(m_form->SpeedButton4, &QToolButton::clicked, this, [this] { m_ui.showModal(m_periodDialog.get()); });
+    connect(
+        m_form->SpeedButton4, &QToolButton::clicked, this, [this] { m_ui.showModal(m_periodDialog.get()); });
     const auto helps = [this](QToolButton *button, const QString &topic) {
-        connect(button, &QToolButton::clicked, this, platform::guarded(m_ui, [this, topic] { ShowHelpTopic(topic); }));
+        connect(button, &QToolButton::clicked, this,
+            platform::guarded(m_ui, [this, topic] { ShowHelpTopic(topic); }));
     };
     helps(m_form->SpeedButton8, QStringLiteral("\\help\\НДОП.DCL"));
     helps(m_form->SpeedButton1, QStringLiteral("\\help\\Дата документа.DCL"));
-    connect(m_periodDialog.get(), &TForm19::helpRequested, this, platform::guarded(m_ui, this, &TForm2::ShowHelpTopic));
+    connect(m_periodDialog.get(), &TForm19::helpRequested, this,
+        platform::guarded(m_ui, this, &TForm2::ShowHelpTopic));
     connect(m_form->actionClearTax, &QAction::triggered, this, &TForm2::ClearTaxFields);
     connect(m_form->actionSettings, &QAction::triggered, this, [this] {
         if (m_settingsWindow)
@@ -45,8 +49,8 @@ void TForm2::connectTaxRow()
 
 void TForm2::ClearTaxFields()
 {
-    for (QLineEdit *field : {m_form->Edit26, m_form->Edit22, m_form->Edit16, m_form->Edit21, m_form->Edit15,
-                             m_form->Edit23, m_form->Edit24, m_form->Edit25})
+    for (QLineEdit *field : { m_form->Edit26, m_form->Edit22, m_form->Edit16, m_form->Edit21, m_form->Edit15,
+             m_form->Edit23, m_form->Edit24, m_form->Edit25 })
         field->clear();
 }
 
@@ -61,11 +65,10 @@ void TForm2::ShowHelpTopic(const QString &topic)
 
 void TForm2::LayoutTaxRow()
 {
-    const std::pair<QLabel *, QLineEdit *> captions[] = {
-        {m_form->captionEdit22, m_form->Edit22}, {m_form->captionEdit16, m_form->Edit16},
-        {m_form->captionEdit21, m_form->Edit21}, {m_form->captionEdit15, m_form->Edit15},
-        {m_form->captionEdit23, m_form->Edit23}, {m_form->captionEdit24, m_form->Edit24},
-        {m_form->captionEdit25, m_form->Edit25}};
+    const std::pair<QLabel *, QLineEdit *> captions[] = { { m_form->captionEdit22, m_form->Edit22 },
+        { m_form->captionEdit16, m_form->Edit16 }, { m_form->captionEdit21, m_form->Edit21 },
+        { m_form->captionEdit15, m_form->Edit15 }, { m_form->captionEdit23, m_form->Edit23 },
+        { m_form->captionEdit24, m_form->Edit24 }, { m_form->captionEdit25, m_form->Edit25 } };
     QWidget *bar = m_form->taxBar;
     // The bar places its edits and buttons only once it is laid out.
     bar->layout()->activate();

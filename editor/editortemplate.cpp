@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the editor's fields as a fill template, and bringing them back to the book's fill template.
 #include "editorwindow.h"
 
-#include "workspace/workspace.h"
 #include "platform/dialogs.h"
 #include "platform/programdir.h"
 #include "platform/ui.h"
+#include "workspace/workspace.h"
 
 #include <QFileInfo>
 
@@ -13,8 +14,9 @@ namespace editor {
 void TForm2::Button12Click()
 {
     m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
-    const platform::FileDialogRequest request{QStringLiteral("Сохранить как шаблон"), QStringLiteral("*.DEC|*.DEC|*.*|*.*"),
-                                              m_ws.programDir.file(QStringLiteral("Chablons")), m_saveDialogFileName};
+    const platform::FileDialogRequest request { QStringLiteral("Сохранить как шаблон"),
+        QStringLiteral("*.DEC|*.DEC|*.*|*.*"), m_ws.programDir.file(QStringLiteral("Chablons")),
+        m_saveDialogFileName };
     QString fileName = m_ui.dialogs().saveFile(request);
     if (fileName.isEmpty())
         return;

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window TForm2: construction, its commands, colour, fonts and template-edit mode.
 #include "editorwindow.h"
 
 #include "editorfields.h"
+#include "requisitemarks.h"
 #include "taxperioddialog.h"
 #include "ui_editorwindow.h"
-#include "requisitemarks.h"
 #include "vatdialog.h"
 
-#include "workspace/workspace.h"
 #include "platform/colors.h"
 #include "platform/guard.h"
+#include "workspace/workspace.h"
 
 #include <QEvent>
 #include <QShortcut>
@@ -100,8 +101,8 @@ QDate TForm2::documentDate() const
 void TForm2::applyEditorColour(qint32 windowsColour)
 {
     const QColor colour = platform::colorFromWindows(windowsColour);
-    for (QWidget *widget : std::initializer_list<QWidget *>{this, m_form->ScrollBox1->viewport(), m_form->page,
-                                                            m_form->ToolBar1, m_form->ToolBar2, m_form->ToolBar3}) {
+    for (QWidget *widget : std::initializer_list<QWidget *> { this, m_form->ScrollBox1->viewport(),
+             m_form->page, m_form->ToolBar1, m_form->ToolBar2, m_form->ToolBar3 }) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, colour);
         widget->setPalette(palette);
@@ -125,7 +126,8 @@ void TForm2::applyInputFont()
     if (fonts.size() < 2)
         return;
     const QColor colour = platform::colorFromWindows(fonts.at(0).color);
-    for (platform::Memo *memo : {m_form->Memo1, m_form->Memo2, m_form->Memo3, m_form->Memo4, m_form->Memo5, m_form->Memo6}) {
+    for (platform::Memo *memo :
+        { m_form->Memo1, m_form->Memo2, m_form->Memo3, m_form->Memo4, m_form->Memo5, m_form->Memo6 }) {
         memo->setFont(fonts.at(0).font);
         QPalette palette = memo->palette();
         palette.setColor(QPalette::Text, colour);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window TForm2: one payment order laid out like the paper form.
 #pragma once
 
@@ -19,15 +20,15 @@ class Workspace;
 namespace platform {
 class Printer;
 class Ui;
-}
+} // namespace platform
 namespace printform {
 class ScriptHost;
 class TForm5;
 namespace rendering {
 struct DrawContext;
 struct Margins;
-}
-}
+} // namespace rendering
+} // namespace printform
 namespace Ui {
 class TForm2;
 }
@@ -40,8 +41,7 @@ class TForm17;
 class RequisiteMarks;
 class TForm19;
 
-class TForm2 : public QMainWindow
-{
+class TForm2 : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -73,7 +73,7 @@ public:
     // A key released in the control of that name: database keys, INN autofill, page scroll
     // (editorkeys.cpp); errors are shown, as in every handler.
     void ControlKeyUp(const QString &control, int key);
-    void N18Click();  // "Привести к шаблону"
+    void N18Click(); // "Привести к шаблону"
     // On: the document tool bar and the menu hidden, the template tool bar shown; off: back.
     void setTemplateEditMode(bool on);
     bool templateEditMode() const { return m_templateEditMode; }
@@ -108,14 +108,14 @@ public:
     void setSettingsWindow(QWidget *window) { m_settingsWindow = window; }
 
     // Commands and reactions, connected through the handler guard.
-    void Button2Click();   // "Печать"
-    void Button13Click();  // "Просмотр"
+    void Button2Click(); // "Печать"
+    void Button13Click(); // "Просмотр"
     void SaveAsPdfClick(); // "Сохранить в PDF..."
-    void Button11Click();  // "Сохранить"
-    void Button12Click();  // "Сохранить как шаблон" (also Button6)
-    void Button18Click();  // "Подобный"
-    void NewClick();       // menu "Новый"
-    void Button5Click();   // "Добавить НДС"
+    void Button11Click(); // "Сохранить"
+    void Button12Click(); // "Сохранить как шаблон" (also Button6)
+    void Button18Click(); // "Подобный"
+    void NewClick(); // menu "Новый"
+    void Button5Click(); // "Добавить НДС"
     void Edit12Change();
     void Edit12Exit();
     void AmountToWords();
@@ -124,7 +124,7 @@ public:
     bool FormCloseQuery();
 
     // The tax row (editortaxrow.cpp).
-    void ClearTaxFields();  // menu "Очистить " / "Классификация налоговых платежей"
+    void ClearTaxFields(); // menu "Очистить " / "Классификация налоговых платежей"
     // Loads a help topic (a path under the program directory), puts the editor below the help
     // window and shows it.
     void ShowHelpTopic(const QString &topic);
@@ -166,7 +166,7 @@ private:
     std::unique_ptr<::Ui::TForm2> m_form;
     std::unique_ptr<Fields> m_fields;
     std::unique_ptr<TForm17> m_vatDialog;
-    std::unique_ptr<RequisiteMarks> m_requisiteMarks;  // goes before the fields it reads
+    std::unique_ptr<RequisiteMarks> m_requisiteMarks; // goes before the fields it reads
     std::unique_ptr<TForm19> m_periodDialog;
     HelpViewer *m_helpViewer = nullptr;
     QWidget *m_settingsWindow = nullptr;
@@ -176,7 +176,7 @@ private:
     QString m_saveDialogFileName;
     int m_tag = 0;
     bool m_templateEditMode = false;
-    refdb::ReferenceWindows m_databases;  // empty until set
+    refdb::ReferenceWindows m_databases; // empty until set
     std::function<void()> m_closeFirstStartGuide;
     std::function<QString()> m_templateBox;
 };

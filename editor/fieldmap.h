@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field map: which editor control carries which placeholder, and the moves between fields and blocks.
 #pragma once
 
@@ -17,9 +18,8 @@ namespace editor {
 
 enum class FieldKind { Edit, Memo, Combo, Date };
 
-struct FieldMapRow
-{
-    const char *control;   // objectName of the editor control
+struct FieldMapRow {
+    const char *control; // objectName of the editor control
     const char16_t *placeholder;
     FieldKind kind;
 };
@@ -29,11 +29,13 @@ extern const std::array<FieldMapRow, 35> fieldMap;
 
 // The placeholder of the document date, and the date a template without one gets.
 inline constexpr char16_t dateAlias[] = u"<Data>";
-inline QDate templateSampleDate() { return QDate(2003, 1, 16); }
+inline QDate templateSampleDate()
+{
+    return QDate(2003, 1, 16);
+}
 
 // The texts of the editor's controls, as the field map reads and writes them.
-class FieldValues
-{
+class FieldValues {
 public:
     virtual ~FieldValues() = default;
     virtual QString text(const FieldMapRow &row) const = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window as the editor uses it: a topic file shown beside the editor without blocking.
 #pragma once
 
@@ -5,8 +6,7 @@
 
 namespace editor {
 
-class HelpViewer
-{
+class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The groups of the editor's fields and the controls that choose them.
 #include "lookupgroups.h"
 
@@ -51,7 +52,8 @@ const LookupGroupConfig &lookupGroupConfig(LookupGroup group)
     static const LookupGroupConfig payer { Database::Payers, { "Memo1", "Edit2", "Edit3", "Edit11" } };
     static const LookupGroupConfig payerBank { Database::PayerBanks, { "Memo2", "Edit6", "Edit7" } };
     static const LookupGroupConfig recipientBank { Database::RecipientBanks, { "Memo3", "Edit8", "Edit9" } };
-    static const LookupGroupConfig recipient { Database::Recipients, { "Memo4", "Edit4", "Edit5", "Edit10" } };
+    static const LookupGroupConfig recipient { Database::Recipients,
+        { "Memo4", "Edit4", "Edit5", "Edit10" } };
     static const LookupGroupConfig purpose { Database::Purposes, { "Memo6" } };
     // The tax's name goes into the purpose only when the taxes window says so.
     static const LookupGroupConfig taxCode { Database::Taxes, { "Edit22" } };

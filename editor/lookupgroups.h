@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's groups of fields that a reference database fills, and which group a key acts on.
 #pragma once
 

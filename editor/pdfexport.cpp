@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing payment orders into one PDF file.
 #include "pdfexport.h"
 
@@ -16,20 +17,21 @@ QString defaultPdfName(const QString &number)
 }
 
 bool saveAsPdf(const platform::Ui &ui, const QString &number, int pages,
-               const std::function<void(platform::Printer &printer, int page)> &drawPage)
+    const std::function<void(platform::Printer &printer, int page)> &drawPage)
 {
-    const platform::FileDialogRequest request{QStringLiteral("Сохранить в PDF"), QStringLiteral("PDF|*.pdf"),
-                                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                              defaultPdfName(number)};
+    const platform::FileDialogRequest request { QStringLiteral("Сохранить в PDF"),
+        QStringLiteral("PDF|*.pdf"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        defaultPdfName(number) };
     QString path = ui.dialogs().saveFile(request);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     if (QFileInfo::exists(path)
-        && ui.messageBox(QStringLiteral("Файл \"%1\" уже существует. Заменить его?").arg(QDir::toNativeSeparators(path)),
-                         QString(), platform::Buttons::YesNo, platform::Icon::Question)
-               != platform::mrYes)
+        && ui.messageBox(QStringLiteral("Файл \"%1\" уже существует. Заменить его?")
+                             .arg(QDir::toNativeSeparators(path)),
+               QString(), platform::Buttons::YesNo, platform::Icon::Question)
+            != platform::mrYes)
         return false;
     platform::PdfPrinter pdf(path);
     pdf.beginJob(QFileInfo(path).completeBaseName());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving payment orders as a PDF file: the name asked through the save dialog, one A4 page per document.
 #pragma once
 
@@ -8,7 +9,7 @@
 namespace platform {
 class Printer;
 class Ui;
-}
+} // namespace platform
 
 namespace editor {
 
@@ -20,6 +21,6 @@ QString defaultPdfName(const QString &number);
 // pages on its own A4 page, and the file is written once all are drawn: when drawing or writing
 // fails no file is left half written and the error goes on. False when the user cancelled.
 bool saveAsPdf(const platform::Ui &ui, const QString &number, int pages,
-               const std::function<void(platform::Printer &printer, int page)> &drawPage);
+    const std::function<void(platform::Printer &printer, int page)> &drawPage);
 
 } // namespace editor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requisite checks of the open document: run when a field is left and on saving.
 #include "requisitemarks.h"
 
@@ -13,8 +14,8 @@ const QString markStyle = QStringLiteral("border: 2px solid #d00000;");
 
 } // namespace
 
-RequisiteMarks::RequisiteMarks(QHash<QString, QWidget *> fields, requisites::FieldText text, QLabel &summary,
-                               QObject *parent)
+RequisiteMarks::RequisiteMarks(
+    QHash<QString, QWidget *> fields, requisites::FieldText text, QLabel &summary, QObject *parent)
     : QObject(parent), m_fields(std::move(fields)), m_text(std::move(text)), m_summary(summary)
 {
     for (QWidget *field : std::as_const(m_fields)) {

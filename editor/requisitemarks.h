@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marks the editor's fields whose requisites are wrong: a red frame, the reason as tooltip, a summary line.
 #pragma once
 
@@ -12,15 +13,14 @@ class QWidget;
 namespace editor {
 
 // Warns and never blocks: the marks change nothing the document holds or what saving does.
-class RequisiteMarks : public QObject
-{
+class RequisiteMarks : public QObject {
     Q_OBJECT
 
 public:
     // fields: the checked controls by alias; text: a control's current text by alias;
     // summary: where the one-line summary goes.
     RequisiteMarks(QHash<QString, QWidget *> fields, requisites::FieldText text, QLabel &summary,
-                   QObject *parent = nullptr);
+        QObject *parent = nullptr);
 
     // Where the bank directory is at hand, a BIK it lacks is a warning of its own.
     void setBikKnown(requisites::BikKnown bikKnown) { m_bikKnown = std::move(bikKnown); }
@@ -38,7 +38,7 @@ private:
     void mark(QWidget *field, const QString &reason);
 
     QHash<QString, QWidget *> m_fields;
-    QHash<QWidget *, QString> m_ownToolTips;  // the tooltip each field had before any mark
+    QHash<QWidget *, QString> m_ownToolTips; // the tooltip each field had before any mark
     requisites::FieldText m_text;
     requisites::BikKnown m_bikKnown;
     QLabel &m_summary;

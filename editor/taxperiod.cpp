@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing the tax period.
 #include "taxperiod.h"
 
@@ -17,7 +18,8 @@ QString composeTaxPeriod(const TaxPeriodChoice &choice)
     const QString year = QString::number(choice.yearValue);
     QString text;
     if (choice.decade)
-        text = u"Д" + QString::number(choice.decadeIndex + 1) + u'.' + twoDigits(choice.decadeMonthIndex) + u'.' + year;
+        text = u"Д" + QString::number(choice.decadeIndex + 1) + u'.' + twoDigits(choice.decadeMonthIndex)
+            + u'.' + year;
     if (choice.month)
         text = u"МС." + twoDigits(choice.monthIndex) + u'.' + year;
     if (choice.quarter)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tax period of field 107 composed from the choices of the period composer.
 #pragma once
 
@@ -6,15 +7,14 @@
 namespace editor {
 
 // The composer's radios and lists; an index is the list's selected item, -1 for none.
-struct TaxPeriodChoice
-{
+struct TaxPeriodChoice {
     bool decade = false;
     bool month = false;
     bool quarter = false;
     bool halfYear = false;
     bool year = false;
-    int decadeIndex = 0;       // "01" to "03"
-    int decadeMonthIndex = 0;  // "01 Январь" to "12 Декабрь"
+    int decadeIndex = 0; // "01" to "03"
+    int decadeMonthIndex = 0; // "01 Январь" to "12 Декабрь"
     int monthIndex = -1;
     int quarterIndex = 0;
     int halfYearIndex = 0;

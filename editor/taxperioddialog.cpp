@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tax period composer's radio and list logic.
 #include "taxperioddialog.h"
 
@@ -31,18 +32,20 @@ TForm19::TForm19(const platform::Ui &ui, QLineEdit &period, QWidget *parent)
     connect(m_form->SpinEdit1, &QSpinBox::valueChanged, this, &TForm19::Label1Click);
     connect(m_form->Label1, &QLabel::linkActivated, this, &TForm19::Label1Click);
     m_form->RadioButton1->installEventFilter(this);
-    connect(m_form->Button1, &QPushButton::clicked, this, platform::guarded(ui, this, &TForm19::Button1Click));
-    connect(m_form->Button2, &QPushButton::clicked, this, [this] { platform::setModalResult(this, platform::mrCancel); });
+    connect(
+        m_form->Button1, &QPushButton::clicked, this, platform::guarded(ui, this, &TForm19::Button1Click));
+    connect(m_form->Button2, &QPushButton::clicked, this,
+        [this] { platform::setModalResult(this, platform::mrCancel); });
     connect(m_form->Button3, &QPushButton::clicked, this,
-            [this] { emit helpRequested(QStringLiteral("\\help\\Налоговый период.DCL")); });
+        [this] { emit helpRequested(QStringLiteral("\\help\\Налоговый период.DCL")); });
 }
 
 TForm19::~TForm19() = default;
 
 QList<QRadioButton *> TForm19::radios() const
 {
-    return {m_form->RadioButton1, m_form->RadioButton2, m_form->RadioButton5, m_form->RadioButton6,
-            m_form->RadioButton7};
+    return { m_form->RadioButton1, m_form->RadioButton2, m_form->RadioButton5, m_form->RadioButton6,
+        m_form->RadioButton7 };
 }
 
 void TForm19::checkRadio(QRadioButton *radio)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tax period composer TForm19 ("Сформировать"): composes field 107 from a kind of period and a year.
 #pragma once
 
@@ -18,8 +19,7 @@ class TForm19;
 namespace editor {
 
 // Created once; keeps its choices, its checked radio and its year between showings.
-class TForm19 : public QDialog
-{
+class TForm19 : public QDialog {
     Q_OBJECT
 
 public:
@@ -29,7 +29,7 @@ public:
 
     // Recomputes the result box (Label1 "Сформировать").
     void Label1Click();
-    void Button1Click();  // "Применить"
+    void Button1Click(); // "Применить"
 
 signals:
     // "Помощь": the editor shows this help topic.

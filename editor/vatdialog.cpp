@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The VAT dialog TForm17.
 #include "vatdialog.h"
 
@@ -13,15 +14,17 @@
 
 namespace editor {
 
-TForm17::TForm17(const platform::Ui &ui, const platform::Locale &locale, const QLineEdit &amount, platform::Memo &purpose,
-                 QWidget *parent)
+TForm17::TForm17(const platform::Ui &ui, const platform::Locale &locale, const QLineEdit &amount,
+    platform::Memo &purpose, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       m_form(std::make_unique<::Ui::TForm17>()), m_locale(locale), m_amount(amount), m_purpose(purpose)
 {
     m_form->setupUi(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connect(m_form->ComboBox1, &QComboBox::editTextChanged, this, platform::guarded(ui, this, &TForm17::ComboBox1Change));
-    connect(m_form->Button1, &QPushButton::clicked, this, platform::guarded(ui, this, &TForm17::Button1Click));
+    connect(m_form->ComboBox1, &QComboBox::editTextChanged, this,
+        platform::guarded(ui, this, &TForm17::ComboBox1Change));
+    connect(
+        m_form->Button1, &QPushButton::clicked, this, platform::guarded(ui, this, &TForm17::Button1Click));
     connect(m_form->Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 

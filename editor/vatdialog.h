@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The VAT dialog TForm17: computes the VAT contained in the amount and adds its line to the payment purpose.
 #pragma once
 
@@ -19,14 +20,13 @@ class TForm17;
 
 namespace editor {
 
-class TForm17 : public QDialog
-{
+class TForm17 : public QDialog {
     Q_OBJECT
 
 public:
     // amount and purpose are the editor's amount in figures and payment purpose; all must outlive the dialog.
-    TForm17(const platform::Ui &ui, const platform::Locale &locale, const QLineEdit &amount, platform::Memo &purpose,
-            QWidget *parent = nullptr);
+    TForm17(const platform::Ui &ui, const platform::Locale &locale, const QLineEdit &amount,
+        platform::Memo &purpose, QWidget *parent = nullptr);
     ~TForm17() override;
 
     // The VAT line shown (Label3).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The VAT contained in an amount, computed in extended precision.
 #include "vatline.h"
 
@@ -13,8 +14,8 @@ QString vatLine(const QString &amountField, const QString &rateText, QChar decim
 {
     if (rateText == QStringView(notTaxedRate))
         return QStringLiteral("НДС не облагается");
-    const long double amount =
-        platform::strToFloat(amountNumberText(cutAtEquals(amountField), decimalSeparator), decimalSeparator);
+    const long double amount = platform::strToFloat(
+        amountNumberText(cutAtEquals(amountField), decimalSeparator), decimalSeparator);
     const int rate = platform::strToInt(rateText);
     // The floating-point unit of the run time traps a division by zero instead of giving an infinity.
     if (rate == -100)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The VAT line that the VAT dialog appends to the payment purpose.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scratch program folder of a fuzz run.
 #include "fuzzdriver.h"
 
@@ -12,7 +13,7 @@ const platform::ProgramDir &scratchFolder()
 {
     static int argc = 1;
     static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
+    static char *argv[] = { name, nullptr };
     // Kept to the end of the process, so that no reader outlives it.
     static const QGuiApplication *application = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -22,8 +23,8 @@ const platform::ProgramDir &scratchFolder()
     // Every input is written as a file: in memory where the system has such a folder, as the
     // truncations of a disk file wait for its journal.
     static const QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
-                                          ? QStringLiteral("/dev/shm/tarnwick-fuzz-XXXXXX")
-                                          : QDir::tempPath() + QStringLiteral("/tarnwick-fuzz-XXXXXX"));
+            ? QStringLiteral("/dev/shm/tarnwick-fuzz-XXXXXX")
+            : QDir::tempPath() + QStringLiteral("/tarnwick-fuzz-XXXXXX"));
     static const platform::ProgramDir dir = [] {
         QDir(folder.path()).mkdir(QStringLiteral("Document"));
         return platform::ProgramDir(folder.path());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every fuzz driver shares: the entry point, a scratch program folder, and the reader's own errors.
 #pragma once
 
@@ -21,8 +22,7 @@ QString writeInput(const QString &relativePath, const uint8_t *data, size_t size
 
 // Runs a reader on the input: its own error (platform::RuntimeError, the run time's message for a
 // damaged file) is a normal outcome; anything else escapes and ends the run as a finding.
-template <class Reader>
-void read(Reader reader)
+template <class Reader> void read(Reader reader)
 {
     try {
         reader();

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz driver of a build for a bounded time, all at once, seeded from data/ and the test
 # fixtures; fails when any of them finds a crash, a sanitizer report, a hang or too much memory.
 #   fuzz/run.sh [build-dir] [seconds]        (default: build/asan, 20 s each)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cells, sizes and the row and column deletions of the grid table.
 #include "gridtable.h"
 
@@ -113,7 +114,8 @@ void GridTable::reserve(qsizetype characters)
         openBlock(characters);
 }
 
-void GridTable::shareColumn(int column, const GridTable &source, int sourceColumn, const QList<int> &sourceRows)
+void GridTable::shareColumn(
+    int column, const GridTable &source, int sourceColumn, const QList<int> &sourceRows)
 {
     if (column < 0 || column >= m_columns)
         return;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid table: a rectangle of texts with one height per row and one width per column.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid table file: its reader (all four versions) and its writer ("Ver2.1").
 #pragma once
 

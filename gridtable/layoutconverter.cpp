@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The old-layout converter of book registers.
 #include "layoutconverter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter that brings a book register of the old column layout up to the current one.
 #pragma once
 

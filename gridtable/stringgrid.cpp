@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string grid control over a model that exposes a grid table.
 #include "stringgrid.h"
 
@@ -122,9 +123,9 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new GridTa
                 emit currentRowChanged(current.row() + 1);
         });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this,
-            [this](int, int from, int to) { moveByUser(Qt::Horizontal, from, to); });
+        [this](int, int from, int to) { moveByUser(Qt::Horizontal, from, to); });
     connect(verticalHeader(), &QHeaderView::sectionMoved, this,
-            [this](int, int from, int to) { moveByUser(Qt::Vertical, from, to); });
+        [this](int, int from, int to) { moveByUser(Qt::Vertical, from, to); });
     connect(this, &QAbstractItemView::doubleClicked, this,
         [this](const QModelIndex &index) { emit cellDoubleClicked(index.column(), index.row() + 1); });
     refresh();

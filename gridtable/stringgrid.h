@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string grid control: a table view that shows a grid table with row 0 as its header row.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the icons' PNG sizes of the hicolor theme from their SVG drawings (needs rsvg-convert,
 # package librsvg2-bin); the PNGs are kept in the repository, so building needs no SVG renderer.
 set -e

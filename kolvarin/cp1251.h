@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // UTF-8 to Windows-1251 for the word tables while compiling: a character the code page lacks stops the build.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The library's one export: the amount in words, or the empty string, into the caller's buffer.
 #include "kolvarin.h"
 

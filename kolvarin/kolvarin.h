@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: LGPL-3.0-or-later */
 /* Kolvarin: an amount of roubles and kopecks in Russian words, written into the caller's buffer. */
 #ifndef KOLVARIN_KOLVARIN_H
 #define KOLVARIN_KOLVARIN_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Spelling an amount: triads up to the trillions, unit forms, zero texts and the kopeck part.
 #include "spell.h"
 

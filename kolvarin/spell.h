@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Spelling an amount of roubles and kopecks in Russian words in the chosen formats.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // A text of fixed capacity on the stack: the conversion allocates nothing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The word tables: numerals and unit names in Windows-1251, made from UTF-8 while compiling.
 #pragma once
 

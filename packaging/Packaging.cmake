@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The .deb package: Debian 12 runtime dependencies from the binaries (dpkg-shlibdeps) and the
 # packages the program needs besides its libraries.
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled program: typed expression and statement trees with variables resolved to slots.
 #pragma once
 

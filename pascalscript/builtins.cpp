@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit SYSTEM and the standard library of numeric, conversion and string routines.
 #include "builtins.h"
 

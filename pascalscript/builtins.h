@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Routines scripts call without declaring them: the unit SYSTEM, the standard library, and the
 // members of the bound host objects.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error that ends a compile, thrown from the lexer and the parser.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number-text conversions, independent of the C locale.
 #include "conversions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number-text conversions of the standard library: general float format, float and integer parsing.
 #pragma once
 

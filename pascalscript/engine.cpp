@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The public face of the engine: compile into a program, load it into an executor, run it.
 #include "engine.h"
 

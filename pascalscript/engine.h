@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script engine: compile a Pascal script, then run it with a host and bound global objects.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiler's expressions: operators by Pascal precedence, their types and conversions, names,
 // calls and members of host objects.
 #include "parser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Default line operations of host objects, over their text with CR LF line ends.
 #include "host.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a script reaches outside itself: the host's callbacks and the objects bound to its globals.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tokens of the script text: blanks and the three comment forms are skipped.
 #include "lexer.h"
 

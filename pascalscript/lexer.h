@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Breaks script text into tokens; identifiers and reserved words are folded to lower case.
 #pragma once
 

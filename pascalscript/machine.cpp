@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interpreter: typed evaluation of expressions, execution of statements, calls with frames.
 #include "machine.h"
 
@@ -195,7 +196,8 @@ bool Machine::appendInPlace(Value &cell, const Expr *value)
     const Expr *leftmost = value;
     while (leftmost->op == Op::Concat)
         leftmost = leftmost->a;
-    const bool variable = leftmost->op == Op::Global || leftmost->op == Op::Local || leftmost->op == Op::LocalRef;
+    const bool variable
+        = leftmost->op == Op::Global || leftmost->op == Op::Local || leftmost->op == Op::LocalRef;
     if (!variable || address(leftmost) != &cell)
         return false;
     // The value of s is read before the operands; holding it shows whether they changed s.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The executor's interpreter: walks the typed trees of one program for one run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Members of the bound host objects: the memos' Text and Lines, captions, the application's Title.
 #include "builtins.h"
 

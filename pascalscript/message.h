@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A compiler message: an error, a warning or a hint at a line and column of the script.
 #pragma once
 

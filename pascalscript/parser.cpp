@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiler's program and declarations: uses clause, var and const sections, routines, types.
 #include "parser.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiler: parses a script, checks its types and names, and builds the program's trees.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run-time failures: thrown by the executor and the library, caught at the end of a run.
 #pragma once
 

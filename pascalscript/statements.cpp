@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiler's statements: blocks, assignment and calls, if, while, repeat, for, case, exit.
 #include "parser.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The static types of script values, and the value cell that holds one at run time.
 #pragma once
 

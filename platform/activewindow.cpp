@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gives the focus back to the window that was active before a modal window.
 #include "activewindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gives the focus back to the window that was active before a modal window, when that one has gone.
 #pragma once
 
@@ -7,8 +8,7 @@
 namespace platform {
 
 // Without a window manager nothing else would: the keyboard would go nowhere after the modal window.
-class ActiveWindowKeeper
-{
+class ActiveWindowKeeper {
 public:
     ActiveWindowKeeper();
     ~ActiveWindowKeeper();

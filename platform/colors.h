@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows colour numbers (0x00BBGGRR; negative: a system colour by the index in the low byte) and pen styles.
 #pragma once
 
@@ -9,11 +10,36 @@ namespace platform {
 
 // System colours by their Windows names, as stored in files (clWindow = -2147483643).
 enum SystemColor : qint32 {
-    clScrollBar = qint32(0x80000000), clBackground, clActiveCaption, clInactiveCaption, clMenu, clWindow,
-    clWindowFrame, clMenuText, clWindowText, clCaptionText, clActiveBorder, clInactiveBorder, clAppWorkSpace,
-    clHighlight, clHighlightText, clBtnFace, clBtnShadow, clGrayText, clBtnText, clInactiveCaptionText,
-    clBtnHighlight, cl3DDkShadow, cl3DLight, clInfoText, clInfoBk,
-    clHotLight = qint32(0x8000001A), clGradientActiveCaption, clGradientInactiveCaption, clMenuHighlight, clMenuBar,
+    clScrollBar = qint32(0x80000000),
+    clBackground,
+    clActiveCaption,
+    clInactiveCaption,
+    clMenu,
+    clWindow,
+    clWindowFrame,
+    clMenuText,
+    clWindowText,
+    clCaptionText,
+    clActiveBorder,
+    clInactiveBorder,
+    clAppWorkSpace,
+    clHighlight,
+    clHighlightText,
+    clBtnFace,
+    clBtnShadow,
+    clGrayText,
+    clBtnText,
+    clInactiveCaptionText,
+    clBtnHighlight,
+    cl3DDkShadow,
+    cl3DLight,
+    clInfoText,
+    clInfoBk,
+    clHotLight = qint32(0x8000001A),
+    clGradientActiveCaption,
+    clGradientInactiveCaption,
+    clMenuHighlight,
+    clMenuBar,
 };
 // "No colour": a transparent colour here.
 constexpr qint32 clNone = 0x1FFFFFFF;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run time's conversions between texts and numbers, with its error messages.
 #pragma once
 
@@ -17,8 +18,7 @@ int readIntPrefix(const QString &line);
 
 // An integer of any length: its sign and its decimal digits without leading zeros (zero has none
 // and is never negative). Ordered by value.
-struct LongInteger
-{
+struct LongInteger {
     bool negative = false;
     QByteArray digits;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-1251 validator of the one-line fields.
 #include "cp1251validator.h"
 

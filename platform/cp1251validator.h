@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A validator that refuses texts holding characters Windows-1251 cannot hold.
 #pragma once
 
@@ -5,8 +6,7 @@
 
 namespace platform {
 
-class Cp1251Validator : public QValidator
-{
+class Cp1251Validator : public QValidator {
     Q_OBJECT
 
 public:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 866: ASCII below 0x80 and a fixed table of Cyrillic letters and box drawing above it.
 #include "cp866.h"
 
@@ -8,12 +9,11 @@ namespace platform::cp866 {
 namespace {
 
 // Bytes 0x80 to 0xFF.
-constexpr char16_t upperHalf[128 + 1] =
-    u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
-    u"абвгдежзийклмноп"
-    u"░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
-    u"рстуфхцчшщъыьэюя"
-    u"ЁёЄєЇїЎў°∙·√№¤■\u00A0";
+constexpr char16_t upperHalf[128 + 1] = u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+                                        u"абвгдежзийклмноп"
+                                        u"░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+                                        u"рстуфхцчшщъыьэюя"
+                                        u"ЁёЄєЇїЎў°∙·√№¤■\u00A0";
 
 const QHash<char16_t, char> &encodingTable()
 {

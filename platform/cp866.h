@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 866, the "DOS" encoding that bank client programs still read and write.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run time's reading of dates in the short date format.
 #include "dateconvert.h"
 
@@ -26,10 +27,9 @@ Order orderOf(const QString &format)
     return Order::MonthDayYear;
 }
 
-class Scanner
-{
+class Scanner {
 public:
-    explicit Scanner(const QString &text) : m_text(text) {}
+    explicit Scanner(const QString &text) : m_text(text) { }
 
     void skipBlanks()
     {
@@ -41,7 +41,8 @@ public:
         skipBlanks();
         value = 0;
         digits = 0;
-        while (m_pos < m_text.size() && m_text.at(m_pos).isDigit() && m_text.at(m_pos).unicode() < 128 && value < 1000) {
+        while (m_pos < m_text.size() && m_text.at(m_pos).isDigit() && m_text.at(m_pos).unicode() < 128
+            && value < 1000) {
             value = value * 10 + (m_text.at(m_pos).unicode() - '0');
             ++m_pos;
             ++digits;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a date typed in the system's short date format, with the run time's error message.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run time's date and time pattern formatting.
 #include "datetimeformat.h"
 
@@ -6,10 +7,9 @@
 namespace platform {
 namespace {
 
-class Formatter
-{
+class Formatter {
 public:
-    Formatter(const QDateTime &value, const Locale &locale) : m_value(value), m_locale(locale) {}
+    Formatter(const QDateTime &value, const Locale &locale) : m_value(value), m_locale(locale) { }
 
     QString format(const QString &pattern, int depth = 0)
     {
@@ -115,7 +115,8 @@ private:
             else if (count == 4)
                 out += name(m_locale.longDayNames, date.dayOfWeek() % 7);
             else if (depth == 0) // the locale's own formats are not expanded again inside themselves
-                out += Formatter(m_value, m_locale).format(count == 5 ? m_locale.shortDateFormat : m_locale.longDateFormat, 1);
+                out += Formatter(m_value, m_locale)
+                           .format(count == 5 ? m_locale.shortDateFormat : m_locale.longDateFormat, 1);
             return true;
         case 'M':
             if (afterHour && count <= 2)

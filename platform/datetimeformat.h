@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date and time patterns written the run time's way ("dd.mm.yyyy", "d mmmm yyyy", "YYYY", "hh:nn").
 #pragma once
 

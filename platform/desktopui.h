@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Ui of the running program: Qt modal showing, message boxes, dialogs, shell and QPrinter.
 #pragma once
 
@@ -12,8 +13,7 @@ namespace platform {
 
 namespace detail {
 // Built before the Ui base that refers to them.
-struct DesktopParts
-{
+struct DesktopParts {
     QtModalRunner m_desktopWindows;
     QtMessageBoxes m_desktopBoxes;
     QtDialogs m_desktopDialogs;
@@ -22,10 +22,9 @@ struct DesktopParts
 };
 } // namespace detail
 
-class DesktopUi : private detail::DesktopParts, public Ui
-{
+class DesktopUi : private detail::DesktopParts, public Ui {
 public:
-    DesktopUi() : Ui(m_desktopWindows, m_desktopBoxes, m_desktopDialogs, m_desktopShell, m_desktopPrinter) {}
+    DesktopUi() : Ui(m_desktopWindows, m_desktopBoxes, m_desktopDialogs, m_desktopShell, m_desktopPrinter) { }
 
     QtPrinter &qtPrinter() { return m_desktopPrinter; }
 };

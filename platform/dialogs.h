@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seam of the standard dialogs: open and save file, font, colour, print and the input box.
 #pragma once
 
@@ -13,8 +14,7 @@ class Printer;
 
 // filter is written "Description|patterns|Description|patterns", patterns separated by ';'
 // ("*.DEC|*.DEC|*.*|*.*"); fileName may be absolute or relative to initialDir.
-struct FileDialogRequest
-{
+struct FileDialogRequest {
     QString title;
     QString filter;
     QString initialDir;
@@ -22,15 +22,13 @@ struct FileDialogRequest
     bool operator==(const FileDialogRequest &) const = default;
 };
 
-struct FontChoice
-{
+struct FontChoice {
     QFont font;
     QColor color;
     bool operator==(const FontChoice &) const = default;
 };
 
-struct InputRequest
-{
+struct InputRequest {
     QString caption;
     QString prompt;
     QString defaultText;
@@ -38,8 +36,7 @@ struct InputRequest
 };
 
 // Each returns the user's choice, or nothing (an empty path) when the user cancels.
-class Dialogs
-{
+class Dialogs {
 public:
     virtual ~Dialogs() = default;
 

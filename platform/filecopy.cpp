@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file copy through an atomically replacing write.
 #include "filecopy.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying a file whole: the target is replaced only once the copy is complete.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process set-up for atomic file writes.
 #include "filewrites.h"
 
@@ -20,8 +21,9 @@ void removeStaleTemporaries(const QString &folder, const QStringList &extensions
     // QSaveFile names its temporary after the target with a dot and six random letters of both
     // cases. A user's own "Касса.ptd.backup", "….BACKUP" or "….Backup" is a word, not such a name,
     // and is never removed; the few temporaries that happen to look like one are left behind.
-    const QRegularExpression temporary(QStringLiteral("^.+\\.(%1)\\.([A-Za-z]{6})$").arg(extensions.join(u'|')),
-                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression temporary(
+        QStringLiteral("^.+\\.(%1)\\.([A-Za-z]{6})$").arg(extensions.join(u'|')),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression word(QStringLiteral("^[A-Z]?[a-z]+$|^[A-Z]+$"));
     QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {

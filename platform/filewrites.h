@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process's side of atomic file writes: writes past the file-size limit fail, stale temporaries go.
 #pragma once
 

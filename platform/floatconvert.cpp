@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing and writing floating-point numbers as the run time does.
 #include "floatconvert.h"
 
@@ -45,8 +46,7 @@ void skipBlanks(const QString &text, qsizetype &pos)
 
 // The value as 0.d1d2...dn × 10^exponent with n ≤ significant digits, trailing zeros removed;
 // zero has no digits.
-struct Decimal
-{
+struct Decimal {
     bool negative = false;
     std::string digits;
     int exponent = 0;
@@ -57,8 +57,8 @@ Decimal toDecimal(double value, int significant)
     Decimal d;
     d.negative = std::signbit(value);
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, significant - 1);
+    const auto result = std::to_chars(
+        buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, significant - 1);
     const std::string text(buffer, result.ptr);
     const std::size_t e = text.find('e');
     for (std::size_t i = 0; i < e; ++i) {
@@ -95,7 +95,8 @@ double strToFloat(const QString &text, QChar decimalSeparator)
         digits += takeDigits(text, pos, number);
     }
     bool valid = digits > 0;
-    if (valid && pos < text.size() && (text.at(pos) == QLatin1Char('e') || text.at(pos) == QLatin1Char('E'))) {
+    if (valid && pos < text.size()
+        && (text.at(pos) == QLatin1Char('e') || text.at(pos) == QLatin1Char('E'))) {
         number += 'e';
         ++pos;
         takeSign(text, pos, number);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run time's conversions between texts and floating-point numbers, with its error message.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A QFontDialog embedded without its buttons, a colour button and OK/Cancel.
 #include "fontcolordialog.h"
 
@@ -31,7 +32,7 @@ FontColorDialog::FontColorDialog(const FontChoice &initial, QWidget *parent)
 
 FontChoice FontColorDialog::choice() const
 {
-    return {m_fonts->currentFont(), m_color};
+    return { m_fonts->currentFont(), m_color };
 }
 
 void FontColorDialog::pickColor()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font dialog with a colour choice beside the face, size and style, as the platform's font dialog has.
 #pragma once
 
@@ -10,8 +11,7 @@ class QPushButton;
 
 namespace platform {
 
-class FontColorDialog : public QDialog
-{
+class FontColorDialog : public QDialog {
     Q_OBJECT
 
 public:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guard around user actions and the application's error box.
 #include "guard.h"
 

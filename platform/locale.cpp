@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run time's locale settings taken from a QLocale.
 #include "locale.h"
 
@@ -32,7 +33,7 @@ void fillNames(Locale &target, const QLocale &source)
         target.longMonthNames << capitalised(source.standaloneMonthName(month, QLocale::LongFormat));
     }
     // QLocale numbers the days from Monday (1) to Sunday (7).
-    for (const int day : {7, 1, 2, 3, 4, 5, 6}) {
+    for (const int day : { 7, 1, 2, 3, 4, 5, 6 }) {
         target.shortDayNames << source.standaloneDayName(day, QLocale::ShortFormat);
         target.longDayNames << source.standaloneDayName(day, QLocale::LongFormat);
     }

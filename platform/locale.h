@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's number and date settings the run time formats and parses with: one object the program holds.
 #pragma once
 
@@ -10,8 +11,7 @@ namespace platform {
 
 // Formats use the notation of formatDateTime (letters in any case, '/' for dateSeparator).
 // Month names are indexed 0..11 from January, day names 0..6 from Sunday.
-struct Locale
-{
+struct Locale {
     QChar decimalSeparator = QLatin1Char('.');
     QChar dateSeparator = QLatin1Char('.');
     QChar timeSeparator = QLatin1Char(':');

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memo control of the program's windows.
 #include "memo.h"
 
@@ -39,7 +40,8 @@ void Memo::setText(const QString &text)
 
 void Memo::keyPressEvent(QKeyEvent *event)
 {
-    if (!event->text().isEmpty() && event->text().at(0).isPrint() && !platform::cp1251::canEncode(event->text())) {
+    if (!event->text().isEmpty() && event->text().at(0).isPrint()
+        && !platform::cp1251::canEncode(event->text())) {
         event->accept();
         return;
     }

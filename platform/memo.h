@@ -1,12 +1,13 @@
-// A memo: a multi-line edit whose text joins its lines with CR LF and that refuses what Windows-1251 cannot hold.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A memo: a multi-line edit whose text joins its lines with CR LF and that refuses what Windows-1251 cannot
+// hold.
 #pragma once
 
 #include <QPlainTextEdit>
 
 namespace platform {
 
-class Memo : public QPlainTextEdit
-{
+class Memo : public QPlainTextEdit {
     Q_OBJECT
 
 public:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box seam: a text, a caption, a set of buttons and an icon; the answer is a modal result.
 #pragma once
 
@@ -10,8 +11,7 @@ namespace platform {
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Icon { None, Information, Warning, Error, Question };
 
-class MessageBoxes
-{
+class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // Shows the box modally; returns mrOk, mrCancel, mrYes or mrNo. A box closed without a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's modal result, kept as a dynamic property of the window.
 #include "modal.h"
 
@@ -25,7 +26,8 @@ int modalResult(const QWidget *window)
 {
     const int result = window->property(kResult).toInt();
     if (result == mrNone) {
-        if (const auto *dialog = qobject_cast<const QDialog *>(window); dialog && dialog->result() == QDialog::Accepted)
+        if (const auto *dialog = qobject_cast<const QDialog *>(window);
+            dialog && dialog->result() == QDialog::Accepted)
             return mrOk;
     }
     return result;

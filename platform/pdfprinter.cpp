@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PDF files behind the printer seam, through QPdfWriter into an atomically replaced file.
 #include "pdfprinter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printer whose jobs are PDF files: A4 portrait pages with no margins, written whole or not at all.
 #pragma once
 
@@ -12,8 +13,7 @@ class QPdfWriter;
 
 namespace platform {
 
-class PdfPrinter : public Printer
-{
+class PdfPrinter : public Printer {
 public:
     // The next job writes path; the file is replaced only when the job ends, so an aborted or failed
     // job leaves an earlier file as it was. dpi is the resolution pages are drawn at.
@@ -26,7 +26,7 @@ public:
     QPageLayout::Orientation orientation() const override { return m_orientation; }
     void setOrientation(QPageLayout::Orientation orientation) override { m_orientation = orientation; }
     int copies() const override { return 1; }
-    void setCopies(int) override {}
+    void setCopies(int) override { }
 
 protected:
     // Throws RuntimeError "Cannot create file "%s". …" when the file cannot be opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The job bookkeeping shared by every printer.
 #include "printer.h"
 

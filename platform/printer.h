@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer seam: the printable area, orientation, copy count and print jobs drawn with a QPainter.
 //
 // One job per beginJob()/endJob(); newPage() starts the next page of the job; abortJob() ends the
@@ -17,8 +18,7 @@ class QPrinter;
 
 namespace platform {
 
-class Printer
-{
+class Printer {
 public:
     virtual ~Printer() = default;
 
@@ -32,7 +32,7 @@ public:
     // The Qt printer behind this one, for the print dialog; none for other printers.
     virtual QPrinter *qPrinter() { return nullptr; }
     // The print dialog has just chosen the device and its output for the jobs that follow.
-    virtual void outputChosen() {}
+    virtual void outputChosen() { }
 
     QPainter &beginJob(const QString &title = QString());
     void newPage();

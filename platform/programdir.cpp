@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Case-insensitive, component-by-component path resolution under the program directory.
 #include "programdir.h"
 
@@ -14,7 +15,8 @@ QString findEntry(const QString &folder, const QString &name)
     const QDir dir(folder.isEmpty() ? QStringLiteral("/") : folder);
     if (QFileInfo::exists(dir.filePath(name)))
         return name;
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries
+        = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
@@ -45,8 +47,7 @@ ProgramDir ProgramDir::fromCurrentDirectory()
     return ProgramDir(QDir::currentPath());
 }
 
-ProgramDir::ProgramDir(const QString &path)
-    : m_path(QDir::cleanPath(QDir(path).absolutePath()))
+ProgramDir::ProgramDir(const QString &path) : m_path(QDir::cleanPath(QDir(path).absolutePath()))
 {
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program directory and the resolution of the program's backslash paths on a case-sensitive file system.
 #pragma once
 
@@ -11,8 +12,7 @@ namespace platform {
 // not exist are kept as written, so the result also names a file about to be created.
 QString resolvePath(const QString &windowsPath);
 
-class ProgramDir
-{
+class ProgramDir {
 public:
     // The current directory of the process; take it once at start-up.
     static ProgramDir fromCurrentDirectory();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's standard dialogs behind the dialog seam.
 #include "qtdialogs.h"
 
@@ -35,22 +36,24 @@ QString qtFileFilter(const QString &filter)
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts.at(i) + QStringLiteral(" (") + QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+        filters << parts.at(i) + QStringLiteral(" (")
+                + QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
     return filters.join(QStringLiteral(";;"));
 }
 
 QString QtDialogs::openFile(const FileDialogRequest &request)
 {
     const ActiveWindowKeeper keeper;
-    return QFileDialog::getOpenFileName(parentWindow(), request.title, startPath(request), qtFileFilter(request.filter));
+    return QFileDialog::getOpenFileName(
+        parentWindow(), request.title, startPath(request), qtFileFilter(request.filter));
 }
 
 QString QtDialogs::saveFile(const FileDialogRequest &request)
 {
     const ActiveWindowKeeper keeper;
     // The platform's save dialog does not ask before replacing a file; the callers decide.
-    return QFileDialog::getSaveFileName(parentWindow(), request.title, startPath(request), qtFileFilter(request.filter),
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(parentWindow(), request.title, startPath(request),
+        qtFileFilter(request.filter), nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard dialogs on the desktop: QFileDialog, the font and colour dialog, QPrintDialog, QInputDialog.
 #pragma once
 
@@ -5,8 +6,7 @@
 
 namespace platform {
 
-class QtDialogs : public Dialogs
-{
+class QtDialogs : public Dialogs {
 public:
     QString openFile(const FileDialogRequest &request) override;
     QString saveFile(const FileDialogRequest &request) override;

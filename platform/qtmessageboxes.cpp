@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QMessageBox with the buttons and icons of the platform's message boxes.
 #include "qtmessageboxes.h"
 
@@ -32,19 +33,20 @@ QMessageBox::Icon qtIcon(Icon icon)
 
 std::vector<std::pair<int, QString>> buttonsOf(Buttons buttons)
 {
-    const std::pair<int, QString> ok{mrOk, QStringLiteral("OK")}, cancel{mrCancel, QStringLiteral("Отмена")},
-        yes{mrYes, QStringLiteral("Да")}, no{mrNo, QStringLiteral("Нет")};
+    const std::pair<int, QString> ok { mrOk, QStringLiteral("OK") },
+        cancel { mrCancel, QStringLiteral("Отмена") }, yes { mrYes, QStringLiteral("Да") },
+        no { mrNo, QStringLiteral("Нет") };
     switch (buttons) {
     case Buttons::OkCancel:
-        return {ok, cancel};
+        return { ok, cancel };
     case Buttons::YesNo:
-        return {yes, no};
+        return { yes, no };
     case Buttons::YesNoCancel:
-        return {yes, no, cancel};
+        return { yes, no, cancel };
     case Buttons::Ok:
         break;
     }
-    return {ok};
+    return { ok };
 }
 
 QMessageBox::ButtonRole roleOf(int answer)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Application-modal showing with a local event loop.
 #include "qtmodal.h"
 
@@ -11,10 +12,9 @@ namespace platform {
 namespace {
 
 // Ends the loop when the window hides, whatever hid it.
-class HideWatcher : public QObject
-{
+class HideWatcher : public QObject {
 public:
-    explicit HideWatcher(QEventLoop &loop) : m_loop(loop) {}
+    explicit HideWatcher(QEventLoop &loop) : m_loop(loop) { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

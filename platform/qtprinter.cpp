@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QPrinter behind the printer seam.
 #include "qtprinter.h"
 
@@ -40,7 +41,7 @@ QPainter *QtPrinter::startJob(const QString &title)
         const QString suffix = chosen.suffix().isEmpty() ? QString() : u'.' + chosen.suffix();
         m_printer.setOutputFileName(++m_fileJobs == 1 ? m_chosenFile
                                                       : chosen.path() + u'/' + chosen.completeBaseName()
-                                                            + QStringLiteral(" (%1)").arg(m_fileJobs) + suffix);
+                    + QStringLiteral(" (%1)").arg(m_fileJobs) + suffix);
     }
     return m_painter.begin(&m_printer) ? &m_painter : nullptr;
 }

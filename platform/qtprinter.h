@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop printer over QPrinter: a system printer, or a PDF file when an output file is set.
 //
 // Jobs into a file do not overwrite each other: after the output is chosen, the first job writes
@@ -11,8 +12,7 @@
 
 namespace platform {
 
-class QtPrinter : public Printer
-{
+class QtPrinter : public Printer {
 public:
     QtPrinter();
 
@@ -20,7 +20,10 @@ public:
     QSize pageSizePixels() const override;
     int resolution() const override { return m_printer.resolution(); }
     QPageLayout::Orientation orientation() const override { return m_printer.pageLayout().orientation(); }
-    void setOrientation(QPageLayout::Orientation orientation) override { m_printer.setPageOrientation(orientation); }
+    void setOrientation(QPageLayout::Orientation orientation) override
+    {
+        m_printer.setPageOrientation(orientation);
+    }
     int copies() const override { return m_printer.copyCount(); }
     void setCopies(int copies) override { m_printer.setCopyCount(copies); }
     QPrinter *qPrinter() override { return &m_printer; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting programs and opening documents without waiting, and the beep.
 #include "qtshell.h"
 
@@ -43,8 +44,9 @@ bool QtShell::startProgram(const QString &program, const QString &workingDirecto
 
 bool QtShell::openDocument(const QString &fileOrAddress, const QString &workingDirectory)
 {
-    const QUrl url = isAddress(fileOrAddress) ? QUrl(fileOrAddress)
-                                              : QUrl::fromLocalFile(absoluteIn(workingDirectory, fileOrAddress));
+    const QUrl url = isAddress(fileOrAddress)
+        ? QUrl(fileOrAddress)
+        : QUrl::fromLocalFile(absoluteIn(workingDirectory, fileOrAddress));
     return QDesktopServices::openUrl(url);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop shell: programs start detached, documents and addresses open with the desktop's handler.
 #pragma once
 
@@ -5,8 +6,7 @@
 
 namespace platform {
 
-class QtShell : public Shell
-{
+class QtShell : public Shell {
 public:
     bool startProgram(const QString &program, const QString &workingDirectory) override;
     bool openDocument(const QString &fileOrAddress, const QString &workingDirectory) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording printer of tests.
 #include "recordingprinter.h"
 
@@ -6,7 +7,8 @@
 namespace platform {
 
 RecordingPrinter::RecordingPrinter(QSizeF pageMm, int dpi)
-    : m_mm(pageMm), m_pixels(qRound(pageMm.width() / 25.4 * dpi), qRound(pageMm.height() / 25.4 * dpi)), m_dpi(dpi)
+    : m_mm(pageMm), m_pixels(qRound(pageMm.width() / 25.4 * dpi), qRound(pageMm.height() / 25.4 * dpi)),
+      m_dpi(dpi)
 {
 }
 
@@ -29,7 +31,7 @@ QSize RecordingPrinter::pageSizePixels() const
 
 QPainter *RecordingPrinter::startJob(const QString &title)
 {
-    m_job = Job{title, m_copies, m_orientation, {}};
+    m_job = Job { title, m_copies, m_orientation, {} };
     openPage();
     return &m_painter;
 }

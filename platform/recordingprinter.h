@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printer for tests: every job's pages become images of the printable area, white at the start.
 #pragma once
 
@@ -9,11 +10,9 @@
 
 namespace platform {
 
-class RecordingPrinter : public Printer
-{
+class RecordingPrinter : public Printer {
 public:
-    struct Job
-    {
+    struct Job {
         QString title;
         int copies = 1;
         QPageLayout::Orientation orientation = QPageLayout::Portrait;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted message boxes of tests.
 #include "scriptedmessageboxes.h"
 
@@ -6,7 +7,7 @@ namespace platform {
 int ScriptedMessageBoxes::ask(const QString &caption, const QString &text, Buttons buttons, Icon icon)
 {
     const bool yesFirst = buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel;
-    return m_script.take({caption, text, buttons, icon}, yesFirst ? int(mrYes) : int(mrOk));
+    return m_script.take({ caption, text, buttons, icon }, yesFirst ? int(mrYes) : int(mrOk));
 }
 
 QStringList ScriptedMessageBoxes::texts() const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes for tests: answers come from a queue, every box shown is recorded.
 #pragma once
 
@@ -8,8 +9,7 @@
 
 namespace platform {
 
-struct ShownMessage
-{
+struct ShownMessage {
     QString caption;
     QString text;
     Buttons buttons = Buttons::Ok;
@@ -18,8 +18,7 @@ struct ShownMessage
 };
 
 // With no answer queued a box answers with its first button (mrOk or mrYes).
-class ScriptedMessageBoxes : public MessageBoxes
-{
+class ScriptedMessageBoxes : public MessageBoxes {
 public:
     int ask(const QString &caption, const QString &text, Buttons buttons, Icon icon) override;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal showing for tests: no event loop; a script the test queued drives the window while it is shown.
 #pragma once
 
@@ -15,8 +16,7 @@ namespace platform {
 // clicks, and usually ends with setModalResult), then hides the window and returns its result.
 // A window shown with no script left is closed as by its frame (mrCancel). Scripts are taken in
 // the order of showing, so a script may itself open a nested modal window.
-class ScriptedModalRunner : public ModalRunner
-{
+class ScriptedModalRunner : public ModalRunner {
 public:
     using Script = std::function<void(QWidget *window)>;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording shell of tests.
 #include "scriptedshell.h"
 
@@ -5,13 +6,13 @@ namespace platform {
 
 bool ScriptedShell::startProgram(const QString &program, const QString &workingDirectory)
 {
-    m_started.append({program, workingDirectory});
+    m_started.append({ program, workingDirectory });
     return m_succeeds;
 }
 
 bool ScriptedShell::openDocument(const QString &fileOrAddress, const QString &workingDirectory)
 {
-    m_opened.append({fileOrAddress, workingDirectory});
+    m_opened.append({ fileOrAddress, workingDirectory });
     return m_succeeds;
 }
 

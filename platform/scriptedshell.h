@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shell for tests: records started programs, opened documents and beeps, starts nothing.
 #pragma once
 
@@ -7,11 +8,9 @@
 
 namespace platform {
 
-class ScriptedShell : public Shell
-{
+class ScriptedShell : public Shell {
 public:
-    struct Call
-    {
+    struct Call {
         QString target;
         QString workingDirectory;
         bool operator==(const Call &) const = default;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Ui of tests: scripted windows, message boxes and dialogs, a recording shell and printer.
 //
 //   platform::ScriptedUi ui;
@@ -19,8 +20,7 @@
 namespace platform {
 
 namespace detail {
-struct ScriptedParts
-{
+struct ScriptedParts {
     ScriptedModalRunner scriptedWindows;
     ScriptedMessageBoxes scriptedBoxes;
     ScriptedDialogs scriptedDialogs;
@@ -29,8 +29,7 @@ struct ScriptedParts
 };
 } // namespace detail
 
-class ScriptedUi : public detail::ScriptedParts, public Ui
-{
+class ScriptedUi : public detail::ScriptedParts, public Ui {
 public:
     // The application title is "Test" unless a test sets another.
     ScriptedUi() : Ui(scriptedWindows, scriptedBoxes, scriptedDialogs, scriptedShell, recordingPrinter)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A queue of scripted answers with a record of the requests that took them, for the scripted seams.
 #pragma once
 
@@ -5,9 +6,7 @@
 
 namespace platform {
 
-template <class Request, class Answer>
-class ScriptQueue
-{
+template <class Request, class Answer> class ScriptQueue {
 public:
     void enqueue(Answer answer) { m_answers.append(std::move(answer)); }
     // Records request and takes the next answer, or fallback when none is queued.

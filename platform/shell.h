@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell seam: starting programs and opening documents without waiting, and the system beep.
 #pragma once
 
@@ -5,8 +6,7 @@
 
 namespace platform {
 
-class Shell
-{
+class Shell {
 public:
     virtual ~Shell() = default;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1251 text files: whole-file reader and atomically replacing writer.
 #include "textfile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files in Windows-1251 with CR LF line ends, as the run time's text-file layer reads and writes them.
 #pragma once
 
@@ -7,8 +8,7 @@
 namespace platform {
 
 // Reads a whole file at once; reading past the last line gives empty lines, as the run time does.
-class TextReader
-{
+class TextReader {
 public:
     // Throws RuntimeError ("File not found", "File access denied", "I/O error %d").
     explicit TextReader(const QString &path);
@@ -26,8 +26,7 @@ private:
 
 // Writes lines ended by CR LF into a temporary file that replaces the target only on commit(),
 // so a failed or interrupted write leaves the old file whole.
-class TextWriter
-{
+class TextWriter {
 public:
     // Throws RuntimeError when the file cannot be created.
     explicit TextWriter(const QString &path);

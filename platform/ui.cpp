@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bundle of seams and the application title.
 #include "ui.h"
 
@@ -6,7 +7,8 @@
 namespace platform {
 
 Ui::Ui(ModalRunner &windows, MessageBoxes &messageBoxes, Dialogs &dialogs, Shell &shell, Printer &printer)
-    : m_windows(&windows), m_messageBoxes(&messageBoxes), m_dialogs(&dialogs), m_shell(&shell), m_printer(&printer)
+    : m_windows(&windows), m_messageBoxes(&messageBoxes), m_dialogs(&dialogs), m_shell(&shell),
+      m_printer(&printer)
 {
 }
 

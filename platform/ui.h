@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-interface platform one program holds and passes down: the seams and the application title.
 //
 // DesktopUi (desktopui.h) puts the Qt implementations behind it, ScriptedUi (scriptedui.h) the
@@ -15,8 +16,7 @@
 
 namespace platform {
 
-class Ui
-{
+class Ui {
 public:
     Ui(ModalRunner &windows, MessageBoxes &messageBoxes, Dialogs &dialogs, Shell &shell, Printer &printer);
     Ui(const Ui &) = delete;

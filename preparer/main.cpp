@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NEW.EXE: fills the current directory (the program folder) with the data files it lacks.
 #include "preparefolder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default data files compiled into NEW.EXE, written into a program folder without overwriting.
 #include "preparefolder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling a program folder with the default data files that it lacks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Expanding object references in expressions and evaluating them through the script host.
 #include "computedvalues.h"
 

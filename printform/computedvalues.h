@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Computed values: the "function" expressions of form objects, expanded and evaluated by scripts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing form objects: text cells with their background, border lines and text box; tables; pictures.
 #include "drawform.h"
 
@@ -43,22 +44,22 @@ void drawBorderLines(QPainter &surface, const PrintForm &form, int i)
     const QPoint topRight(o.X + o.Width, o.Y);
     const QPoint bottomLeft(o.X, o.Y + o.Height);
     const QPoint bottomRight(o.X + o.Width, o.Y + o.Height);
-    struct Line
-    {
+    struct Line {
         qint32 width;
         quint8 style;
         const char *colorProperty;
         QPoint from;
         QPoint to;
     };
-    const Line lines[] = {{o.TopLine, o.TopLineStyle, "TGColor", topLeft, topRight},
-                          {o.LeftLine, o.LeftLineStyle, "LGColor", topLeft, bottomLeft},
-                          {o.RightLine, o.RightLineStyle, "WGColor", topRight, bottomRight},
-                          {o.BottomLine, o.BottomLineStyle, "HGColor", bottomLeft, bottomRight}};
+    const Line lines[] = { { o.TopLine, o.TopLineStyle, "TGColor", topLeft, topRight },
+        { o.LeftLine, o.LeftLineStyle, "LGColor", topLeft, bottomLeft },
+        { o.RightLine, o.RightLineStyle, "WGColor", topRight, bottomRight },
+        { o.BottomLine, o.BottomLineStyle, "HGColor", bottomLeft, bottomRight } };
     for (const Line &line : lines) {
         if (line.width <= 0)
             continue;
-        const QColor color = platform::colorFromWindows(number(form, i, QString::fromLatin1(line.colorProperty)));
+        const QColor color
+            = platform::colorFromWindows(number(form, i, QString::fromLatin1(line.colorProperty)));
         surface.setPen(linePen(surface.pen(), line.width, line.style, color));
         surface.drawLine(line.from, line.to);
     }
@@ -107,8 +108,8 @@ void drawTextCell(QPainter &surface, PrintForm &form, int i, const DrawContext &
     surface.setPen(pen);
     // The indent keeps the text clear of a line on its left: form units, scaled with the geometry.
     const int indent = context.scale.x(qMax(0, number(form, i, QStringLiteral("OTSTYP"))));
-    DrawTextBox(surface, o.Text, o.X + o.LeftLine + 2 + indent, o.Y + o.TopLine + 2, o.Width - o.RightLine - 2 - indent,
-                o.Height - o.BottomLine - 2, h, v);
+    DrawTextBox(surface, o.Text, o.X + o.LeftLine + 2 + indent, o.Y + o.TopLine + 2,
+        o.Width - o.RightLine - 2 - indent, o.Height - o.BottomLine - 2, h, v);
 }
 
 // The sum of the properties prefix[n] for n from 0 to last; a missing one counts -1. Linear in the
@@ -131,7 +132,8 @@ qint64 sumOfIndexed(const PrintForm &form, int i, const QString &prefix, int las
 
 qint32 clamped(qint64 value)
 {
-    return qint32(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+    return qint32(
+        std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 void drawTable(QPainter &surface, PrintForm &form, int i, const DrawContext &context)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the loaded print form on a surface: any QPainter (an image, a print job's page, a widget).
 #pragma once
 
@@ -15,8 +16,7 @@ class ScriptHost;
 namespace rendering {
 
 // What the drawing needs besides the surface and the model.
-struct DrawContext
-{
+struct DrawContext {
     // Evaluates the computed values before the objects are drawn; none leaves the texts as they are.
     ScriptHost *host = nullptr;
     // The folder relative picture paths start from: the program directory.

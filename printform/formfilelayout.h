@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a print form file that belong to the form designer: the loader steps over them and
 // hands them out on request, so that the designer writes them back as they were.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two ways of bringing form units to a device.
 #include "geometryscale.h"
 
@@ -18,8 +19,8 @@ GeometryScale GeometryScale::toPage(QSize pageMm, QSize pagePixels)
         throw platform::RuntimeError(QStringLiteral("Division by zero"));
     GeometryScale scale;
     scale.m_kind = Kind::Page;
-    scale.m_x = {pagePixels.width(), pageMm.width(), 1};
-    scale.m_y = {pagePixels.height(), pageMm.height(), 1};
+    scale.m_x = { pagePixels.width(), pageMm.width(), 1 };
+    scale.m_y = { pagePixels.height(), pageMm.height(), 1 };
     return scale;
 }
 
@@ -35,10 +36,13 @@ GeometryScale GeometryScale::byFactors(double kx, double ky)
 qint32 GeometryScale::scale(qint32 value, const Axis &axis) const
 {
     switch (m_kind) {
-    case Kind::None: return value;
-    case Kind::Page: return qint32(value / kUnitsPerMm * axis.pixels / axis.mm);
+    case Kind::None:
+        return value;
+    case Kind::Page:
+        return qint32(value / kUnitsPerMm * axis.pixels / axis.mm);
     // nearbyint rounds in the default mode, to nearest with halves to even.
-    case Kind::Factor: return qint32(std::nearbyint(value * axis.factor));
+    case Kind::Factor:
+        return qint32(std::nearbyint(value * axis.factor));
     }
     return value;
 }

@@ -1,4 +1,6 @@
-// How form units become device units when a form is drawn: unchanged, onto a page in millimetres, or by factors.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How form units become device units when a form is drawn: unchanged, onto a page in millimetres, or by
+// factors.
 #pragma once
 
 #include <QSize>
@@ -6,8 +8,7 @@
 
 namespace printform {
 
-class GeometryScale
-{
+class GeometryScale {
 public:
     // Form units are device units.
     GeometryScale() = default;
@@ -23,8 +24,7 @@ public:
 
 private:
     enum class Kind { None, Page, Factor };
-    struct Axis
-    {
+    struct Axis {
         qint64 pixels = 1;
         qint64 mm = 1;
         double factor = 1;

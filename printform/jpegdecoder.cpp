@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG decoding through libjpeg: the whole image, to RGB, with libjpeg's errors as the run time's.
 #include "picture.h"
 
@@ -11,8 +12,7 @@
 namespace printform {
 namespace {
 
-struct ErrorManager
-{
+struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf escape;
 };
@@ -49,7 +49,8 @@ int decompress(jpeg_decompress_struct &info, const QByteArray &data, QImage &ima
         return code == 0 ? -1 : code;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+        static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
@@ -60,8 +61,8 @@ int decompress(jpeg_decompress_struct &info, const QByteArray &data, QImage &ima
         return -1;
     }
     const int components = info.output_components;
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               info.output_width * JDIMENSION(components), 1);
+    JSAMPARRAY row = (*info.mem->alloc_sarray)(
+        reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * JDIMENSION(components), 1);
     while (info.output_scanline < info.output_height) {
         const int y = int(info.output_scanline);
         jpeg_read_scanlines(&info, row, 1);
@@ -79,7 +80,7 @@ int decompress(jpeg_decompress_struct &info, const QByteArray &data, QImage &ima
 
 QImage decodeJpeg(const QByteArray &data)
 {
-    jpeg_decompress_struct info{};
+    jpeg_decompress_struct info {};
     QImage image;
     const int code = decompress(info, data, image);
     if (code != 0)

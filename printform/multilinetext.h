@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Multi-line texts of print form and template files: lines between a begin and an end marker line.
 #pragma once
 

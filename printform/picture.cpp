@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading picture files for picture objects.
 #include "picture.h"
 
@@ -27,14 +28,18 @@ QImage readWithQt(const QByteArray &data, const char *format, const char *invali
 QImage loadPicture(const QString &path)
 {
     const QString extension = QFileInfo(path).suffix().toLower();
-    const bool known = QStringList{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("ico"), QStringLiteral("wmf"), QStringLiteral("emf")}.contains(extension);
+    const bool known = QStringList { QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("ico"), QStringLiteral("wmf"), QStringLiteral("emf") }
+                           .contains(extension);
     if (!known)
         throw platform::RuntimeError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
     if (extension == u"wmf" || extension == u"emf")
-        throw platform::RuntimeError(QStringLiteral("Metafile pictures cannot be drawn (.%1)").arg(extension));
+        throw platform::RuntimeError(
+            QStringLiteral("Metafile pictures cannot be drawn (.%1)").arg(extension));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw platform::RuntimeError(QStringLiteral("Cannot open file \"%1\"").arg(QFileInfo(path).absoluteFilePath()));
+        throw platform::RuntimeError(
+            QStringLiteral("Cannot open file \"%1\"").arg(QFileInfo(path).absoluteFilePath()));
     const QByteArray data = file.readAll();
     if (extension == u"bmp")
         return readWithQt(data, "bmp", "Bitmap image is not valid");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of picture objects: bitmaps, JPEG images and icons, told apart by the file extension.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties, blocks, fonts, line widths and the exchange of block texts with the register.
 #include "printform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print form model: the form objects of a print form file, its blocks and their operations.
 #pragma once
 

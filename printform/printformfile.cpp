@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the print form file.
 #include "formfilelayout.h"
 #include "multilinetext.h"

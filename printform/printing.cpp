@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the form on printer pages and drawing it scaled on images.
 #include "printing.h"
 
@@ -27,8 +28,8 @@ GeometryScale fitToPage(const platform::Printer &printer, printform::PrintForm &
         o.Y += margins.top;
     }
     const QSizeF mm = printer.pageSizeMm();
-    const GeometryScale scale =
-        GeometryScale::toPage(QSize(qRound(mm.width()), qRound(mm.height())), printer.pageSizePixels());
+    const GeometryScale scale
+        = GeometryScale::toPage(QSize(qRound(mm.width()), qRound(mm.height())), printer.pageSizePixels());
     scaleGeometry(form, scale);
     return scale;
 }
@@ -37,7 +38,7 @@ GeometryScale fitToPage(const platform::Printer &printer, printform::PrintForm &
 
 Margins readMargins(const QString &left, const QString &top)
 {
-    return {platform::strToInt(left), platform::strToInt(top)};
+    return { platform::strToInt(left), platform::strToInt(top) };
 }
 
 void DrawOnPage(platform::Printer &printer, printform::PrintForm &form, DrawContext context, Margins margins)
@@ -46,8 +47,8 @@ void DrawOnPage(platform::Printer &printer, printform::PrintForm &form, DrawCont
     DrawForm(printer.painter(), form, context);
 }
 
-void PrintForm(platform::Printer &printer, printform::PrintForm &form, const DrawContext &context, Margins margins,
-               int copies, const QString &title)
+void PrintForm(platform::Printer &printer, printform::PrintForm &form, const DrawContext &context,
+    Margins margins, int copies, const QString &title)
 {
     DrawContext scaled = context;
     scaled.scale = fitToPage(printer, form, margins);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bringing the form to its target and drawing it: onto printer pages in millimetres, onto images by factors.
 #pragma once
 
@@ -18,8 +19,7 @@ class PrintForm;
 namespace rendering {
 
 // The page margins of the settings ("Слева", "Сверху"), form units.
-struct Margins
-{
+struct Margins {
     int left = 0;
     int top = 0;
 };
@@ -34,8 +34,8 @@ void DrawOnPage(platform::Printer &printer, printform::PrintForm &form, DrawCont
 // Prints the form copies times, each copy a print job of its own with a copy count of 1, every
 // copy drawn again (with its computed values) on the model scaled once. When drawing fails the
 // running job is aborted, so nothing half drawn reaches the printer, and the error goes on.
-void PrintForm(platform::Printer &printer, printform::PrintForm &form, const DrawContext &context, Margins margins, int copies,
-               const QString &title = QString());
+void PrintForm(platform::Printer &printer, printform::PrintForm &form, const DrawContext &context,
+    Margins margins, int copies, const QString &title = QString());
 
 // Multiplies the geometry by the factors, then draws the form on the surface; no margins.
 void ScaleAndDraw(QPainter &surface, printform::PrintForm &form, DrawContext context, double kx, double ky);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print window TForm5 ("Печатать"): a picture of a document or a list, shown modally and scrolled.
 #pragma once
 
@@ -18,8 +19,7 @@ namespace printform {
 //   form5.setImage(page);
 //   ui.showModal(&form5);
 // "Закрыть" and Esc close it.
-class TForm5 : public QDialog
-{
+class TForm5 : public QDialog {
     Q_OBJECT
 
 public:

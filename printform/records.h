@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records of the print form model: form objects, their properties and blocks.
 #pragma once
 

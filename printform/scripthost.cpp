@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Script runs of the script host: compile, load, bind and run, with the host's messages.
 #include "scripthost.h"
 

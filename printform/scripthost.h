@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script host's logic without its window: script runs, their messages and the result holder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script host window: its text boxes bound to scripts, the input box of Readln, message processing.
 #include "scripthostwindow.h"
 

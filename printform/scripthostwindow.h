@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script host TMainForm2 ("Innerfuse Pascal Script III"): the window that runs scripts; never shown.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pen style names and font style letters.
 #include "styles.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pen style names and font style letters of print form files, and the font the model is given.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Column and row fitting of tables.
 #include "tablefit.h"
 
@@ -12,13 +13,12 @@
 namespace printform::rendering {
 namespace {
 
-struct Axis
-{
-    QString sizePrefix;   // "ColWidth[" or "RowHeight["
-    QString countName;    // "ColCount" or "RowCount"
-    int first;            // the first index fitted
-    int lastBelowCount;   // the last index fitted is count - lastBelowCount
-    QString offsetName;   // "ParentX" or "ParentY"
+struct Axis {
+    QString sizePrefix; // "ColWidth[" or "RowHeight["
+    QString countName; // "ColCount" or "RowCount"
+    int first; // the first index fitted
+    int lastBelowCount; // the last index fitted is count - lastBelowCount
+    QString offsetName; // "ParentX" or "ParentY"
     qint32 Tobects::*size;
     bool horizontal;
 };
@@ -34,7 +34,8 @@ int unitsFor(int pixels, int size, int scaledSize, const std::function<int(int)>
     return units;
 }
 
-void fitAxis(PrintForm &form, int table, const QList<int> &cells, const Axis &axis, const GeometryScale &scale)
+void fitAxis(
+    PrintForm &form, int table, const QList<int> &cells, const Axis &axis, const GeometryScale &scale)
 {
     const int count = platform::strToInt(form.GetProp(table, axis.countName));
     QMap<int, int> sizes = indexedValues(form, table, axis.sizePrefix);
@@ -102,11 +103,13 @@ void fitTable(PrintForm &form, int table, const GeometryScale &scale)
     if (cells.isEmpty())
         return;
     fitAxis(form, table, cells,
-            {QStringLiteral("ColWidth["), QStringLiteral("ColCount"), 1, 0, QStringLiteral("ParentX"), &Tobects::Width, true},
-            scale);
+        { QStringLiteral("ColWidth["), QStringLiteral("ColCount"), 1, 0, QStringLiteral("ParentX"),
+            &Tobects::Width, true },
+        scale);
     fitAxis(form, table, cells,
-            {QStringLiteral("RowHeight["), QStringLiteral("RowCount"), 0, 1, QStringLiteral("ParentY"), &Tobects::Height, false},
-            scale);
+        { QStringLiteral("RowHeight["), QStringLiteral("RowCount"), 0, 1, QStringLiteral("ParentY"),
+            &Tobects::Height, false },
+        scale);
 }
 
 } // namespace printform::rendering

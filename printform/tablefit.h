@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting a table to its cells: columns as wide as their widest cell, rows as tall as their tallest.
 #pragma once
 

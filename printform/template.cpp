@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Template files: the block texts of one document.
 #include "multilinetext.h"
 #include "printform.h"

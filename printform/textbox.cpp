@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Breaking texts into lines with QTextLayout and drawing them the way word-breaking text output does.
 #include "textbox.h"
 
@@ -42,9 +43,12 @@ void layOut(QTextLayout &layout, int width, qreal lineHeight, Qt::Alignment alig
 Qt::Alignment alignmentOf(int h)
 {
     switch (h) {
-    case 1: return Qt::AlignHCenter;
-    case 2: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
+    case 1:
+        return Qt::AlignHCenter;
+    case 2:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
     }
 }
 
@@ -53,10 +57,14 @@ int verticalOffset(int textHeight, int height, int v)
     if (textHeight >= height)
         return 1;
     switch (v) {
-    case 0: return -1;
-    case 1: return (height - textHeight) / 2 - 1;
-    case 2: return height - textHeight - 3;
-    default: return 0;
+    case 0:
+        return -1;
+    case 1:
+        return (height - textHeight) / 2 - 1;
+    case 2:
+        return height - textHeight - 3;
+    default:
+        return 0;
     }
 }
 
@@ -74,7 +82,8 @@ QStringList breakLines(const QString &text, int width, const QFont &font, const 
     return lines;
 }
 
-int DrawTextBox(QPainter &surface, const QString &text, int left, int top, int width, int height, int h, int v)
+int DrawTextBox(
+    QPainter &surface, const QString &text, int left, int top, int width, int height, int h, int v)
 {
     const QFont font = surface.font();
     const int lineHeight = QFontMetrics(font, surface.device()).height();

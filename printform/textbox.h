@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text box: a text broken at word boundaries inside a rectangle, placed by its alignments and clipped.
 #pragma once
 
@@ -20,6 +21,7 @@ QStringList breakLines(const QString &text, int width, const QFont &font, const 
 // down by the returned offset: 1 when S is at least the height, else by v: 0 -> -1,
 // 1 -> (height - S) / 2 - 1, 2 -> height - S - 3, other -> 0. h: 0 left, 1 centred, 2 right, any
 // other value draws nothing. The pen, brush and clip of the surface are left as they were.
-int DrawTextBox(QPainter &surface, const QString &text, int left, int top, int width, int height, int h, int v);
+int DrawTextBox(
+    QPainter &surface, const QString &text, int left, int top, int width, int height, int h, int v);
 
 } // namespace printform::rendering

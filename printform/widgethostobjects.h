@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Host objects over widgets: a memo's text and lines, a window's caption, the application's title.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank directory BANC3.BAS: four lines a bank (name, BIK, correspondent account, one line unseen).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank directory window: reading BANC3.BAS while the program stays responsive, and the ED807 import.
 #include "bankdirectorywindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank directory window TForm14 ("Все банки"): every bank of BANC3.BAS, read once, never written.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instance table of the reference databases.
 #include "databaseconfig.h"
 
@@ -30,8 +31,8 @@ DatabaseConfig payers()
 
 DatabaseConfig recipients()
 {
-    DatabaseConfig config = named(Database::Recipients, QStringLiteral("TForm4"), QStringLiteral("База данных "),
-        QStringLiteral("BaseLUSCH.bds"));
+    DatabaseConfig config = named(Database::Recipients, QStringLiteral("TForm4"),
+        QStringLiteral("База данных "), QStringLiteral("BaseLUSCH.bds"));
     config.columns = { { QStringLiteral("Получатель"), 293 }, { QStringLiteral("ИНН получателя"), 229 },
         { QStringLiteral("КПП"), 154 }, { QStringLiteral("Сч N."), 64 } };
     config.fixedColumnCount = true;

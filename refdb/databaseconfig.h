@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six reference databases: what each one's window shows, searches, writes and keeps in its file.
 #pragma once
 

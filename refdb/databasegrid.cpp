@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The red mark of a find over the grid's cell.
 #include "databasegrid.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of a reference window: a string grid that marks in red where a find matched.
 #pragma once
 

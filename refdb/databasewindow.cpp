@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, saving and the record operations of a reference database window.
 #include "databasewindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window of an editable reference database: its table loaded at creation, saved on every close.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an ED807 directory with QXmlStreamReader, piece by piece, and writing its banks.
 #include "ed807.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Bank of Russia's electronic BIK directory (ED807) read into the banks of the bank directory.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the ED807 XML text from a plain file or, through libzip, from the member of a zip archive.
 #include "ed807source.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of an ED807 directory, read in pieces from its XML file or from the zip it comes in.
 #pragma once
 

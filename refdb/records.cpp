@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, saving, finding, adding, deleting and changing records of a reference database.
 #include "records.h"
 
@@ -64,14 +65,15 @@ int rowWithCell(const gridtable::GridTable &table, int column, QStringView text)
     return -1;
 }
 
-void writeRecord(
-    gridtable::GridTable &table, int row, const DatabaseConfig &config, const QStringList &texts, int fieldCount)
+void writeRecord(gridtable::GridTable &table, int row, const DatabaseConfig &config, const QStringList &texts,
+    int fieldCount)
 {
     for (int i = 0; i < fieldCount && i < config.window.fields.size() && i < texts.size(); ++i)
         table.setCell(config.window.fields.at(i).column, row, texts.at(i));
 }
 
-int addRecord(gridtable::GridTable &table, int selected, const DatabaseConfig &config, const QStringList &texts)
+int addRecord(
+    gridtable::GridTable &table, int selected, const DatabaseConfig &config, const QStringList &texts)
 {
     int row = selected;
     for (int r = 1; r < table.rowCount(); ++r) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reference database as a grid table: loading, saving, the linear finds and the record operations.
 #pragma once
 
@@ -33,11 +34,12 @@ int findRow(const gridtable::GridTable &table, int column, QStringView text, int
 int rowWithCell(const gridtable::GridTable &table, int column, QStringView text);
 
 // Writes texts into row, each into the column of its search field; fieldCount limits how many fields.
-void writeRecord(
-    gridtable::GridTable &table, int row, const DatabaseConfig &config, const QStringList &texts, int fieldCount);
+void writeRecord(gridtable::GridTable &table, int row, const DatabaseConfig &config, const QStringList &texts,
+    int fieldCount);
 // Fills the last free row (first cell empty) or, with none, a row appended at the end; returns it.
 // `selected` is the row selected before: it is the one filled when it is the only candidate.
-int addRecord(gridtable::GridTable &table, int selected, const DatabaseConfig &config, const QStringList &texts);
+int addRecord(
+    gridtable::GridTable &table, int selected, const DatabaseConfig &config, const QStringList &texts);
 // Removes the record row (the only record is emptied instead); a row that is no record beeps.
 void deleteRecord(gridtable::GridTable &table, int row, const gridtable::Beep &beep);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference window: search bar, incremental find, take row, the window result and its keys.
 #include "referencewindow.h"
 

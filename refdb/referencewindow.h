@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reference window: a table searched through its search fields, from which a caller takes a record.
 #pragma once
 

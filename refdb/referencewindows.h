@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference database windows as the editor reaches them; the window registry owns them.
 #pragma once
 

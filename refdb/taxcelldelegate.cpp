@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a tax cell: the frame, the colours of the selected row and the wrapped lines.
 #include "taxcelldelegate.h"
 

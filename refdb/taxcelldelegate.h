@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cells of the taxes window: drawn by the window, texts wrapped at the column's width.
 #pragma once
 

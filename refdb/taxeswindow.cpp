@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The taxes window: its search button, its check box and its rows that grow to their texts.
 #include "taxeswindow.h"
 

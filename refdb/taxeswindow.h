@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The taxes window TForm18: tax codes and names, searched by name, with self-drawn wrapping cells.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list preview's picture and the printed list.
 #include "listdrawing.h"
 
@@ -26,7 +27,6 @@ QRect fromCorners(int left, int top, int right, int bottom)
     return QRect(left, top, right - left, bottom - top);
 }
 
-
 } // namespace
 
 QImage drawListPicture(const gridtable::GridTable &view, int width, const QFont &font)
@@ -42,7 +42,8 @@ QImage drawListPicture(const gridtable::GridTable &view, int width, const QFont 
     for (int c = 0; c < view.columnCount(); ++c) {
         for (int r = 0; r < view.rowCount(); ++r) {
             painter.drawRect(fromCorners(s[c] + 25, t[r] + 25, s[c + 1] + 25, t[r + 1] + 25));
-            drawCellText(painter, fromCorners(s[c] + 26, t[r] + 26, s[c + 1] + 23, t[r + 1] + 23), view.cell(c, r));
+            drawCellText(
+                painter, fromCorners(s[c] + 26, t[r] + 26, s[c + 1] + 23, t[r + 1] + 23), view.cell(c, r));
         }
     }
     return image;
@@ -50,7 +51,7 @@ QImage drawListPicture(const gridtable::GridTable &view, int width, const QFont 
 
 QList<int> pageStarts(const QList<int> &rowStarts, int my, int pageHeight)
 {
-    QList<int> starts{0};
+    QList<int> starts { 0 };
     for (int r = 1; r + 1 < rowStarts.size(); ++r) {
         // A row goes to the next page when its bottom would pass the page's end; a row taller than
         // a page stays alone on its page and is cut.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the register view as a table of cells: the list preview's picture and the printed list's pages.
 #pragma once
 

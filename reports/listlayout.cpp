@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out the register view as the printed list.
 #include "listlayout.h"
 
@@ -7,7 +8,7 @@ namespace reports {
 
 QList<int> columnStarts(const gridtable::GridTable &view)
 {
-    QList<int> starts{0};
+    QList<int> starts { 0 };
     for (int c = 0; c < view.columnCount(); ++c)
         starts.append(starts.last() + view.columnWidth(c));
     return starts;
@@ -15,7 +16,7 @@ QList<int> columnStarts(const gridtable::GridTable &view)
 
 QList<int> rowStarts(const gridtable::GridTable &view)
 {
-    QList<int> starts{0};
+    QList<int> starts { 0 };
     for (int r = 0; r < view.rowCount(); ++r)
         starts.append(starts.last() + view.rowHeight(r));
     return starts;

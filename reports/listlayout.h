@@ -1,4 +1,6 @@
-// The register view laid out as the printed list: column and row starts, rows fitted to their texts and reset.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The register view laid out as the printed list: column and row starts, rows fitted to their texts and
+// reset.
 #pragma once
 
 #include "gridtable/gridtable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the report table and the report window's styles.
 #include "reportdocument.h"
 
@@ -43,7 +44,8 @@ void insertReportTable(QTextCursor &cursor, const gridtable::GridTable &view)
     if (total > 0) {
         QList<QTextLength> widths;
         for (int c = 0; c < view.columnCount(); ++c)
-            widths.append(QTextLength(QTextLength::PercentageLength, 100.0 * std::max(view.columnWidth(c), 0) / total));
+            widths.append(
+                QTextLength(QTextLength::PercentageLength, 100.0 * std::max(view.columnWidth(c), 0) / total));
         format.setColumnWidthConstraints(widths);
     }
     QTextTable *table = cursor.insertTable(view.rowCount(), view.columnCount(), format);
@@ -59,15 +61,15 @@ void insertReportTable(QTextCursor &cursor, const gridtable::GridTable &view)
 
 QStringList textStyleNames()
 {
-    return {QStringLiteral("Normal text"), QStringLiteral("Heading"), QStringLiteral("Subheading"),
-            QStringLiteral("Keywords"),    QStringLiteral("Jump 1"),  QStringLiteral("Jump 2"),
-            QStringLiteral("Font Style")};
+    return { QStringLiteral("Normal text"), QStringLiteral("Heading"), QStringLiteral("Subheading"),
+        QStringLiteral("Keywords"), QStringLiteral("Jump 1"), QStringLiteral("Jump 2"),
+        QStringLiteral("Font Style") };
 }
 
 QTextCharFormat textStyle(int number)
 {
     QTextCharFormat format;
-    format.setFontFamilies({QStringLiteral("Arial")});
+    format.setFontFamilies({ QStringLiteral("Arial") });
     format.setFontPointSize(kNormalPoints);
     format.setForeground(Qt::black);
     switch (number) {
@@ -99,7 +101,7 @@ QTextCharFormat textStyle(int number)
 
 QStringList paragraphStyleNames()
 {
-    return {QStringLiteral("Paragraph Style"), QStringLiteral("Centered")};
+    return { QStringLiteral("Paragraph Style"), QStringLiteral("Centered") };
 }
 
 Qt::Alignment paragraphStyle(int number)

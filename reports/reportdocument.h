@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report: the register view as a table in a rich text document, and the style sheet of the report window.
 #pragma once
 

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window: building the report, its styles, the export to Word and the preview.
 #include "reportwindow.h"
 
 #include "reportdocument.h"
 #include "ui_reportwindow.h"
 
-#include "richtext/rtfwriter.h"
-#include "workspace/workspace.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
+#include "richtext/rtfwriter.h"
+#include "workspace/workspace.h"
 
 #include <QPainter>
 #include <QTextCursor>
@@ -29,11 +30,16 @@ TForm25::TForm25(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     QFont normal(QStringLiteral("Arial"));
     normal.setPointSizeF(textStyle(0).fontPointSize());
     document().setDefaultFont(normal);
-    connect(m_form->Button1, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm25::Button1Click));
-    connect(m_form->ToolButton1, &QToolButton::clicked, this, platform::guarded(m_ui, this, &TForm25::ToolButton1Click));
-    connect(m_form->ToolButton2, &QToolButton::clicked, this, platform::guarded(m_ui, this, &TForm25::ToolButton2Click));
-    connect(m_form->ComboBox1, &QComboBox::activated, this, platform::guarded(m_ui, this, &TForm25::ComboBox1Change));
-    connect(m_form->ComboBox2, &QComboBox::activated, this, platform::guarded(m_ui, this, &TForm25::ComboBox2Change));
+    connect(
+        m_form->Button1, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm25::Button1Click));
+    connect(m_form->ToolButton1, &QToolButton::clicked, this,
+        platform::guarded(m_ui, this, &TForm25::ToolButton1Click));
+    connect(m_form->ToolButton2, &QToolButton::clicked, this,
+        platform::guarded(m_ui, this, &TForm25::ToolButton2Click));
+    connect(m_form->ComboBox1, &QComboBox::activated, this,
+        platform::guarded(m_ui, this, &TForm25::ComboBox1Change));
+    connect(m_form->ComboBox2, &QComboBox::activated, this,
+        platform::guarded(m_ui, this, &TForm25::ComboBox2Change));
 }
 
 TForm25::~TForm25() = default;

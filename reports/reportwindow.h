@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window TForm25 ("Отчет"): the register view as an editable table, sent to Word or previewed.
 #pragma once
 
@@ -22,8 +23,7 @@ class TForm25;
 
 namespace reports {
 
-class TForm25 : public QDialog
-{
+class TForm25 : public QDialog {
     Q_OBJECT
 
 public:

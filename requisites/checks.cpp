@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check algorithms of INN, KPP, BIK, accounts, UIN, OKTMO and the tax fields.
 #include "checks.h"
 
@@ -40,8 +41,7 @@ bool allZeros(QStringView text)
     return true;
 }
 
-template <std::size_t N>
-int weightedCheck(QStringView digits, const std::array<int, N> &weights)
+template <std::size_t N> int weightedCheck(QStringView digits, const std::array<int, N> &weights)
 {
     int sum = 0;
     for (std::size_t i = 0; i < N; ++i)
@@ -64,7 +64,7 @@ bool isCalendarDate(QStringView text)
     const int day = text.mid(0, 2).toInt();
     const int month = text.mid(3, 2).toInt();
     const int year = text.mid(6, 4).toInt();
-    static constexpr std::array<int, 12> days = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr std::array<int, 12> days = { 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     if (month < 1 || month > 12 || day < 1 || day > days[std::size_t(month - 1)])
         return false;
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -81,10 +81,10 @@ QString checkInn(const QString &inn)
         return QStringLiteral("ИНН должен состоять из 10 или 12 цифр");
     bool ok = false;
     if (inn.size() == 10) {
-        ok = weightedCheck(inn, std::array{2, 4, 10, 3, 5, 9, 4, 6, 8}) == digit(inn[9]);
+        ok = weightedCheck(inn, std::array { 2, 4, 10, 3, 5, 9, 4, 6, 8 }) == digit(inn[9]);
     } else {
-        ok = weightedCheck(inn, std::array{7, 2, 4, 10, 3, 5, 9, 4, 6, 8}) == digit(inn[10])
-             && weightedCheck(inn, std::array{3, 7, 2, 4, 10, 3, 5, 9, 4, 6, 8}) == digit(inn[11]);
+        ok = weightedCheck(inn, std::array { 7, 2, 4, 10, 3, 5, 9, 4, 6, 8 }) == digit(inn[10])
+            && weightedCheck(inn, std::array { 3, 7, 2, 4, 10, 3, 5, 9, 4, 6, 8 }) == digit(inn[11]);
     }
     return ok ? QString() : QStringLiteral("Неверное контрольное число ИНН");
 }
@@ -96,9 +96,10 @@ QString checkKpp(const QString &kpp)
     // The reason code (fifth and sixth characters) may hold Latin capitals; Cyrillic look-alikes are wrong.
     auto reasonChar = [](QChar c) { return isDigit(c) || (c >= u'A' && c <= u'Z'); };
     const bool ok = kpp.size() == 9 && allDigits(QStringView(kpp).mid(0, 4)) && reasonChar(kpp[4])
-                    && reasonChar(kpp[5]) && allDigits(QStringView(kpp).mid(6, 3));
-    return ok ? QString()
-              : QStringLiteral("КПП должен состоять из 9 знаков: 4 цифры, 2 цифры или латинские буквы, 3 цифры");
+        && reasonChar(kpp[5]) && allDigits(QStringView(kpp).mid(6, 3));
+    return ok
+        ? QString()
+        : QStringLiteral("КПП должен состоять из 9 знаков: 4 цифры, 2 цифры или латинские буквы, 3 цифры");
 }
 
 QString checkBik(const QString &bik)
@@ -110,10 +111,10 @@ QString checkBik(const QString &bik)
 
 bool accountKeyMatches(const QString &account, const QString &bik, bool rkc)
 {
-    static constexpr std::array<int, 3> weights = {7, 1, 3};
+    static constexpr std::array<int, 3> weights = { 7, 1, 3 };
     // Three leading digits, then the account's twenty, each weighted 7, 1, 3 in turn.
-    const std::array<QChar, 3> prefix = rkc ? std::array<QChar, 3>{u'0', bik[4], bik[5]}
-                                            : std::array<QChar, 3>{bik[6], bik[7], bik[8]};
+    const std::array<QChar, 3> prefix = rkc ? std::array<QChar, 3> { u'0', bik[4], bik[5] }
+                                            : std::array<QChar, 3> { bik[6], bik[7], bik[8] };
     int sum = 0;
     for (std::size_t i = 0; i < prefix.size(); ++i)
         sum += digit(prefix[i]) * weights[i] % 10;
@@ -130,7 +131,8 @@ QString checkClientAccount(const QString &account, const QString &bik)
         return QStringLiteral("Номер счета должен состоять из 20 цифр");
     if (account.startsWith(u"03") || !digitsOfLength(bik, 9))
         return {};
-    return accountKeyMatches(account, bik, false) ? QString() : QStringLiteral("Ключ счета не сходится с БИК");
+    return accountKeyMatches(account, bik, false) ? QString()
+                                                  : QStringLiteral("Ключ счета не сходится с БИК");
 }
 
 QString checkCorrespondentAccount(const QString &account, const QString &bik)
@@ -148,7 +150,8 @@ QString checkCorrespondentAccount(const QString &account, const QString &bik)
         if (account.right(3) != bik.right(3))
             return QStringLiteral("Последние три цифры корр. счета не совпадают с БИК");
     }
-    return accountKeyMatches(account, bik, true) ? QString() : QStringLiteral("Ключ корр. счета не сходится с БИК");
+    return accountKeyMatches(account, bik, true) ? QString()
+                                                 : QStringLiteral("Ключ корр. счета не сходится с БИК");
 }
 
 int uinCheckDigit(QStringView body)
@@ -177,8 +180,9 @@ QString checkUin(const QString &uin)
         return {};
     if (!(digitsOfLength(uin, 20) || digitsOfLength(uin, 25)) || allZeros(uin))
         return QStringLiteral("Код (УИН) должен быть «0» или состоять из 20 или 25 цифр");
-    return uinCheckDigit(QStringView(uin).chopped(1)) == digit(uin.back()) ? QString()
-                                                                              : QStringLiteral("Неверное контрольное число УИН");
+    return uinCheckDigit(QStringView(uin).chopped(1)) == digit(uin.back())
+        ? QString()
+        : QStringLiteral("Неверное контрольное число УИН");
 }
 
 QString checkOktmo(const QString &oktmo)
@@ -194,9 +198,8 @@ QString checkPayerStatus(const QString &status)
 {
     // The statuses of field 101 in force (order 107н of the Ministry of Finance as amended,
     // last by 199н of 30.12.2022); a code list writes its code with a trailing blank.
-    static const std::array<QStringView, 20> statuses = {u"01", u"02", u"03", u"04", u"05", u"06", u"07",
-                                                         u"08", u"13", u"15", u"16", u"17", u"19", u"20",
-                                                         u"23", u"24", u"27", u"28", u"29", u"30"};
+    static const std::array<QStringView, 20> statuses = { u"01", u"02", u"03", u"04", u"05", u"06", u"07",
+        u"08", u"13", u"15", u"16", u"17", u"19", u"20", u"23", u"24", u"27", u"28", u"29", u"30" };
     const QString code = status.trimmed();
     if (code.isEmpty())
         return {};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of single requisites of a payment order: INN, KPP, BIK, account keys, UIN, OKTMO, tax fields.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which check runs on which block, with the rules of the single tax payment.
 #include "documentcheck.h"
 
@@ -14,23 +15,31 @@ namespace {
 constexpr QStringView taxServiceAccount = u"03100643000000018500";
 constexpr QStringView singleTaxPaymentCode = u"18201061201010000510";
 
-struct FieldName
-{
+struct FieldName {
     QStringView alias;
     QStringView name;
 };
 
 // The fields in the order of the form, with the names a summary gives them.
 constexpr FieldName fieldNames[] = {
-    {u"<ИНН1>", u"ИНН плательщика"},   {u"<КПП1>", u"КПП плательщика"},
-    {u"<Сч.N1>", u"Счет плательщика"}, {u"<БИК1>", u"БИК банка плательщика"},
-    {u"<СЧ.N2>", u"Корр. счет банка плательщика"}, {u"<БИК2>", u"БИК банка получателя"},
-    {u"<Сч.N4>", u"Корр. счет банка получателя"},  {u"<Сч.N5>", u"Счет получателя"},
-    {u"<ИНН2>", u"ИНН получателя"},    {u"<КПП2>", u"КПП получателя"},
-    {u"<Код>", u"Код"},                {u"<210>", u"Статус плательщика"},
-    {u"<45>", u"КБК"},                 {u"<30>", u"ОКТМО"},
-    {u"<10>", u"Основание платежа"},   {u"<25>", u"Налоговый период"},
-    {u"<35>", u"Номер документа"},     {u"<252>", u"Дата документа"},
+    { u"<ИНН1>", u"ИНН плательщика" },
+    { u"<КПП1>", u"КПП плательщика" },
+    { u"<Сч.N1>", u"Счет плательщика" },
+    { u"<БИК1>", u"БИК банка плательщика" },
+    { u"<СЧ.N2>", u"Корр. счет банка плательщика" },
+    { u"<БИК2>", u"БИК банка получателя" },
+    { u"<Сч.N4>", u"Корр. счет банка получателя" },
+    { u"<Сч.N5>", u"Счет получателя" },
+    { u"<ИНН2>", u"ИНН получателя" },
+    { u"<КПП2>", u"КПП получателя" },
+    { u"<Код>", u"Код" },
+    { u"<210>", u"Статус плательщика" },
+    { u"<45>", u"КБК" },
+    { u"<30>", u"ОКТМО" },
+    { u"<10>", u"Основание платежа" },
+    { u"<25>", u"Налоговый период" },
+    { u"<35>", u"Номер документа" },
+    { u"<252>", u"Дата документа" },
 };
 
 QString nameOf(const QString &alias)
@@ -47,7 +56,9 @@ QString nameOf(const QString &alias)
 QList<Finding> checkDocument(const FieldText &text, const BikKnown &bikKnown)
 {
     // The aliases are static texts, read without a copy.
-    auto t = [&text](QStringView alias) { return text(QString::fromRawData(alias.data(), alias.size())).trimmed(); };
+    auto t = [&text](QStringView alias) {
+        return text(QString::fromRawData(alias.data(), alias.size())).trimmed();
+    };
     const QString payerBik = t(u"<БИК1>");
     const QString recipientBik = t(u"<БИК2>");
     const QString recipientAccount = t(u"<Сч.N5>");
@@ -67,8 +78,8 @@ QList<Finding> checkDocument(const FieldText &text, const BikKnown &bikKnown)
     };
 
     QString statusReason = checkPayerStatus(status);
-    if (statusReason.isEmpty() && recipientAccount == taxServiceAccount && !status.isEmpty() && status != u"01"
-        && status != u"13")
+    if (statusReason.isEmpty() && recipientAccount == taxServiceAccount && !status.isEmpty()
+        && status != u"01" && status != u"13")
         statusReason = QStringLiteral("В платеже налоговому органу статус плательщика — 01 или 13");
 
     const QString oktmo = t(u"<30>");
@@ -77,24 +88,24 @@ QList<Finding> checkDocument(const FieldText &text, const BikKnown &bikKnown)
     const QString number = t(u"<35>");
     const QString date = t(u"<252>");
     const QList<Finding> all = {
-        {QStringLiteral("<ИНН1>"), checkInn(t(u"<ИНН1>"))},
-        {QStringLiteral("<КПП1>"), checkKpp(t(u"<КПП1>"))},
-        {QStringLiteral("<Сч.N1>"), checkClientAccount(t(u"<Сч.N1>"), payerBik)},
-        {QStringLiteral("<БИК1>"), bikReason(payerBik)},
-        {QStringLiteral("<СЧ.N2>"), checkCorrespondentAccount(t(u"<СЧ.N2>"), payerBik)},
-        {QStringLiteral("<БИК2>"), bikReason(recipientBik)},
-        {QStringLiteral("<Сч.N4>"), checkCorrespondentAccount(t(u"<Сч.N4>"), recipientBik)},
-        {QStringLiteral("<Сч.N5>"), checkClientAccount(recipientAccount, recipientBik)},
-        {QStringLiteral("<ИНН2>"), checkInn(t(u"<ИНН2>"))},
-        {QStringLiteral("<КПП2>"), checkKpp(t(u"<КПП2>"))},
-        {QStringLiteral("<Код>"), checkUin(t(u"<Код>"))},
-        {QStringLiteral("<210>"), statusReason},
-        {QStringLiteral("<45>"), checkBudgetClassificationCode(t(u"<45>"))},
-        {QStringLiteral("<30>"), zeroInSingleTaxPayment(oktmo, checkOktmo(oktmo))},
-        {QStringLiteral("<10>"), zeroInSingleTaxPayment(basis, {})},
-        {QStringLiteral("<25>"), zeroInSingleTaxPayment(period, checkTaxPeriod(period))},
-        {QStringLiteral("<35>"), zeroInSingleTaxPayment(number, {})},
-        {QStringLiteral("<252>"), zeroInSingleTaxPayment(date, checkBasisDocumentDate(date))},
+        { QStringLiteral("<ИНН1>"), checkInn(t(u"<ИНН1>")) },
+        { QStringLiteral("<КПП1>"), checkKpp(t(u"<КПП1>")) },
+        { QStringLiteral("<Сч.N1>"), checkClientAccount(t(u"<Сч.N1>"), payerBik) },
+        { QStringLiteral("<БИК1>"), bikReason(payerBik) },
+        { QStringLiteral("<СЧ.N2>"), checkCorrespondentAccount(t(u"<СЧ.N2>"), payerBik) },
+        { QStringLiteral("<БИК2>"), bikReason(recipientBik) },
+        { QStringLiteral("<Сч.N4>"), checkCorrespondentAccount(t(u"<Сч.N4>"), recipientBik) },
+        { QStringLiteral("<Сч.N5>"), checkClientAccount(recipientAccount, recipientBik) },
+        { QStringLiteral("<ИНН2>"), checkInn(t(u"<ИНН2>")) },
+        { QStringLiteral("<КПП2>"), checkKpp(t(u"<КПП2>")) },
+        { QStringLiteral("<Код>"), checkUin(t(u"<Код>")) },
+        { QStringLiteral("<210>"), statusReason },
+        { QStringLiteral("<45>"), checkBudgetClassificationCode(t(u"<45>")) },
+        { QStringLiteral("<30>"), zeroInSingleTaxPayment(oktmo, checkOktmo(oktmo)) },
+        { QStringLiteral("<10>"), zeroInSingleTaxPayment(basis, {}) },
+        { QStringLiteral("<25>"), zeroInSingleTaxPayment(period, checkTaxPeriod(period)) },
+        { QStringLiteral("<35>"), zeroInSingleTaxPayment(number, {}) },
+        { QStringLiteral("<252>"), zeroInSingleTaxPayment(date, checkBasisDocumentDate(date)) },
     };
     QList<Finding> findings;
     for (const Finding &f : all) {

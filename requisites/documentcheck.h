@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks of one payment order: every field that carries a requisite, by the alias of its block.
 #pragma once
 
@@ -8,10 +9,9 @@
 
 namespace requisites {
 
-struct Finding
-{
-    QString alias;   // the block, e.g. "<ИНН1>"
-    QString reason;  // in Russian, for the field's tooltip
+struct Finding {
+    QString alias; // the block, e.g. "<ИНН1>"
+    QString reason; // in Russian, for the field's tooltip
 };
 
 // The texts of a document by alias; an alias the document lacks reads as empty.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the document from what the RTF reader found.
 #include "rtfdocumentbuilder.h"
 
@@ -40,7 +41,8 @@ void RtfDocumentBuilder::finish()
 void RtfDocumentBuilder::putParagraph(QTextCursor &cursor, const RtfParagraph &paragraph, bool newBlock)
 {
     if (newBlock)
-        cursor.insertBlock(paragraph.format, paragraph.runs.isEmpty() ? QTextCharFormat() : paragraph.runs.first().format);
+        cursor.insertBlock(
+            paragraph.format, paragraph.runs.isEmpty() ? QTextCharFormat() : paragraph.runs.first().format);
     else
         cursor.setBlockFormat(paragraph.format);
     for (const RtfRun &run : paragraph.runs)
@@ -54,7 +56,7 @@ void RtfDocumentBuilder::putTable()
     qsizetype columns = 1;
     bool borders = false;
     for (const RtfRow &row : std::as_const(m_rows)) {
-        columns = std::max({columns, row.cells.size(), row.cellRightEdges.size()});
+        columns = std::max({ columns, row.cells.size(), row.cellRightEdges.size() });
         borders = borders || row.borders;
     }
     QTextTableFormat format;
@@ -69,12 +71,14 @@ void RtfDocumentBuilder::putTable()
         QList<QTextLength> widths;
         qint64 left = 0;
         for (int edge : edges) {
-            widths.append(QTextLength(QTextLength::FixedLength, double(std::max<qint64>(edge - left, 0)) / kTwipsPerPixel));
+            widths.append(QTextLength(
+                QTextLength::FixedLength, double(std::max<qint64>(edge - left, 0)) / kTwipsPerPixel));
             left = edge;
         }
         format.setColumnWidthConstraints(widths);
     }
-    QTextTable *table = m_cursor.insertTable(static_cast<int>(m_rows.size()), static_cast<int>(columns), format);
+    QTextTable *table
+        = m_cursor.insertTable(static_cast<int>(m_rows.size()), static_cast<int>(columns), format);
     for (int r = 0; r < m_rows.size(); ++r) {
         const QList<RtfCell> &cells = m_rows.at(r).cells;
         for (int c = 0; c < cells.size(); ++c) {

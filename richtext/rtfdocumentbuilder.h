@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the paragraphs and tables an RTF reader found into a QTextDocument, in reading order.
 #pragma once
 
@@ -11,32 +12,27 @@ class QTextDocument;
 
 namespace richtext {
 
-struct RtfRun
-{
+struct RtfRun {
     QString text;
     QTextCharFormat format;
 };
 
-struct RtfParagraph
-{
+struct RtfParagraph {
     QTextBlockFormat format;
     QList<RtfRun> runs;
 };
 
-struct RtfCell
-{
+struct RtfCell {
     QList<RtfParagraph> paragraphs;
 };
 
-struct RtfRow
-{
+struct RtfRow {
     QList<RtfCell> cells;
-    QList<int> cellRightEdges;  // twips from the row's left edge
+    QList<int> cellRightEdges; // twips from the row's left edge
     bool borders = false;
 };
 
-class RtfDocumentBuilder
-{
+class RtfDocumentBuilder {
 public:
     // Clears the document.
     explicit RtfDocumentBuilder(QTextDocument &document);
@@ -54,7 +50,7 @@ private:
 
     QTextDocument &m_document;
     QTextCursor m_cursor;
-    bool m_freshBlock = true;  // the cursor stands in an empty block nobody has used
+    bool m_freshBlock = true; // the cursor stands in an empty block nobody has used
     QList<RtfRow> m_rows;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader: a state machine over the tokens, with one saved state per open group.
 #include "rtfreader.h"
 
@@ -27,21 +28,19 @@ constexpr int kMaxCells = 63;
 
 enum class Destination { Text, FontTable, ColorTable, FieldInstruction, Skip };
 
-struct CharState
-{
+struct CharState {
     bool bold = false;
     bool italic = false;
     bool underline = false;
     bool strike = false;
     int halfPoints = 24;
-    int font = -1;  // the default font
-    int color = 0;  // 0: automatic
+    int font = -1; // the default font
+    int color = 0; // 0: automatic
     int background = 0;
     QString link;
 };
 
-struct ParagraphState
-{
+struct ParagraphState {
     Qt::Alignment alignment = Qt::AlignLeft;
     int leftIndent = 0;
     int rightIndent = 0;
@@ -51,55 +50,51 @@ struct ParagraphState
     bool inTable = false;
 };
 
-struct GroupState
-{
+struct GroupState {
     CharState chars;
     ParagraphState paragraph;
     Destination destination = Destination::Text;
-    int fallbackLength = 1;  // \ucN: characters that stand in for each \uN
-    bool ignorable = false;  // the group opened with \*
-    QString fieldLink;       // HYPERLINK target of the field this group is
-    QByteArray instruction;  // text of a field instruction
+    int fallbackLength = 1; // \ucN: characters that stand in for each \uN
+    bool ignorable = false; // the group opened with \*
+    QString fieldLink; // HYPERLINK target of the field this group is
+    QByteArray instruction; // text of a field instruction
 };
 
-struct Font
-{
+struct Font {
     QString name;
-    int codePage = 0;  // 0: the document's
+    int codePage = 0; // 0: the document's
 };
 
 // Charsets of the font table and the code pages they use.
 int codePageOfCharset(int charset)
 {
-    static const QHash<int, int> pages{{0, 1252}, {161, 1253}, {162, 1254}, {177, 1255}, {178, 1256},
-                                       {186, 1257}, {204, 1251}, {238, 1250}};
+    static const QHash<int, int> pages { { 0, 1252 }, { 161, 1253 }, { 162, 1254 }, { 177, 1255 },
+        { 178, 1256 }, { 186, 1257 }, { 204, 1251 }, { 238, 1250 } };
     return pages.value(charset, 0);
 }
 
 bool isSkippedDestination(const QByteArray &word)
 {
-    static const QList<QByteArray> words{
-        "stylesheet", "info",      "pict",      "header",    "headerl",  "headerr",     "headerf",
-        "footer",     "footerl",   "footerr",   "footerf",   "footnote", "object",      "listtable",
+    static const QList<QByteArray> words { "stylesheet", "info", "pict", "header", "headerl", "headerr",
+        "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "object", "listtable",
         "listoverridetable", "filetbl", "revtbl", "rsidtbl", "generator", "themedata", "colorschememapping",
-        "latentstyles", "datastore", "xmlnstbl", "nonshppict", "private", "pgdsctbl", "xe", "tc"};
+        "latentstyles", "datastore", "xmlnstbl", "nonshppict", "private", "pgdsctbl", "xe", "tc" };
     return words.contains(word);
 }
 
 QChar specialCharacter(const QByteArray &word)
 {
-    static const QHash<QByteArray, char16_t> characters{
-        {"emdash", u'\u2014'},    {"endash", u'\u2013'},    {"bullet", u'\u2022'}, {"lquote", u'\u2018'},
-        {"rquote", u'\u2019'},    {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'}, {"tab", u'\t'},
-        {"line", u'\u2028'},      {"emspace", u'\u2003'},   {"enspace", u'\u2002'}, {"qmspace", u'\u2005'}};
+    static const QHash<QByteArray, char16_t> characters { { "emdash", u'\u2014' }, { "endash", u'\u2013' },
+        { "bullet", u'\u2022' }, { "lquote", u'\u2018' }, { "rquote", u'\u2019' }, { "ldblquote", u'\u201C' },
+        { "rdblquote", u'\u201D' }, { "tab", u'\t' }, { "line", u'\u2028' }, { "emspace", u'\u2003' },
+        { "enspace", u'\u2002' }, { "qmspace", u'\u2005' } };
     const auto found = characters.constFind(word);
     return found == characters.constEnd() ? QChar() : QChar(*found);
 }
 
-class Reader
-{
+class Reader {
 public:
-    Reader(QByteArrayView data, QTextDocument &document) : m_tokens(data), m_builder(document) {}
+    Reader(QByteArrayView data, QTextDocument &document) : m_tokens(data), m_builder(document) { }
 
     void run();
 
@@ -127,8 +122,8 @@ private:
     RtfTokenizer m_tokens;
     RtfDocumentBuilder m_builder;
     std::vector<GroupState> m_stack;
-    int m_skippedDepth = 0;  // open groups below kMaxDepth that are being skipped
-    int m_fallbackLeft = 0;  // stand-in characters still to drop after \uN
+    int m_skippedDepth = 0; // open groups below kMaxDepth that are being skipped
+    int m_fallbackLeft = 0; // stand-in characters still to drop after \uN
     int m_codePage = 1251;
     int m_defaultFont = 0;
     QHash<int, Font> m_fonts;
@@ -150,7 +145,9 @@ void Reader::run()
 {
     for (RtfToken token = m_tokens.next(); token.kind != RtfToken::End; token = m_tokens.next()) {
         if (m_skippedDepth > 0) {
-            m_skippedDepth += token.kind == RtfToken::GroupStart ? 1 : token.kind == RtfToken::GroupEnd ? -1 : 0;
+            m_skippedDepth += token.kind == RtfToken::GroupStart ? 1
+                : token.kind == RtfToken::GroupEnd               ? -1
+                                                                 : 0;
             continue;
         }
         switch (token.kind) {
@@ -263,7 +260,8 @@ void Reader::controlWord(const RtfToken &token)
         return;
 
     if (word == "ansicpg") {
-        if (value == 1251 || QStringDecoder(QByteArray("windows-" + QByteArray::number(value)).constData()).isValid())
+        if (value == 1251
+            || QStringDecoder(QByteArray("windows-" + QByteArray::number(value)).constData()).isValid())
             m_codePage = value;
     } else if (word == "deff") {
         m_defaultFont = value;
@@ -278,7 +276,8 @@ void Reader::controlWord(const RtfToken &token)
         text(QString(special));
     } else if (word == "par" || word == "page" || word == "sect") {
         endParagraph();
-    } else if (!characterWord(word, !token.hasParameter || value != 0, value) && !paragraphWord(word, value)) {
+    } else if (!characterWord(word, !token.hasParameter || value != 0, value)
+        && !paragraphWord(word, value)) {
         tableWord(word, value);
     }
 }
@@ -352,8 +351,8 @@ bool Reader::tableWord(const QByteArray &word, int value)
     } else if (word == "cellx") {
         if (m_rowEdges.size() < kMaxCells)
             m_rowEdges.append(value);
-    } else if (word == "brdrs" || word == "brdrth" || word == "brdrdb" || word == "brdrsh" || word == "brdrdot"
-               || word == "brdrdash" || word == "brdrhair") {
+    } else if (word == "brdrs" || word == "brdrth" || word == "brdrdb" || word == "brdrsh"
+        || word == "brdrdot" || word == "brdrdash" || word == "brdrhair") {
         m_rowBorders = true;
     } else if (word == "cell") {
         endCell();
@@ -413,7 +412,7 @@ void Reader::controlSymbol(const RtfToken &token)
         textBytes(QByteArrayView(&symbol, 1));
         break;
     default:
-        break;  // \- (optional hyphen), \| and \: among others show nothing
+        break; // \- (optional hyphen), \| and \: among others show nothing
     }
 }
 
@@ -432,7 +431,8 @@ QString Reader::decode(QByteArrayView bytes)
         return platform::cp1251::decode(bytes);
     std::unique_ptr<QStringDecoder> &decoder = m_decoders[page];
     if (!decoder)
-        decoder = std::make_unique<QStringDecoder>(QByteArray("windows-" + QByteArray::number(page)).constData());
+        decoder
+            = std::make_unique<QStringDecoder>(QByteArray("windows-" + QByteArray::number(page)).constData());
     return decoder->isValid() ? decoder->decode(bytes) : platform::cp1251::decode(bytes);
 }
 
@@ -461,7 +461,7 @@ void Reader::textBytes(QByteArrayView bytes)
                 m_fontName += c;
                 continue;
             }
-            m_fonts.insert(m_fontIndex, {decode(m_fontName).trimmed(), codePageOfCharset(m_fontCharset)});
+            m_fonts.insert(m_fontIndex, { decode(m_fontName).trimmed(), codePageOfCharset(m_fontCharset) });
             m_fontName.clear();
         }
         break;
@@ -484,7 +484,7 @@ void Reader::text(const QString &piece)
     if (!m_runs.isEmpty() && m_runs.last().format == format)
         m_runs.last().text += piece;
     else
-        m_runs.append({piece, format});
+        m_runs.append({ piece, format });
 }
 
 QTextCharFormat Reader::charFormat(const CharState &chars) const
@@ -492,7 +492,7 @@ QTextCharFormat Reader::charFormat(const CharState &chars) const
     QTextCharFormat format;
     const auto font = m_fonts.constFind(chars.font < 0 ? m_defaultFont : chars.font);
     if (font != m_fonts.constEnd() && !font->name.isEmpty())
-        format.setFontFamilies({font->name});
+        format.setFontFamilies({ font->name });
     format.setFontPointSize(chars.halfPoints / 2.0);
     if (chars.bold)
         format.setFontWeight(QFont::Bold);
@@ -525,7 +525,7 @@ QTextBlockFormat Reader::blockFormat(const ParagraphState &paragraph) const
 
 RtfParagraph Reader::takeParagraph()
 {
-    RtfParagraph paragraph{m_stack.empty() ? QTextBlockFormat() : blockFormat(state().paragraph), m_runs};
+    RtfParagraph paragraph { m_stack.empty() ? QTextBlockFormat() : blockFormat(state().paragraph), m_runs };
     m_runs.clear();
     return paragraph;
 }

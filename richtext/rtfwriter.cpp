@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF writer: a body from the document's frames and blocks, then the font and colour tables it used.
 #include "rtfwriter.h"
 
@@ -48,10 +49,9 @@ QString escaped(QStringView text)
     return out;
 }
 
-class Writer
-{
+class Writer {
 public:
-    explicit Writer(const QTextDocument &document) : m_document(document) {}
+    explicit Writer(const QTextDocument &document) : m_document(document) { }
 
     QStringList lines();
 
@@ -67,7 +67,7 @@ private:
     const QTextDocument &m_document;
     QStringList m_body;
     QStringList m_fonts;
-    QList<QColor> m_colors{Qt::black};
+    QList<QColor> m_colors { Qt::black };
 };
 
 QStringList Writer::lines()
@@ -80,9 +80,12 @@ QStringList Writer::lines()
         fonts += QStringLiteral("{\\f%1\\fnil\\fcharset204 %2;}").arg(i).arg(escaped(m_fonts.at(i)));
     QString colors = QStringLiteral("{\\colortbl;");
     for (const QColor &color : std::as_const(m_colors))
-        colors += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(color.red()).arg(color.green()).arg(color.blue());
-    QStringList out{QStringLiteral("{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1"), fonts + QLatin1Char('}'),
-                    colors + QLatin1Char('}'), QStringLiteral("\\viewkind4")};
+        colors += QStringLiteral("\\red%1\\green%2\\blue%3;")
+                      .arg(color.red())
+                      .arg(color.green())
+                      .arg(color.blue());
+    QStringList out { QStringLiteral("{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1"), fonts + QLatin1Char('}'),
+        colors + QLatin1Char('}'), QStringLiteral("\\viewkind4") };
     out += m_body;
     out.append(QStringLiteral("}"));
     return out;
@@ -123,19 +126,20 @@ void Writer::table(const QTextTable &table)
     const QTextTableFormat format = table.format();
     QString rule;
     if (format.border() > 0) {
-        const QColor color = format.borderBrush().style() == Qt::NoBrush ? QColor(Qt::black) : format.borderBrush().color();
+        const QColor color
+            = format.borderBrush().style() == Qt::NoBrush ? QColor(Qt::black) : format.borderBrush().color();
         rule = QStringLiteral("\\brdrs\\brdrw%1\\brdrcf%2")
                    .arg(std::max(1, static_cast<int>(std::lround(format.border() * kTwipsPerPixel))))
                    .arg(colorIndex(color));
     }
     QString definition = QStringLiteral("\\trowd\\trgaph60\\trleft0");
     if (!rule.isEmpty()) {
-        for (const char *side : {"t", "l", "b", "r", "h", "v"})
+        for (const char *side : { "t", "l", "b", "r", "h", "v" })
             definition += QStringLiteral("\\trbrdr") + QLatin1String(side) + rule;
     }
     for (int edge : cellRightEdges(table)) {
         if (!rule.isEmpty()) {
-            for (const char *side : {"t", "l", "b", "r"})
+            for (const char *side : { "t", "l", "b", "r" })
                 definition += QStringLiteral("\\clbrdr") + QLatin1String(side) + rule;
         }
         definition += QStringLiteral("\\cellx%1").arg(edge);
@@ -152,7 +156,8 @@ void Writer::table(const QTextTable &table)
             if (blocks.isEmpty())
                 m_body.append(QStringLiteral("\\pard\\intbl\\cell"));
             for (qsizetype b = 0; b < blocks.size(); ++b)
-                block(blocks.at(b), b + 1 == blocks.size() ? QStringLiteral("\\cell") : QStringLiteral("\\par"), true);
+                block(blocks.at(b),
+                    b + 1 == blocks.size() ? QStringLiteral("\\cell") : QStringLiteral("\\par"), true);
         }
         m_body.append(QStringLiteral("\\row"));
     }
@@ -171,9 +176,9 @@ void Writer::block(const QTextBlock &block, const QString &ending, bool inTable)
         line += QLatin1String("\\qr");
     else if (alignment & Qt::AlignJustify)
         line += QLatin1String("\\qj");
-    const std::pair<const char *, qreal> lengths[] = {{"li", format.leftMargin()}, {"ri", format.rightMargin()},
-                                                      {"fi", format.textIndent()}, {"sb", format.topMargin()},
-                                                      {"sa", format.bottomMargin()}};
+    const std::pair<const char *, qreal> lengths[]
+        = { { "li", format.leftMargin() }, { "ri", format.rightMargin() }, { "fi", format.textIndent() },
+              { "sb", format.topMargin() }, { "sa", format.bottomMargin() } };
     for (const auto &[word, pixels] : lengths) {
         const long twips = std::lround(pixels * kTwipsPerPixel);
         if (twips != 0)
@@ -184,8 +189,8 @@ void Writer::block(const QTextBlock &block, const QString &ending, bool inTable)
         if (!fragment.isValid())
             continue;
         const QTextCharFormat charFormat = fragment.charFormat();
-        QString run = QLatin1Char('{') + this->charFormat(charFormat) + QLatin1Char(' ') + escaped(fragment.text())
-                      + QLatin1Char('}');
+        QString run = QLatin1Char('{') + this->charFormat(charFormat) + QLatin1Char(' ')
+            + escaped(fragment.text()) + QLatin1Char('}');
         if (charFormat.isAnchor() && !charFormat.anchorHref().isEmpty())
             run = QStringLiteral("{\\field{\\*\\fldinst HYPERLINK \"%1\"}{\\fldrslt %2}}")
                       .arg(escaped(charFormat.anchorHref()), run);
@@ -199,7 +204,9 @@ QString Writer::charFormat(const QTextCharFormat &format)
     const QStringList families = format.fontFamilies().toStringList();
     const QString family = families.isEmpty() ? m_document.defaultFont().family() : families.first();
     const qreal defaultSize = m_document.defaultFont().pointSizeF();
-    const qreal points = format.fontPointSize() > 0 ? format.fontPointSize() : defaultSize > 0 ? defaultSize : 12;
+    const qreal points = format.fontPointSize() > 0 ? format.fontPointSize()
+        : defaultSize > 0                           ? defaultSize
+                                                    : 12;
     QString words = QStringLiteral("\\f%1\\fs%2").arg(fontIndex(family)).arg(std::lround(points * 2));
     if (format.fontWeight() >= QFont::DemiBold)
         words += QLatin1String("\\b");
@@ -234,7 +241,7 @@ int Writer::colorIndex(const QColor &color)
         m_colors.append(opaque);
         index = m_colors.size() - 1;
     }
-    return static_cast<int>(index) + 1;  // entry 0 of the table is the automatic colour
+    return static_cast<int>(index) + 1; // entry 0 of the table is the automatic colour
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a QTextDocument as RTF: paragraphs with their character formats, and tables with borders.
 #pragma once
 

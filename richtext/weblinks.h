@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding web addresses in a document's text and making them links, as a rich edit's link detection does.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Kolvarin.dll for 32-bit Windows and checks that it exports exactly "kolvarin" as a
 # __stdcall function removing 24 bytes of arguments, and that a caller imports it by that name.
 # Exits 77 (skipped) when the mingw-w64 cross compiler is missing.

@@ -1,11 +1,12 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Tarnwick needs to build, run and test (only those missing), and the
 # Russian locale the tests also run under.
 set -e
 PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libjpeg62-turbo-dev libzip-dev fonts-liberation xvfb xauth poppler-utils locales
   qt6-translations-l10n libbenchmark-dev liblua5.4-dev mingw-w64 libreoffice-writer-nogui
-  dpkg-dev appstream desktop-file-utils lintian"
+  dpkg-dev appstream desktop-file-utils lintian clang-format"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
 missing=""

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tarnwick and starts it in its program folder (default ~/Tarnwick, or $1).
 # The folder is created on the first run and kept; the data preparer NEW.EXE fills what it lacks.
 set -e

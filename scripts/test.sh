@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tarnwick in the given preset (default or asan) and runs every test headless.
 set -e
 PRESET="${1:-default}"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message of the run-time error an action raises, for tests that assert the run time's texts.
 #pragma once
 

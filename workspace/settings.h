@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's settings kept in setyp.ini: font settings, amount formats, numbering and sheet layout.
 #pragma once
 
@@ -8,23 +9,20 @@
 namespace workspace {
 
 // Formats of the amount in words.
-struct AmountFormats
-{
+struct AmountFormats {
     int kopeck = 4;
     int rouble = 2;
     int power = 2;
 };
 
 // One font setting: entry 0 is the input fields' font, entry 1 the other fields'.
-struct Tpolefont
-{
+struct Tpolefont {
     QString caption;
     QFont font;
     qint32 color = 0;
 };
 
-struct Settings
-{
+struct Settings {
     QList<Tpolefont> fonts;
     AmountFormats amountFormats;
     QString dateFormat = QStringLiteral("dd.mm.yyyy");

@@ -1,4 +1,6 @@
-// What every window shares: the program directory, the print form, the register, the settings, the editor's flags.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every window shares: the program directory, the print form, the register, the settings, the editor's
+// flags.
 #pragma once
 
 #include "workspace/settings.h"
@@ -13,24 +15,22 @@
 namespace workspace {
 
 // Flags the editor sets and the main window's register actions read.
-struct EditorFlags
-{
+struct EditorFlags {
     bool modified = false;
     bool newDocumentRequest = false;
     bool similarDocumentRequest = false;
 };
 
 // Passed to every window; there is no global copy.
-class Workspace
-{
+class Workspace {
 public:
     Workspace(platform::ProgramDir dir, platform::Locale locale);
 
-    platform::ProgramDir programDir;  // taken once at start-up
-    platform::Locale locale;          // decimal separator, short date format
-    printform::PrintForm printForm;   // one model, loaded afresh by each user
-    gridtable::GridTable registerTable;  // the current book's register
-    int registerRow = 1;              // the register's selected row
+    platform::ProgramDir programDir; // taken once at start-up
+    platform::Locale locale; // decimal separator, short date format
+    printform::PrintForm printForm; // one model, loaded afresh by each user
+    gridtable::GridTable registerTable; // the current book's register
+    int registerRow = 1; // the register's selected row
     Settings settings;
     EditorFlags editorFlags;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Register rows to exchange documents through the print form's blocks, and new rows from them.
 #include "bankdocuments.h"
 
@@ -12,8 +13,8 @@
 
 namespace app {
 
-QList<bankexchange::ExchangeDocument> documentsOfRows(printform::PrintForm &form, const gridtable::GridTable &reg,
-                                                      const QList<int> &rows, const platform::Locale &locale)
+QList<bankexchange::ExchangeDocument> documentsOfRows(printform::PrintForm &form,
+    const gridtable::GridTable &reg, const QList<int> &rows, const platform::Locale &locale)
 {
     const QString dateAlias = QString::fromUtf16(editor::dateAlias);
     QList<bankexchange::ExchangeDocument> documents;
@@ -35,8 +36,8 @@ QList<bankexchange::ExchangeDocument> documentsOfRows(printform::PrintForm &form
 }
 
 int addDocuments(printform::PrintForm &form, gridtable::GridTable &reg, int selectedRow,
-                 const QList<bankexchange::ExchangeDocument> &documents, int digitCount,
-                 const platform::Locale &locale, const workspace::AmountFormats &formats)
+    const QList<bankexchange::ExchangeDocument> &documents, int digitCount, const platform::Locale &locale,
+    const workspace::AmountFormats &formats)
 {
     if (documents.isEmpty())
         return selectedRow;
@@ -64,7 +65,8 @@ int addDocuments(printform::PrintForm &form, gridtable::GridTable &reg, int sele
         form.SetBlockText(QString::fromUtf16(editor::dateAlias), platform::dateToStr(doc.date, locale));
         const QString amount = bankexchange::amountToExchange(doc.fields.value(QStringLiteral("<Сумма1>")));
         if (!amount.isEmpty())
-            form.SetBlockText(QStringLiteral("<Сумма прописью>"), editor::amountInWords(amount.toDouble(), formats));
+            form.SetBlockText(
+                QStringLiteral("<Сумма прописью>"), editor::amountInWords(amount.toDouble(), formats));
         form.BlocksToRow(reg, row);
     }
     return row;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Book files in the books folder.
 #include "books.h"
 
@@ -53,9 +54,10 @@ QStringList Books::list() const
 {
     QDir folder(m_dir.file(QStringLiteral("Document")));
     QStringList files = folder.entryList(QDir::Files);
-    files.removeIf([](const QString &file) { return !file.endsWith(QLatin1String(".bok"), Qt::CaseInsensitive); });
+    files.removeIf(
+        [](const QString &file) { return !file.endsWith(QLatin1String(".bok"), Qt::CaseInsensitive); });
     std::sort(files.begin(), files.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QStringList names;
     for (const QString &file : std::as_const(files)) {
         const qsizetype end = file.indexOf(QLatin1String(".bok"));
@@ -108,11 +110,12 @@ bool isSafeBookName(const QString &name)
     // An empty name would make the hidden record ".bok", a book that can never become current.
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QLatin1Char(':')))
         return false;
     // Windows device names stay devices whatever extension follows them.
     static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
-                                           QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption);
     return !device.match(name.trimmed()).hasMatch();
 }
 

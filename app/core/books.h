@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Books on disk: the book record (.bok), the register file (.ptd) and its copy (.iptd) in Document.
 #pragma once
 
@@ -8,10 +9,9 @@
 
 namespace app {
 
-class Books
-{
+class Books {
 public:
-    explicit Books(platform::ProgramDir dir) : m_dir(std::move(dir)) {}
+    explicit Books(platform::ProgramDir dir) : m_dir(std::move(dir)) { }
 
     QString recordPath(const QString &name) const;
     QString registerPath(const QString &name) const;

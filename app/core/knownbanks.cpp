@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looking up BIKs in the bank directory and the bank databases.
 #include "knownbanks.h"
 

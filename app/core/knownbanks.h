@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banks the program knows, by BIK: the bank directory and the two bank databases.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Register rules that need no window: naming, numbering, row choice and deletion.
 #include "registerlogic.h"
 
@@ -17,8 +18,8 @@ QString columnNameFromAlias(const QString &alias)
 
 bool nameColumns(GridTable &reg, const QStringList &blockAliases)
 {
-    static const QStringList hidden = {QStringLiteral("210"), QStringLiteral("252"), QStringLiteral("102"),
-                                       QStringLiteral("35")};
+    static const QStringList hidden
+        = { QStringLiteral("210"), QStringLiteral("252"), QStringLiteral("102"), QStringLiteral("35") };
     bool changed = false;
     for (int i = 0; i < blockAliases.size(); ++i) {
         QString name = columnNameFromAlias(blockAliases.at(i));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document register: column naming, numbering, choosing a row, deleting and sorting documents.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four sorts of the register: each key read once, then the running-key order applied to the rows.
 #include "registerlogic.h"
 #include "runningkeyorder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the register view and taking rows out of it.
 #include "registerview.h"
 
@@ -17,7 +18,7 @@ void rebuildView(GridTable &view, ViewRows &rows, ViewFields &fields, const Grid
             fields[field].width = view.columnWidth(c);
     }
 
-    QList<int> sources;  // per view column, the register column shown, or -1
+    QList<int> sources; // per view column, the register column shown, or -1
     QStringList captions;
     QList<int> widths;
     for (const tpole &field : std::as_const(fields)) {
@@ -32,11 +33,12 @@ void rebuildView(GridTable &view, ViewRows &rows, ViewFields &fields, const Grid
     }
 
     // Row 1 always stays; a later row stays when one of the shown register columns has a text in it.
-    rows = {0};
+    rows = { 0 };
     if (reg.rowCount() > 1)
         rows.append(1);
     for (int r = 2; r < reg.rowCount(); ++r) {
-        if (std::any_of(sources.cbegin(), sources.cend(), [&](int source) { return !reg.cell(source, r).isEmpty(); }))
+        if (std::any_of(
+                sources.cbegin(), sources.cend(), [&](int source) { return !reg.cell(source, r).isEmpty(); }))
             rows.append(r);
     }
 
@@ -57,10 +59,11 @@ namespace {
 
 // Takes view rows out as if one by one, each a row above the ones before: while the view has three
 // rows or more the row goes, after that row 1 is emptied instead. The table changes once, at the end.
-class RowRemoval
-{
+class RowRemoval {
 public:
-    explicit RowRemoval(const GridTable &view) : m_gone(view.rowCount(), false), m_remaining(view.rowCount()) {}
+    explicit RowRemoval(const GridTable &view) : m_gone(view.rowCount(), false), m_remaining(view.rowCount())
+    {
+    }
 
     void take(int row)
     {

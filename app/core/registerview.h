@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register view: the visible grid built from the register through the view field list.
 #pragma once
 
@@ -14,7 +15,8 @@ using ViewRows = QList<int>;
 // Keeps the widths the user dragged (into the fields), then shows one column per shown field
 // with the register column of that field's name, one view row per register row; empty rows after
 // row 1 are dropped.
-void rebuildView(gridtable::GridTable &view, ViewRows &rows, ViewFields &fields, const gridtable::GridTable &reg);
+void rebuildView(
+    gridtable::GridTable &view, ViewRows &rows, ViewFields &fields, const gridtable::GridTable &reg);
 
 // Takes view rows bottom..top out of the view (with fewer than three rows, row 1 is emptied
 // instead); the register is not touched.

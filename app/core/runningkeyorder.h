@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order a selection sort with a running key leaves rows in, found in n log n steps.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search query over one register and over the books' register files.
 #include "search.h"
 
@@ -8,8 +9,8 @@
 
 namespace app {
 
-void searchRegister(const gridtable::GridTable &reg, const QString &book, const SearchQuery &query,
-                    QList<SearchHit> &hits)
+void searchRegister(
+    const gridtable::GridTable &reg, const QString &book, const SearchQuery &query, QList<SearchHit> &hits)
 {
     const bool hasRecords = reg.rowCount() > 1;
     for (int c = 0; c < reg.columnCount(); ++c) {
@@ -19,13 +20,13 @@ void searchRegister(const gridtable::GridTable &reg, const QString &book, const 
             continue;
         for (int r = 1; r < reg.rowCount(); ++r) {
             if (reg.cell(c, r).contains(query.text))
-                hits.append({book, reg.cell(0, r).toString()});
+                hits.append({ book, reg.cell(0, r).toString() });
         }
     }
 }
 
 QList<SearchHit> searchBooks(const Books &books, const QStringList &names, const platform::ProgramDir &dir,
-                             const SearchQuery &query, gridtable::GridTable &scratch, const SkippedBook &skipped)
+    const SearchQuery &query, gridtable::GridTable &scratch, const SkippedBook &skipped)
 {
     QList<SearchHit> hits;
     for (const QString &name : names) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search query: documents whose marked fields contain a text, in the current book or in all books.
 #pragma once
 
@@ -18,8 +19,7 @@ namespace app {
 class Books;
 
 // One hit: the book and the number (register column 0) of the document found.
-struct SearchHit
-{
+struct SearchHit {
     QString book;
     QString number;
     bool operator==(const SearchHit &) const = default;
@@ -27,8 +27,7 @@ struct SearchHit
 
 // What the query looks for: the text, matched with case anywhere in a cell (an empty text matches
 // nothing), and one mark per register column.
-struct SearchQuery
-{
+struct SearchQuery {
     QString text;
     QList<bool> marks;
 };
@@ -36,8 +35,8 @@ struct SearchQuery
 // Appends one hit for every marked column of a record row that contains the text, column by
 // column and within a column row by row, so a document may be listed more than once. Throws
 // "List index out of bounds (c)" at the first column c that has no mark.
-void searchRegister(const gridtable::GridTable &reg, const QString &book, const SearchQuery &query,
-                    QList<SearchHit> &hits);
+void searchRegister(
+    const gridtable::GridTable &reg, const QString &book, const SearchQuery &query, QList<SearchHit> &hits);
 
 // Called for a book whose register cannot be read, with the run time's message.
 using SkippedBook = std::function<void(const QString &book, const QString &message)>;
@@ -46,6 +45,6 @@ using SkippedBook = std::function<void(const QString &book, const QString &messa
 // and searches it; a book that cannot be read is reported and skipped. Any other error stops the
 // search.
 QList<SearchHit> searchBooks(const Books &books, const QStringList &names, const platform::ProgramDir &dir,
-                             const SearchQuery &query, gridtable::GridTable &scratch, const SkippedBook &skipped);
+    const SearchQuery &query, gridtable::GridTable &scratch, const SkippedBook &skipped);
 
 } // namespace app

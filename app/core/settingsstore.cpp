@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading setyp.ini in its order, and setting a damaged one aside at exit.
 #include "settingsstore.h"
 
@@ -12,7 +13,9 @@
 
 namespace app {
 
-SettingsStore::SettingsStore(QString path) : m_path(std::move(path)) {}
+SettingsStore::SettingsStore(QString path) : m_path(std::move(path))
+{
+}
 
 void SettingsStore::readChecked(const std::function<void()> &step)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // setyp.ini as the main window reads it at its first activation and writes it at exit, with the
 // repair of a damaged file.
 #pragma once
@@ -12,8 +13,7 @@ namespace app {
 
 // A file that exists but cannot be read is damaged: every start would fail on it the same way, so at
 // exit it is kept as "setyp.ini.bad" and written anew from what the program holds.
-class SettingsStore
-{
+class SettingsStore {
 public:
     explicit SettingsStore(QString path);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing setyp.ini.
 #include "setypfile.h"
 
@@ -16,8 +17,9 @@ QString orKept(const QString &line, const QString &kept)
 // The program uses font settings 0 and 1 throughout; a file with fewer gets the shipped ones.
 void fillMissingFonts(QList<workspace::Tpolefont> &fonts)
 {
-    const workspace::Tpolefont shipped[] = {{QStringLiteral("Поля ввода"), QFont(QStringLiteral("Times New Roman"), 10), 0},
-                                 {QStringLiteral("Другие поля"), QFont(QStringLiteral("Times New Roman"), 9), 0}};
+    const workspace::Tpolefont shipped[]
+        = { { QStringLiteral("Поля ввода"), QFont(QStringLiteral("Times New Roman"), 10), 0 },
+              { QStringLiteral("Другие поля"), QFont(QStringLiteral("Times New Roman"), 9), 0 } };
     for (qsizetype i = fonts.size(); i < 2; ++i)
         fonts.append(shipped[i]);
 }
@@ -82,7 +84,8 @@ void writeSetyp(const QString &path, const QString &bookName, const workspace::S
         writer.writeLine(QString::number(entry.color));
     }
     const workspace::AmountFormats &f = settings.amountFormats;
-    for (const int value : {f.kopeck, f.rouble, f.power, settings.digitCount, settings.lineThickness, settings.editorColour})
+    for (const int value :
+        { f.kopeck, f.rouble, f.power, settings.digitCount, settings.lineThickness, settings.editorColour })
         writer.writeLine(QString::number(value));
     writer.writeLine(settings.dateFormat);
     writer.writeLine(orKept(settings.leftMargin, QStringLiteral("0")));

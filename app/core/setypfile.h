@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // setyp.ini: the current book's name and the settings, read and written line by line.
 #pragma once
 
@@ -11,19 +12,17 @@ namespace app {
 // The first line's value when no book is current.
 inline const QString kNoBook = QStringLiteral("Basenotfount");
 
-struct SetypContent
-{
-    QString bookName;   // empty when the file names no book
-    workspace::Settings settings;  // the addresses stay at their defaults
+struct SetypContent {
+    QString bookName; // empty when the file names no book
+    workspace::Settings settings; // the addresses stay at their defaults
 };
 
 // Reads the file in its order: line 1 names the book, which the first activation opens before the
 // rest is read, so that a malformed line further down leaves the book open.
-class SetypReader
-{
+class SetypReader {
 public:
     // Throws RuntimeError (the file error).
-    explicit SetypReader(const QString &path) : m_reader(path) {}
+    explicit SetypReader(const QString &path) : m_reader(path) { }
 
     // Line 1: the book's name, empty when the file names none.
     QString readBookName();

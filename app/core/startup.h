@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up check of the required data files and the data preparer that fills a new folder.
 #pragma once
 
@@ -21,7 +22,8 @@ using ProgramRunner = std::function<bool(const QString &program, const QString &
 // is installed apart from its data, the one beside its executable) and waits for it, so that a
 // fresh folder is filled before it is checked again. A failure to start it is not reported.
 // Returns whether "Bankplat.bds" is there now: without it the program does not start.
-bool prepareDataFiles(const platform::ProgramDir &dir, const QString &executableDir, const ProgramRunner &run);
+bool prepareDataFiles(
+    const platform::ProgramDir &dir, const QString &executableDir, const ProgramRunner &run);
 
 // Removes the temporaries that writes interrupted by a kill left in the program's folders (the
 // program directory, "Document" and "Chablons"); only those of the files the program writes.

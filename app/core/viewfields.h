@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view field list: which register columns the register view shows, under which captions.
 #pragma once
 
@@ -7,10 +8,9 @@
 namespace app {
 
 // One view field.
-struct tpole
-{
-    QString name;     // the register column it shows (row 0 text)
-    QString caption;  // the view's row 0 text
+struct tpole {
+    QString name; // the register column it shows (row 0 text)
+    QString caption; // the view's row 0 text
     int width = 64;
     bool shown = false;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling a register with generated payment orders, and a program folder with two such books.
 #include "generatedregister.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generated registers of realistic payment orders and program folders holding them, for the benchmarks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the size fields of /proc/self/status, whatever the locale.
 #include "processmemory.h"
 

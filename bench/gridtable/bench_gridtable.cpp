@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times reading and writing generated registers of 10,000 and 50,000 documents as grid tables beside the
 // floors: reading the file whole and decoding it (limit 3x), writing the same file's lines (limit 2x); prints
 // the memory the register takes and the peak while reading it beside the file's size (limit 3x).
@@ -153,8 +154,8 @@ void printMemory(int documents)
     const double peakRatio = peak / fileSize;
     std::printf("register file: %d documents by %d columns, %.1f MB\n", documents, r.table.columnCount(),
         fileSize / mb);
-    std::printf("  grid table in memory: %.1f MB = %.2fx the file (limit %.0fx: %s)\n", tableBytes / mb, ratio,
-        kMemoryLimit, ratio <= kMemoryLimit ? "within" : "OUTSIDE");
+    std::printf("  grid table in memory: %.1f MB = %.2fx the file (limit %.0fx: %s)\n", tableBytes / mb,
+        ratio, kMemoryLimit, ratio <= kMemoryLimit ? "within" : "OUTSIDE");
     std::printf("  peak memory while reading it: %.1f MB = %.2fx the file (limit %.0fx: %s)\n", peak / mb,
         peakRatio, kMemoryLimit, peakRatio <= kMemoryLimit ? "within" : "OUTSIDE");
 }
@@ -168,11 +169,11 @@ std::string at(const char *benchmark, int documents)
 
 int main(int argc, char **argv)
 {
-    for (const int documents : {benchdata::kSmallBook, benchdata::kLargeBook})
+    for (const int documents : { benchdata::kSmallBook, benchdata::kLargeBook })
         printMemory(documents);
     RatioReporter reporter;
     runBenchmarks(argc, argv, reporter);
-    for (const int documents : {benchdata::kSmallBook, benchdata::kLargeBook}) {
+    for (const int documents : { benchdata::kSmallBook, benchdata::kLargeBook }) {
         const std::string books = std::to_string(documents) + " documents";
         reporter.printRatio(("reading, " + books).c_str(), at("BM_ReadGridTable", documents),
             at("BM_ReadAllDecode", documents), kReadLimit);

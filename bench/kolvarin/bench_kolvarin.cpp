@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times kolvarin on a fixed set of 100,000 amounts against snprintf("%.2f") and prints the ratio (floor 5x).
 #include "kolvarin/kolvarin.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times one evaluation of a computed value (compile and run its script) against Lua 5.4 loading and
 // running the same one-line chunk, and prints the ratio (floor 2x); and times 400,000 appends to a
 // string against 40,000, whose ratio stays near 10 while appending is amortised.
@@ -55,8 +56,9 @@ BENCHMARK(BM_PascalScript)->Unit(benchmark::kMicrosecond);
 // Runs `s := s + 'x'` the given number of times.
 void BM_Appends(benchmark::State &state)
 {
-    const QString source = QStringLiteral("var i: Integer; s: String; begin for i := 1 to %1 do s := s + 'x'; end.")
-                               .arg(state.range(0));
+    const QString source
+        = QStringLiteral("var i: Integer; s: String; begin for i := 1 to %1 do s := s + 'x'; end.")
+              .arg(state.range(0));
     const pascalscript::CompileResult compiled = pascalscript::compile(source);
     Host host;
     for (auto _ : state) {
@@ -99,6 +101,7 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     runBenchmarks(argc, argv, reporter);
     reporter.printRatio("pascalscript beside Lua 5.4 per evaluation", "BM_PascalScript", "BM_Lua", kFloor);
-    reporter.printRatio("400,000 appends beside 40,000", "BM_Appends/400000", "BM_Appends/40000", kAppendsFloor);
+    reporter.printRatio(
+        "400,000 appends beside 40,000", "BM_Appends/400000", "BM_Appends/40000", kAppendsFloor);
     return 0;
 }

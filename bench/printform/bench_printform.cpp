@@ -1,4 +1,6 @@
-// Benchmark of drawing: the filled default form on a 300-dpi A4 image beside its texts drawn bare, and PDF saving.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Benchmark of drawing: the filled default form on a 300-dpi A4 image beside its texts drawn bare, and PDF
+// saving.
 #include "../ratioreporter.h"
 
 #include "tests/printform/taxpayment.h"
@@ -25,7 +27,7 @@ PrintForm filledForm()
 {
     PrintForm form;
     form.LoadPrintForm(kFormPath);
-    form.SetAllFonts({QFont(QStringLiteral("Times New Roman"), 9), 0});
+    form.SetAllFonts({ QFont(QStringLiteral("Times New Roman"), 9), 0 });
     form.SetLineWidths(1);
     for (const TaxPaymentField &field : kTaxPayment)
         form.SetBlockText(QString::fromUtf16(field.alias), QString::fromUtf16(field.text));
@@ -41,21 +43,20 @@ QImage a4Page()
 }
 
 // A page of an A4 sheet at 300 dpi as a printer with that printable area sees it.
-class ImagePrinter : public platform::Printer
-{
+class ImagePrinter : public platform::Printer {
 public:
-    explicit ImagePrinter(QImage &page) : m_page(page) {}
-    QSizeF pageSizeMm() const override { return {210, 297}; }
+    explicit ImagePrinter(QImage &page) : m_page(page) { }
+    QSizeF pageSizeMm() const override { return { 210, 297 }; }
     QSize pageSizePixels() const override { return m_page.size(); }
     int resolution() const override { return kDpi; }
     QPageLayout::Orientation orientation() const override { return QPageLayout::Portrait; }
-    void setOrientation(QPageLayout::Orientation) override {}
+    void setOrientation(QPageLayout::Orientation) override { }
     int copies() const override { return 1; }
-    void setCopies(int) override {}
+    void setCopies(int) override { }
 
 protected:
     QPainter *startJob(const QString &) override { return m_painter.begin(&m_page) ? &m_painter : nullptr; }
-    void startPage() override {}
+    void startPage() override { }
     void finishJob() override { m_painter.end(); }
     void cancelJob() override { m_painter.end(); }
 
@@ -64,9 +65,8 @@ private:
     QPainter m_painter;
 };
 
-struct TextItem
-{
-    QRect cell;  // the object's rectangle, which its background fills
+struct TextItem {
+    QRect cell; // the object's rectangle, which its background fills
     QRect rect;
     QFont font;
     int flags;
@@ -86,11 +86,13 @@ QList<TextItem> textsOf(PrintForm form)
         const Tobects &o = form.objects().at(i);
         if (form.GetProp(i, QStringLiteral("Visible")) != QStringLiteral("Да"))
             continue;
-        QFont font(form.GetProp(i, QStringLiteral("FontName")), form.GetProp(i, QStringLiteral("FontSize")).toInt());
+        QFont font(
+            form.GetProp(i, QStringLiteral("FontName")), form.GetProp(i, QStringLiteral("FontSize")).toInt());
         const int h = form.GetProp(i, QStringLiteral("POSX")).toInt();
         const int align = h == 1 ? Qt::AlignHCenter : h == 2 ? Qt::AlignRight : Qt::AlignLeft;
-        const QRect rect(o.X + o.LeftLine + 2, o.Y + o.TopLine + 2, o.Width - o.RightLine - 2, o.Height - o.BottomLine - 2);
-        items.append({QRect(o.X, o.Y, o.Width, o.Height), rect, font, align | Qt::TextWordWrap, o.Text});
+        const QRect rect(o.X + o.LeftLine + 2, o.Y + o.TopLine + 2, o.Width - o.RightLine - 2,
+            o.Height - o.BottomLine - 2);
+        items.append({ QRect(o.X, o.Y, o.Width, o.Height), rect, font, align | Qt::TextWordWrap, o.Text });
     }
     return items;
 }
@@ -168,11 +170,12 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
     RatioReporter reporter;
     runBenchmarks(argc, argv, reporter);
-    reporter.printRatio("Filled default form on a 300-dpi A4 image", "BM_DrawFilledForm", "BM_DrawTextsBare", 1.5);
-    reporter.printRatio("The same beside texts on their backgrounds", "BM_DrawFilledForm", "BM_DrawTextsOnBackgroundsBare",
-                        1.5);
+    reporter.printRatio(
+        "Filled default form on a 300-dpi A4 image", "BM_DrawFilledForm", "BM_DrawTextsBare", 1.5);
+    reporter.printRatio("The same beside texts on their backgrounds", "BM_DrawFilledForm",
+        "BM_DrawTextsOnBackgroundsBare", 1.5);
     if (const double pdf = reporter.time("BM_SavePdf100/iterations:3"); pdf > 0)
         std::printf("Сохранить в PDF: %.2f ms per document (%d documents in one file)\n", pdf / kPdfDocuments,
-                    kPdfDocuments);
+            kPdfDocuments);
     return 0;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the directory window's find per keystroke over 100,000 banks beside a bare substring scan of the
 // same names (3x), creating the window on a 100,000-bank BANC3.BAS beside reading its lines with the
 // text layer (2x), and the ED807 import of 5,000 participants beside reading its XML tokens (2x).

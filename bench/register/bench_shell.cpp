@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the program itself, offscreen, on program folders whose books hold 10,000 and 50,000 generated
 // documents: start-up to the painted register view beside reading the register and showing an empty main
 // window; closing the editor, switching between the two books and exit beside the file work each does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the four register sorts on generated registers of 10,000 and 50,000 documents beside their floor:
 // std::stable_sort of the same keys, converted beforehand, plus putting the rows in that order. Prints
 // each ratio (limit 3x) and how each grows from 10,000 to 50,000 documents beside n log n.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a search over all books, 20 books of 1,000 documents by 35 columns with every field marked,
 // beside merely reading the same register files as grid tables, and prints the ratio (2x).
 #include "app/core/books.h"
@@ -35,7 +36,8 @@ struct Library {
     {
         for (int b = 0; b < kBooks; ++b) {
             names << QStringLiteral("Книга %1").arg(b + 1);
-            const gridtable::GridTable reg = benchdata::generatedRegister(folder.emptyRegister(), kDocuments, unsigned(b + 1));
+            const gridtable::GridTable reg
+                = benchdata::generatedRegister(folder.emptyRegister(), kDocuments, unsigned(b + 1));
             gridtable::writeGridTable(reg, books.registerPath(names.last()));
         }
     }
@@ -65,8 +67,8 @@ void BM_SearchAllBooks(benchmark::State &state)
     gridtable::GridTable scratch;
     qsizetype found = 0;
     for (auto _ : state) {
-        const QList<app::SearchHit> hits = app::searchBooks(library().books, library().names, library().programDir,
-            query, scratch, [](const QString &, const QString &) { });
+        const QList<app::SearchHit> hits = app::searchBooks(library().books, library().names,
+            library().programDir, query, scratch, [](const QString &, const QString &) {});
         found = hits.size();
         benchmark::DoNotOptimize(found);
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz driver: the reader of bank exchange files, then the writer on the payment orders it read.
 #include "fuzz/fuzzdriver.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz driver: the reader of a book record, and the books list that names it.
 #include "fuzz/fuzzdriver.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz driver: the print form reader, and the register columns its blocks give.
 #include "fuzz/fuzzdriver.h"
 

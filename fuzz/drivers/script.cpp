@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz driver: the script engine on a computed value's source, compiled and run with a short bound.
 #include "fuzz/fuzzdriver.h"
 
@@ -16,7 +17,10 @@ public:
 // Keeps its lines, as the script host's memos do, so that adding many lines stays cheap.
 class Object : public pascalscript::HostObject {
 public:
-    QString text() const override { return m_lines.isEmpty() ? QString() : m_lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
+    QString text() const override
+    {
+        return m_lines.isEmpty() ? QString() : m_lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    }
     qsizetype textLength() const override { return m_length; }
     void setText(const QString &text) override
     {

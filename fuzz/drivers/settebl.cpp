@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz driver: the reader of settebl.ini, the view field list.
 #include "fuzz/fuzzdriver.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz driver: the reader of setyp.ini, the current book and the settings.
 #include "fuzz/fuzzdriver.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz driver: the fill template reader, into the shipped print form.
 #include "fuzz/fuzzdriver.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz runner: replays a corpus, or mutates seeds for a bounded time, each input in a watched worker.
 //
 //   fuzz_gridtable --replay DIR|FILE...            every input once; fails on any finding
@@ -111,7 +112,8 @@ const char *kindOf(fuzz::Outcome outcome)
 int main(int argc, char **argv)
 {
     const Options options = parse(argc, argv);
-    const QString driver = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().remove(QStringLiteral("fuzz_"));
+    const QString driver
+        = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().remove(QStringLiteral("fuzz_"));
     const QStringList files = filesOf(options.paths);
     QList<QByteArray> inputs;
     for (const QString &file : files)
@@ -142,22 +144,24 @@ int main(int argc, char **argv)
             run(input);
         }
         std::printf("fuzz_%s: %lld inputs in %d s (seed %llu), no findings\n", qPrintable(driver),
-                    static_cast<long long>(count), options.seconds, static_cast<unsigned long long>(options.seed));
+            static_cast<long long>(count), options.seconds, static_cast<unsigned long long>(options.seed));
     };
     const auto report = [&](const fuzz::Finding &finding) {
         QDir().mkpath(options.findings);
         const QString hash = QString::fromLatin1(
             QCryptographicHash::hash(finding.input, QCryptographicHash::Sha1).toHex().left(16));
-        const QString saved = QDir(options.findings)
-                                  .filePath(QStringLiteral("%1-%2-%3").arg(driver, QLatin1String(kindOf(finding.outcome)), hash));
+        const QString saved
+            = QDir(options.findings)
+                  .filePath(
+                      QStringLiteral("%1-%2-%3").arg(driver, QLatin1String(kindOf(finding.outcome)), hash));
         QFile file(saved);
         if (file.open(QIODevice::WriteOnly))
             file.write(finding.input);
         const QString source = options.replay && finding.index >= 0 && finding.index < files.size()
-                                   ? files.at(finding.index)
-                                   : QStringLiteral("mutated input %1").arg(finding.index);
+            ? files.at(finding.index)
+            : QStringLiteral("mutated input %1").arg(finding.index);
         std::fprintf(stderr, "fuzz_%s: %s (%s) on %s, saved as %s\n", qPrintable(driver),
-                     kindOf(finding.outcome), qPrintable(finding.detail), qPrintable(source), qPrintable(saved));
+            kindOf(finding.outcome), qPrintable(finding.detail), qPrintable(source), qPrintable(saved));
     };
     return fuzz::supervise(work, options.limits, options.replay, report) == 0 ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mutations of fuzz inputs.
 #include "mutator.h"
 
@@ -8,13 +9,12 @@ namespace {
 
 // Counts that readers must refuse or survive: zero, one, negative, the edges of 32 bits, the
 // powers that tiny files once turned into huge tables, and numbers no integer holds.
-const char *const kNumbers[] = {"0", "1", "2", "-1", "-5", "255", "4096", "65536", "16777216",
-                                "2147483647", "2147483648", "-2147483648", "4294967296",
-                                "99999999999999999999", "1e9", "0x10", " 7", "+3"};
+const char *const kNumbers[] = { "0", "1", "2", "-1", "-5", "255", "4096", "65536", "16777216", "2147483647",
+    "2147483648", "-2147483648", "4294967296", "99999999999999999999", "1e9", "0x10", " 7", "+3" };
 
 // Line ends and markers that every text format of the program has.
-const char *const kCommonTokens[] = {"\r\n", "\n", "\r", "{@#!}\r\n", "{@#$}\r\n", "\r\n\r\n", "Ver1\r\n",
-                                     "Ver2\r\n", "Ver2.1\r\n", "\x00", "\xff", "\xd0\xb0"};
+const char *const kCommonTokens[] = { "\r\n", "\n", "\r", "{@#!}\r\n", "{@#$}\r\n", "\r\n\r\n", "Ver1\r\n",
+    "Ver2\r\n", "Ver2.1\r\n", "\x00", "\xff", "\xd0\xb0" };
 
 bool isDigit(char c)
 {
@@ -27,7 +27,8 @@ Mutator::Mutator(QList<QByteArray> seeds, QList<QByteArray> tokens, quint64 rand
     : m_seeds(std::move(seeds)), m_tokens(std::move(tokens)), m_random(randomSeed)
 {
     for (const char *token : kCommonTokens)
-        m_tokens.append(QByteArray(token, qsizetype(std::max<size_t>(1, std::char_traits<char>::length(token)))));
+        m_tokens.append(
+            QByteArray(token, qsizetype(std::max<size_t>(1, std::char_traits<char>::length(token)))));
     if (m_seeds.isEmpty())
         m_seeds.append(QByteArray());
 }

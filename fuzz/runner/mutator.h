@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mutations of the fuzz runner: bit flips, inserts, deletes, truncation, huge counts, splicing.
 #pragma once
 
@@ -8,8 +9,7 @@
 
 namespace fuzz {
 
-class Mutator
-{
+class Mutator {
 public:
     // seeds: the inputs mutations start from; tokens: words of the format worth inserting whole.
     Mutator(QList<QByteArray> seeds, QList<QByteArray> tokens, quint64 randomSeed);

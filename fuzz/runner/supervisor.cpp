@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A worker process watched for time and memory, with its current input in shared memory.
 #include "supervisor.h"
 
@@ -22,16 +23,15 @@ constexpr int kPollMs = 20;
 
 // Written by the worker before each input, read by the supervisor when the worker fails.
 struct Shared {
-    std::atomic<quint64> sequence;   // counts the inputs started
+    std::atomic<quint64> sequence; // counts the inputs started
     std::atomic<qint64> index;
     std::atomic<qint64> size;
     char input[kMaxInput];
 };
 
-class SharedProgress : public Progress
-{
+class SharedProgress : public Progress {
 public:
-    explicit SharedProgress(Shared &shared) : m_shared(shared) {}
+    explicit SharedProgress(Shared &shared) : m_shared(shared) { }
     void starting(qsizetype index, const QByteArray &input) override
     {
         const qsizetype size = std::min(input.size(), kMaxInput);
@@ -56,12 +56,13 @@ qint64 residentMb(pid_t pid)
 
 Finding findingOf(const Shared &shared, Outcome outcome, const QString &detail)
 {
-    return {outcome, qsizetype(shared.index.load()), QByteArray(shared.input, qsizetype(shared.size.load())), detail};
+    return { outcome, qsizetype(shared.index.load()), QByteArray(shared.input, qsizetype(shared.size.load())),
+        detail };
 }
 
 // Runs one child from firstIndex; fills finding unless the child completed.
 bool runChild(const std::function<void(Progress &, qsizetype)> &work, const Limits &limits, Shared &shared,
-              qsizetype firstIndex, Finding &finding)
+    qsizetype firstIndex, Finding &finding)
 {
     shared.sequence = 0;
     shared.index = firstIndex - 1;
@@ -85,8 +86,8 @@ bool runChild(const std::function<void(Progress &, qsizetype)> &work, const Limi
             if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
                 return true;
             finding = findingOf(shared, Outcome::Crash,
-                                WIFSIGNALED(status) ? QStringLiteral("signal %1").arg(WTERMSIG(status))
-                                                    : QStringLiteral("exit status %1").arg(WEXITSTATUS(status)));
+                WIFSIGNALED(status) ? QStringLiteral("signal %1").arg(WTERMSIG(status))
+                                    : QStringLiteral("exit status %1").arg(WEXITSTATUS(status)));
             return false;
         }
         const quint64 sequence = shared.sequence;
@@ -99,8 +100,9 @@ bool runChild(const std::function<void(Progress &, qsizetype)> &work, const Limi
         if (hung || memory > limits.memoryMb) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
-            finding = hung ? findingOf(shared, Outcome::Hang, QStringLiteral("over %1 ms").arg(limits.timeoutMs))
-                           : findingOf(shared, Outcome::Memory, QStringLiteral("%1 MB").arg(memory));
+            finding = hung
+                ? findingOf(shared, Outcome::Hang, QStringLiteral("over %1 ms").arg(limits.timeoutMs))
+                : findingOf(shared, Outcome::Memory, QStringLiteral("%1 MB").arg(memory));
             return false;
         }
         usleep(kPollMs * 1000);
@@ -110,7 +112,7 @@ bool runChild(const std::function<void(Progress &, qsizetype)> &work, const Limi
 } // namespace
 
 int supervise(const std::function<void(Progress &, qsizetype)> &work, const Limits &limits, bool resume,
-              const std::function<void(const Finding &)> &report)
+    const std::function<void(const Finding &)> &report)
 {
     void *memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)

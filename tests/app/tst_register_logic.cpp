@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Register rules: column naming, next number, row choice, deletion, the four sorts and the view.
 #include "app/core/registerlogic.h"
 #include "app/core/registerview.h"
@@ -42,8 +43,7 @@ platform::Locale russian()
 
 } // namespace
 
-class TestRegisterLogic : public QObject
-{
+class TestRegisterLogic : public QObject {
     Q_OBJECT
 
 private slots:
@@ -64,15 +64,16 @@ private slots:
         QFETCH(QString, alias);
         QFETCH(QString, name);
         GridTable reg(2, 2);
-        nameColumns(reg, {alias});
+        nameColumns(reg, { alias });
         QCOMPARE(reg.cell(0, 0), name);
     }
 
     void hidesTaxColumns()
     {
         GridTable reg(5, 2);
-        nameColumns(reg, {QStringLiteral("<210>"), QStringLiteral("<252>"), QStringLiteral("<102>"), QStringLiteral("<35>"),
-                          QStringLiteral("<45>")});
+        nameColumns(reg,
+            { QStringLiteral("<210>"), QStringLiteral("<252>"), QStringLiteral("<102>"),
+                QStringLiteral("<35>"), QStringLiteral("<45>") });
         for (int c = 0; c < 4; ++c)
             QCOMPARE(reg.columnWidth(c), 0);
         QCOMPARE(reg.columnWidth(4), GridTable::kDefaultColumnWidth);
@@ -83,10 +84,10 @@ private slots:
         QTest::addColumn<QStringList>("numbers");
         QTest::addColumn<int>("digits");
         QTest::addColumn<QString>("next");
-        QTest::newRow("empty register") << QStringList{QString()} << 6 << u"000001"_s;
-        QTest::newRow("mixed widths") << QStringList{u"000007"_s, u"12"_s} << 6 << u"000013"_s;
-        QTest::newRow("longer than digits") << QStringList{u"123"_s} << 2 << u"124"_s;
-        QTest::newRow("empty cells skipped") << QStringList{u""_s, u"4"_s, u""_s} << 3 << u"005"_s;
+        QTest::newRow("empty register") << QStringList { QString() } << 6 << u"000001"_s;
+        QTest::newRow("mixed widths") << QStringList { u"000007"_s, u"12"_s } << 6 << u"000013"_s;
+        QTest::newRow("longer than digits") << QStringList { u"123"_s } << 2 << u"124"_s;
+        QTest::newRow("empty cells skipped") << QStringList { u""_s, u"4"_s, u""_s } << 3 << u"005"_s;
     }
     void nextNumber()
     {
@@ -95,13 +96,14 @@ private slots:
         QFETCH(QString, next);
         QList<QStringList> rows;
         for (const QString &n : numbers)
-            rows << QStringList{n};
-        QCOMPARE(nextDocumentNumber(tableWith({QStringLiteral("№")}, rows), digits), next);
+            rows << QStringList { n };
+        QCOMPARE(nextDocumentNumber(tableWith({ QStringLiteral("№") }, rows), digits), next);
     }
 
     void nextNumberRefusesText()
     {
-        const GridTable reg = tableWith({QStringLiteral("№")}, {{QStringLiteral("1")}, {QStringLiteral("x7")}});
+        const GridTable reg
+            = tableWith({ QStringLiteral("№") }, { { QStringLiteral("1") }, { QStringLiteral("x7") } });
         try {
             nextDocumentNumber(reg, 6);
             QFAIL("no error");
@@ -112,15 +114,16 @@ private slots:
 
     void choosesRowForNewDocument()
     {
-        GridTable holes = tableWith({QStringLiteral("№")}, {{u"1"_s}, {u"2"_s}, {u""_s}, {u"4"_s}, {u""_s}, {u"6"_s}});
+        GridTable holes = tableWith({ QStringLiteral("№") },
+            { { u"1"_s }, { u"2"_s }, { u""_s }, { u"4"_s }, { u""_s }, { u"6"_s } });
         QCOMPARE(chooseNewRow(holes, 1), 5);
         QCOMPARE(holes.rowCount(), 7);
 
-        GridTable full = tableWith({QStringLiteral("№")}, {{u"1"_s}, {u"2"_s}});
+        GridTable full = tableWith({ QStringLiteral("№") }, { { u"1"_s }, { u"2"_s } });
         QCOMPARE(chooseNewRow(full, 2), 3);
         QCOMPARE(full.rowCount(), 4);
 
-        GridTable empty = tableWith({QStringLiteral("№")}, {{u""_s}});
+        GridTable empty = tableWith({ QStringLiteral("№") }, { { u""_s } });
         QCOMPARE(chooseNewRow(empty, 1), 1);
         QCOMPARE(empty.rowCount(), 2);
     }
@@ -129,15 +132,15 @@ private slots:
     {
         int beeps = 0;
         const gridtable::Beep beep = [&] { ++beeps; };
-        GridTable only = tableWith({u"a"_s, u"b"_s}, {{u"1"_s, u"x"_s}});
+        GridTable only = tableWith({ u"a"_s, u"b"_s }, { { u"1"_s, u"x"_s } });
         deleteDocument(only, 1, beep);
         QCOMPARE(only.rowCount(), 2);
-        QCOMPARE(column(only, 0), QStringList{QString()});
+        QCOMPARE(column(only, 0), QStringList { QString() });
         QCOMPARE(only.cell(1, 1), QString());
 
-        GridTable three = tableWith({u"a"_s}, {{u"1"_s}, {u"2"_s}, {u"3"_s}});
+        GridTable three = tableWith({ u"a"_s }, { { u"1"_s }, { u"2"_s }, { u"3"_s } });
         deleteDocument(three, 2, beep);
-        QCOMPARE(column(three, 0), (QStringList{u"1"_s, u"3"_s}));
+        QCOMPARE(column(three, 0), (QStringList { u"1"_s, u"3"_s }));
         deleteDocument(three, 0, beep);
         QCOMPARE(beeps, 1);
         QCOMPARE(three.rowCount(), 3);
@@ -150,13 +153,17 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("after");
         const int number = int(SortKey::Number), recipient = int(SortKey::Recipient), tax = int(SortKey::Tax);
-        QTest::newRow("numbers") << number << u"№"_s << QStringList{u"5"_s, u"12"_s, u"3"_s, u"007"_s} << QStringList{u"3"_s, u"5"_s, u"007"_s, u"12"_s};
-        QTest::newRow("empty key stays") << number << u"№"_s << QStringList{u"5"_s, u""_s, u"3"_s} << QStringList{u"3"_s, u""_s, u"5"_s};
-        QTest::newRow("equal keys keep order") << number << u"№"_s << QStringList{u"2"_s, u"02"_s, u"1"_s} << QStringList{u"1"_s, u"02"_s, u"2"_s};
+        QTest::newRow("numbers") << number << u"№"_s << QStringList { u"5"_s, u"12"_s, u"3"_s, u"007"_s }
+                                 << QStringList { u"3"_s, u"5"_s, u"007"_s, u"12"_s };
+        QTest::newRow("empty key stays") << number << u"№"_s << QStringList { u"5"_s, u""_s, u"3"_s }
+                                         << QStringList { u"3"_s, u""_s, u"5"_s };
+        QTest::newRow("equal keys keep order") << number << u"№"_s << QStringList { u"2"_s, u"02"_s, u"1"_s }
+                                               << QStringList { u"1"_s, u"02"_s, u"2"_s };
         QTest::newRow("recipients by codes descending")
-            << recipient << u"Получатель"_s << QStringList{u"Альфа"_s, u"Яхонт"_s, u"альфа"_s, u"Аль"_s}
-            << QStringList{u"альфа"_s, u"Яхонт"_s, u"Альфа"_s, u"Аль"_s};
-        QTest::newRow("tax codes") << tax << u"45"_s << QStringList{u"18"_s, u""_s, u"3"_s} << QStringList{u"3"_s, u""_s, u"18"_s};
+            << recipient << u"Получатель"_s << QStringList { u"Альфа"_s, u"Яхонт"_s, u"альфа"_s, u"Аль"_s }
+            << QStringList { u"альфа"_s, u"Яхонт"_s, u"Альфа"_s, u"Аль"_s };
+        QTest::newRow("tax codes") << tax << u"45"_s << QStringList { u"18"_s, u""_s, u"3"_s }
+                                   << QStringList { u"3"_s, u""_s, u"18"_s };
     }
     void sorts()
     {
@@ -168,8 +175,10 @@ private slots:
         const bool named = key != int(SortKey::Number);
         QList<QStringList> rows;
         for (int i = 0; i < before.size(); ++i)
-            rows << (named ? QStringList{QString::number(i), before.at(i)} : QStringList{before.at(i), QString::number(i)});
-        GridTable reg = tableWith(named ? QStringList{u"№"_s, columnName} : QStringList{u"№"_s, u"x"_s}, rows);
+            rows << (named ? QStringList { QString::number(i), before.at(i) }
+                           : QStringList { before.at(i), QString::number(i) });
+        GridTable reg
+            = tableWith(named ? QStringList { u"№"_s, columnName } : QStringList { u"№"_s, u"x"_s }, rows);
         sortRegister(reg, SortKey(key), russian());
         QCOMPARE(column(reg, named ? 1 : 0), after);
         // Whole rows move: the other column follows its key.
@@ -182,13 +191,13 @@ private slots:
         QStringList names(12, QString());
         names[0] = QStringLiteral("№");
         GridTable reg(12, 4);
-        const QStringList dates = {u"05.02.2003"_s, u""_s, u"16.01.2003"_s};
+        const QStringList dates = { u"05.02.2003"_s, u""_s, u"16.01.2003"_s };
         for (int r = 0; r < 3; ++r) {
             reg.setCell(0, r + 1, QString::number(r));
             reg.setCell(kDateColumn, r + 1, dates.at(r));
         }
         sortRegister(reg, SortKey::Date, russian());
-        QCOMPARE(column(reg, kDateColumn), (QStringList{u"16.01.2003"_s, u""_s, u"05.02.2003"_s}));
+        QCOMPARE(column(reg, kDateColumn), (QStringList { u"16.01.2003"_s, u""_s, u"05.02.2003"_s }));
     }
 
     void sortFailures_data()
@@ -198,14 +207,19 @@ private slots:
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("number not integer") << int(SortKey::Number) << QStringList{u"№"_s, u"x"_s} << QStringList{u"9"_s, u"1"_s, u"a"_s}
-                                            << u"'a' is not a valid integer value"_s << QStringList{u"9"_s, u"1"_s, u"a"_s};
-        QTest::newRow("no recipient column") << int(SortKey::Recipient) << QStringList{u"№"_s, u"x"_s} << QStringList{u"2"_s, u"1"_s}
-                                             << u"List index out of bounds (-1)"_s << QStringList{u"2"_s, u"1"_s};
-        QTest::newRow("no tax column") << int(SortKey::Tax) << QStringList{u"№"_s, u"x"_s} << QStringList{u"2"_s, u"1"_s}
-                                       << u"List index out of bounds (-1)"_s << QStringList{u"2"_s, u"1"_s};
-        QTest::newRow("tax not integer") << int(SortKey::Tax) << QStringList{u"№"_s, u"45"_s} << QStringList{u"2"_s, u"1"_s, u"x"_s}
-                                         << u"'x' is not a valid integer value"_s << QStringList{u"2"_s, u"1"_s, u"x"_s};
+        QTest::newRow("number not integer")
+            << int(SortKey::Number) << QStringList { u"№"_s, u"x"_s }
+            << QStringList { u"9"_s, u"1"_s, u"a"_s } << u"'a' is not a valid integer value"_s
+            << QStringList { u"9"_s, u"1"_s, u"a"_s };
+        QTest::newRow("no recipient column")
+            << int(SortKey::Recipient) << QStringList { u"№"_s, u"x"_s } << QStringList { u"2"_s, u"1"_s }
+            << u"List index out of bounds (-1)"_s << QStringList { u"2"_s, u"1"_s };
+        QTest::newRow("no tax column")
+            << int(SortKey::Tax) << QStringList { u"№"_s, u"x"_s } << QStringList { u"2"_s, u"1"_s }
+            << u"List index out of bounds (-1)"_s << QStringList { u"2"_s, u"1"_s };
+        QTest::newRow("tax not integer")
+            << int(SortKey::Tax) << QStringList { u"№"_s, u"45"_s } << QStringList { u"2"_s, u"1"_s, u"x"_s }
+            << u"'x' is not a valid integer value"_s << QStringList { u"2"_s, u"1"_s, u"x"_s };
     }
     void sortFailures()
     {
@@ -217,7 +231,7 @@ private slots:
         const int keyColumn = names.at(1) == QLatin1String("45") ? 1 : 0;
         QList<QStringList> rows;
         for (const QString &k : keys)
-            rows << (keyColumn == 1 ? QStringList{QString(), k} : QStringList{k, QString()});
+            rows << (keyColumn == 1 ? QStringList { QString(), k } : QStringList { k, QString() });
         GridTable reg = tableWith(names, rows);
         try {
             sortRegister(reg, SortKey(key), russian());
@@ -242,24 +256,23 @@ private slots:
 
     void rebuildsView()
     {
-        const GridTable reg = tableWith({u"№"_s, u"Дата "_s, u"Получатель"_s},
-                                        {{u"1"_s, u"16.01.2003"_s, u"Альфа"_s}, {u""_s, u""_s, u""_s}, {u"3"_s, u""_s, u"Бета"_s}, {u""_s, u""_s, u""_s}});
-        ViewFields fields = {{u"№"_s, u"Номер"_s, 40, true},
-                             {u"Дата "_s, u"Дата"_s, 70, false},
-                             {u"Получатель"_s, u"Кому"_s, 200, true},
-                             {u"нет такой"_s, u"Пусто"_s, 50, true}};
+        const GridTable reg = tableWith({ u"№"_s, u"Дата "_s, u"Получатель"_s },
+            { { u"1"_s, u"16.01.2003"_s, u"Альфа"_s }, { u""_s, u""_s, u""_s }, { u"3"_s, u""_s, u"Бета"_s },
+                { u""_s, u""_s, u""_s } });
+        ViewFields fields = { { u"№"_s, u"Номер"_s, 40, true }, { u"Дата "_s, u"Дата"_s, 70, false },
+            { u"Получатель"_s, u"Кому"_s, 200, true }, { u"нет такой"_s, u"Пусто"_s, 50, true } };
         GridTable view;
         ViewRows rows;
         rebuildView(view, rows, fields, reg);
-        QCOMPARE(rows, (ViewRows{0, 1, 3}));
+        QCOMPARE(rows, (ViewRows { 0, 1, 3 }));
         QCOMPARE(view.columnCount(), 3);
         QCOMPARE(view.cell(0, 0), QStringLiteral("Номер"));
         QCOMPARE(view.cell(1, 0), QStringLiteral("Кому"));
         QCOMPARE(view.columnWidth(1), 200);
         // Empty rows after row 1 go; row 1 stays even when empty.
         QCOMPARE(view.rowCount(), 3);
-        QCOMPARE(column(view, 0), (QStringList{u"1"_s, u"3"_s}));
-        QCOMPARE(column(view, 2), (QStringList{u""_s, u""_s}));
+        QCOMPARE(column(view, 0), (QStringList { u"1"_s, u"3"_s }));
+        QCOMPARE(column(view, 2), (QStringList { u""_s, u""_s }));
 
         // A dragged width is kept in its field on the next rebuild.
         view.setColumnWidth(1, 123);
@@ -267,35 +280,37 @@ private slots:
         QCOMPARE(fields.at(2).width, 123);
         QCOMPARE(view.columnWidth(1), 123);
 
-        const GridTable empty = tableWith({u"№"_s, u"Дата "_s, u"Получатель"_s}, {{u""_s, u""_s, u""_s}});
+        const GridTable empty
+            = tableWith({ u"№"_s, u"Дата "_s, u"Получатель"_s }, { { u""_s, u""_s, u""_s } });
         rebuildView(view, rows, fields, empty);
         QCOMPARE(view.rowCount(), 2);
-        QCOMPARE(rows, (ViewRows{0, 1}));
+        QCOMPARE(rows, (ViewRows { 0, 1 }));
     }
 
     void removesRowsFromView()
     {
-        GridTable view = tableWith({u"№"_s}, {{u"1"_s}, {u"2"_s}, {u"3"_s}, {u"4"_s}});
-        ViewRows rows = {0, 1, 2, 3, 4};
+        GridTable view = tableWith({ u"№"_s }, { { u"1"_s }, { u"2"_s }, { u"3"_s }, { u"4"_s } });
+        ViewRows rows = { 0, 1, 2, 3, 4 };
         removeViewRows(view, rows, 2, 3);
-        QCOMPARE(column(view, 0), (QStringList{u"1"_s, u"4"_s}));
-        QCOMPARE(rows, (ViewRows{0, 1, 4}));
+        QCOMPARE(column(view, 0), (QStringList { u"1"_s, u"4"_s }));
+        QCOMPARE(rows, (ViewRows { 0, 1, 4 }));
         QCOMPARE(registerRowOf(rows, 2), 4);
         removeViewRows(view, rows, 1, 2);
-        QCOMPARE(column(view, 0), QStringList{QString()});
+        QCOMPARE(column(view, 0), QStringList { QString() });
         QCOMPARE(view.rowCount(), 2);
     }
 
     void taxSortHidesRowsWithoutCode()
     {
-        const GridTable reg = tableWith({u"№"_s, u"45"_s}, {{u"1"_s, u"3"_s}, {u"2"_s, u""_s}, {u"3"_s, u"18"_s}});
-        ViewFields fields = {{u"№"_s, u"№"_s, 40, true}};
+        const GridTable reg
+            = tableWith({ u"№"_s, u"45"_s }, { { u"1"_s, u"3"_s }, { u"2"_s, u""_s }, { u"3"_s, u"18"_s } });
+        ViewFields fields = { { u"№"_s, u"№"_s, 40, true } };
         GridTable view;
         ViewRows rows;
         rebuildView(view, rows, fields, reg);
         hideRowsWithoutTax(view, rows, reg);
-        QCOMPARE(column(view, 0), (QStringList{u"1"_s, u"3"_s}));
-        QCOMPARE(rows, (ViewRows{0, 1, 3}));
+        QCOMPARE(column(view, 0), (QStringList { u"1"_s, u"3"_s }));
+        QCOMPARE(rows, (ViewRows { 0, 1, 3 }));
     }
 };
 

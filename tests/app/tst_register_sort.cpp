@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register sorts against the selection sort they must reproduce, on random registers, and the tax codes.
 #include "app/core/registerlogic.h"
 

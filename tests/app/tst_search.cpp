@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search query: matching, order and repeats, marks, and the books read from their files.
 #include "app/core/books.h"
 #include "app/core/search.h"
@@ -33,14 +34,13 @@ QList<SearchHit> hitsOf(const QString &book, const QStringList &numbers)
 {
     QList<SearchHit> hits;
     for (const QString &number : numbers)
-        hits.append({book, number});
+        hits.append({ book, number });
     return hits;
 }
 
 } // namespace
 
-class TestSearch : public QObject
-{
+class TestSearch : public QObject {
     Q_OBJECT
 
 private slots:
@@ -49,30 +49,36 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<bool>>("marks");
         QTest::addColumn<QStringList>("numbers");
-        const QList<bool> numberAndSum{true, false, true};
-        QTest::newRow("number and sum both hold it") << u"12"_s << numberAndSum << QStringList{u"12"_s, u"12"_s, u"3"_s};
-        QTest::newRow("with case") << u"ромашка"_s << QList<bool>{true, true, true} << QStringList{u"3"_s};
-        QTest::newRow("payer only") << u"Ромашка"_s << QList<bool>{false, true, false} << QStringList{u"12"_s};
-        QTest::newRow("nothing marked") << u"12"_s << QList<bool>{false, false, false} << QStringList{};
-        QTest::newRow("empty text") << QString() << QList<bool>{true, true, true} << QStringList{};
+        const QList<bool> numberAndSum { true, false, true };
+        QTest::newRow("number and sum both hold it")
+            << u"12"_s << numberAndSum << QStringList { u"12"_s, u"12"_s, u"3"_s };
+        QTest::newRow("with case") << u"ромашка"_s << QList<bool> { true, true, true }
+                                   << QStringList { u"3"_s };
+        QTest::newRow("payer only") << u"Ромашка"_s << QList<bool> { false, true, false }
+                                    << QStringList { u"12"_s };
+        QTest::newRow("nothing marked") << u"12"_s << QList<bool> { false, false, false } << QStringList {};
+        QTest::newRow("empty text") << QString() << QList<bool> { true, true, true } << QStringList {};
     }
     void searchesMarkedColumns()
     {
         QFETCH(QString, text);
         QFETCH(QList<bool>, marks);
         QFETCH(QStringList, numbers);
-        const GridTable reg = registerOf({{u"12"_s, u"ООО Ромашка"_s, u"112-00"_s}, {u"3"_s, u"ооо ромашка"_s, u"12-50"_s}});
+        const GridTable reg = registerOf(
+            { { u"12"_s, u"ООО Ромашка"_s, u"112-00"_s }, { u"3"_s, u"ооо ромашка"_s, u"12-50"_s } });
         QList<SearchHit> hits;
-        searchRegister(reg, u"Касса"_s, {text, marks}, hits);
+        searchRegister(reg, u"Касса"_s, { text, marks }, hits);
         QCOMPARE(hits, hitsOf(u"Касса"_s, numbers));
     }
 
     void aColumnWithoutAMarkStopsTheSearch()
     {
-        const GridTable reg = registerOf({{u"1"_s}});
+        const GridTable reg = registerOf({ { u"1"_s } });
         QList<SearchHit> hits;
-        QCOMPARE(errorOf([&] { searchRegister(reg, u"Касса"_s, {u"1"_s, {true, true}}, hits); }),
-                 u"List index out of bounds (2)"_s);
+        QCOMPARE(errorOf([&] {
+            searchRegister(reg, u"Касса"_s, { u"1"_s, { true, true } }, hits);
+        }),
+            u"List index out of bounds (2)"_s);
     }
 
     void unreadableBookIsSkippedWithItsError()
@@ -81,15 +87,15 @@ private slots:
         QDir(dir.path()).mkdir(u"Document"_s);
         const platform::ProgramDir programDir(dir.path());
         const Books books(programDir);
-        gridtable::writeGridTable(registerOf({{u"7"_s, u"Альфа"_s}}), books.registerPath(u"А"_s));
-        gridtable::writeGridTable(registerOf({{u"9"_s, u"Альфа"_s}}), books.registerPath(u"В"_s));
+        gridtable::writeGridTable(registerOf({ { u"7"_s, u"Альфа"_s } }), books.registerPath(u"А"_s));
+        gridtable::writeGridTable(registerOf({ { u"9"_s, u"Альфа"_s } }), books.registerPath(u"В"_s));
         QStringList skipped;
         GridTable scratch;
-        const QList<SearchHit> hits =
-            searchBooks(books, {u"А"_s, u"Б"_s, u"В"_s}, programDir, {u"Альфа"_s, {false, true, false}}, scratch,
-                        [&](const QString &book, const QString &message) { skipped << book + u": "_s + message; });
-        QCOMPARE(hits, (QList<SearchHit>{{u"А"_s, u"7"_s}, {u"В"_s, u"9"_s}}));
-        QCOMPARE(skipped, QStringList{u"Б: File not found"_s});
+        const QList<SearchHit> hits = searchBooks(books, { u"А"_s, u"Б"_s, u"В"_s }, programDir,
+            { u"Альфа"_s, { false, true, false } }, scratch,
+            [&](const QString &book, const QString &message) { skipped << book + u": "_s + message; });
+        QCOMPARE(hits, (QList<SearchHit> { { u"А"_s, u"7"_s }, { u"В"_s, u"9"_s } }));
+        QCOMPARE(skipped, QStringList { u"Б: File not found"_s });
     }
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // setyp.ini and settebl.ini: reading, writing and their edge cases.
 #include "app/core/setypfile.h"
 #include "app/core/viewfields.h"
@@ -32,18 +33,17 @@ QStringList readLines(const QString &path)
 }
 
 // setyp.ini with one font whose style and last lines the test chooses.
-QStringList setyp(const QString &book, const QString &style, const QString &colour, const QString &left,
-                  const QString &top)
+QStringList setyp(
+    const QString &book, const QString &style, const QString &colour, const QString &left, const QString &top)
 {
-    return {book, u"2"_s, u"Поля ввода"_s, u"Arial"_s, u"11"_s, style, u"-16777208"_s,
-            u"Другие поля"_s, u"Times New Roman"_s, u"9"_s, QString(), u"0"_s,
-            u"3"_s, u"1"_s, u"0"_s, u"8"_s, u"2"_s, colour, u"dd.mm.yy"_s, left, top};
+    return { book, u"2"_s, u"Поля ввода"_s, u"Arial"_s, u"11"_s, style, u"-16777208"_s, u"Другие поля"_s,
+        u"Times New Roman"_s, u"9"_s, QString(), u"0"_s, u"3"_s, u"1"_s, u"0"_s, u"8"_s, u"2"_s, colour,
+        u"dd.mm.yy"_s, left, top };
 }
 
 } // namespace
 
-class TestSettingsFiles : public QObject
-{
+class TestSettingsFiles : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -83,14 +83,18 @@ private slots:
         QTest::addColumn<QString>("styleWritten");
         QTest::addColumn<QString>("colourWritten");
         QTest::addColumn<QString>("marginWritten");
-        QTest::newRow("lowercase b and u") << u"Касса"_s << u"bu"_s << u"1"_s << u"7"_s << u"Касса"_s << u"BU"_s << u"1"_s << u"7"_s;
-        QTest::newRow("S before B") << u"Касса"_s << u"S B"_s << u"1"_s << u"7"_s << u"Касса"_s << u"BS"_s << u"1"_s << u"7"_s;
-        QTest::newRow("no style") << u"Касса"_s << QString() << u"1"_s << u"7"_s << u"Касса"_s << QString() << u"1"_s << u"7"_s;
+        QTest::newRow("lowercase b and u")
+            << u"Касса"_s << u"bu"_s << u"1"_s << u"7"_s << u"Касса"_s << u"BU"_s << u"1"_s << u"7"_s;
+        QTest::newRow("S before B") << u"Касса"_s << u"S B"_s << u"1"_s << u"7"_s << u"Касса"_s << u"BS"_s
+                                    << u"1"_s << u"7"_s;
+        QTest::newRow("no style") << u"Касса"_s << QString() << u"1"_s << u"7"_s << u"Касса"_s << QString()
+                                  << u"1"_s << u"7"_s;
         QTest::newRow("empty colour keeps cyan")
             << u"Касса"_s << u"I"_s << QString() << u"7"_s << u"Касса"_s << u"I"_s << u"16776960"_s << u"7"_s;
         QTest::newRow("empty margins read 0")
             << u"Касса"_s << u"I"_s << u"1"_s << QString() << u"Касса"_s << u"I"_s << u"1"_s << u"0"_s;
-        QTest::newRow("no book") << u"Basenotfount"_s << u"U"_s << u"1"_s << u"7"_s << QString() << u"U"_s << u"1"_s << u"7"_s;
+        QTest::newRow("no book") << u"Basenotfount"_s << u"U"_s << u"1"_s << u"7"_s << QString() << u"U"_s
+                                 << u"1"_s << u"7"_s;
     }
     void roundTripsEdgeCases()
     {
@@ -107,7 +111,7 @@ private slots:
         QCOMPARE(c.bookName, bookRead);
         writeSetyp(path(u"out.ini"_s), c.bookName, c.settings);
         QCOMPARE(readLines(path(u"out.ini"_s)),
-                 setyp(book, styleWritten, colourWritten, marginWritten, marginWritten));
+            setyp(book, styleWritten, colourWritten, marginWritten, marginWritten));
     }
 
     void reportsBrokenFiles_data()
@@ -153,11 +157,12 @@ private slots:
 
     void roundTripsViewFields()
     {
-        const ViewFields fields = {{u"№"_s, u"Номер"_s, 60, true}, {QString(), QString(), 0, false}, {u"45"_s, u"Налог"_s, 80, true}};
+        const ViewFields fields = { { u"№"_s, u"Номер"_s, 60, true }, { QString(), QString(), 0, false },
+            { u"45"_s, u"Налог"_s, 80, true } };
         writeViewFields(path(u"settebl.ini"_s), fields);
         QCOMPARE(readLines(path(u"settebl.ini"_s)),
-                 (QStringList{u"3"_s, u"№"_s, u"Номер"_s, u"60"_s, u"TRUE"_s, u" "_s, u" "_s, u"0"_s, u"FALSE"_s,
-                              u"45"_s, u"Налог"_s, u"80"_s, u"TRUE"_s}));
+            (QStringList { u"3"_s, u"№"_s, u"Номер"_s, u"60"_s, u"TRUE"_s, u" "_s, u" "_s, u"0"_s, u"FALSE"_s,
+                u"45"_s, u"Налог"_s, u"80"_s, u"TRUE"_s }));
         const ViewFields back = readViewFields(path(u"settebl.ini"_s));
         QCOMPARE(back.size(), 3);
         QCOMPARE(back.at(0).caption, u"Номер"_s);
@@ -167,7 +172,8 @@ private slots:
 
     void shownOnlyForExactTrue()
     {
-        writeLines(path(u"marks.ini"_s), {u"2"_s, u"a"_s, u"A"_s, u"10"_s, u"true"_s, u"b"_s, u"B"_s, u"10"_s, u"TRUE"_s});
+        writeLines(path(u"marks.ini"_s),
+            { u"2"_s, u"a"_s, u"A"_s, u"10"_s, u"true"_s, u"b"_s, u"B"_s, u"10"_s, u"TRUE"_s });
         const ViewFields fields = readViewFields(path(u"marks.ini"_s));
         QVERIFY(!fields.at(0).shown);
         QVERIFY(fields.at(1).shown);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing payment orders for a bank's client program and reading them back.
 #include "bankexchange/amount.h"
 #include "bankexchange/exchangereader.h"
@@ -12,7 +13,8 @@ using namespace bankexchange;
 
 namespace {
 
-ExchangeDocument document(QDate date, std::initializer_list<std::pair<const char16_t *, const char16_t *>> fields)
+ExchangeDocument document(
+    QDate date, std::initializer_list<std::pair<const char16_t *, const char16_t *>> fields)
 {
     ExchangeDocument doc;
     doc.date = date;
@@ -38,35 +40,36 @@ QList<ExchangeDocument> threeDocuments()
     };
     return {
         withPayer(document(QDate(2026, 12, 18),
-                           {{u"<Nomer>", u"14"}, {u"<Сумма1>", u"175000-50"},
-                            {u"<ИНН2>", u"7707083893"}, {u"<КПП2>", u"773601001"},
-                            {u"<Получатель>", u"ПАО \"Поставщик\""}, {u"<Сч.N5>", u"40702810738060051258"},
-                            {u"<Банк получателя>", u"ПАО СБЕРБАНК\r\nг. Москва"}, {u"<БИК2>", u"044525225"},
-                            {u"<Сч.N4>", u"30101810400000000225"}, {u"<Код>", u"0"},
-                            {u"<Назначение платежа>", u"Оплата по счету № 117 от 15.12.2026 за бумагу\r\nВ том числе НДС 20 % - 29250-08"}})),
+            { { u"<Nomer>", u"14" }, { u"<Сумма1>", u"175000-50" }, { u"<ИНН2>", u"7707083893" },
+                { u"<КПП2>", u"773601001" }, { u"<Получатель>", u"ПАО \"Поставщик\"" },
+                { u"<Сч.N5>", u"40702810738060051258" },
+                { u"<Банк получателя>", u"ПАО СБЕРБАНК\r\nг. Москва" }, { u"<БИК2>", u"044525225" },
+                { u"<Сч.N4>", u"30101810400000000225" }, { u"<Код>", u"0" },
+                { u"<Назначение платежа>",
+                    u"Оплата по счету № 117 от 15.12.2026 за бумагу\r\nВ том числе НДС 20 % - 29250-08" } })),
         withPayer(document(QDate(2026, 12, 20),
-                           {{u"<Nomer>", u"15"}, {u"<Сумма1>", u"30000="},
-                            {u"<ИНН2>", u"7727406020"}, {u"<КПП2>", u"770701001"},
-                            {u"<Получатель>", u"Казначейство России (ФНС России)"},
-                            {u"<Сч.N5>", u"03100643000000018500"},
-                            {u"<Банк получателя>", u"ОКЦ № 7 ГУ Банка России по ЦФО//УФК по Тульской области, г Тула"},
-                            {u"<БИК2>", u"017003983"}, {u"<Сч.N4>", u"40102810445370000059"}, {u"<Код>", u"0"},
-                            {u"<210>", u"01 "}, {u"<45>", u"18201061201010000510"}, {u"<30>", u"0"},
-                            {u"<10>", u"0 "}, {u"<25>", u"0"}, {u"<35>", u"0"}, {u"<252>", u"0"},
-                            {u"<Назначение платежа>", u"Единый налоговый платеж"}})),
+            { { u"<Nomer>", u"15" }, { u"<Сумма1>", u"30000=" }, { u"<ИНН2>", u"7727406020" },
+                { u"<КПП2>", u"770701001" }, { u"<Получатель>", u"Казначейство России (ФНС России)" },
+                { u"<Сч.N5>", u"03100643000000018500" },
+                { u"<Банк получателя>", u"ОКЦ № 7 ГУ Банка России по ЦФО//УФК по Тульской области, г Тула" },
+                { u"<БИК2>", u"017003983" }, { u"<Сч.N4>", u"40102810445370000059" }, { u"<Код>", u"0" },
+                { u"<210>", u"01 " }, { u"<45>", u"18201061201010000510" }, { u"<30>", u"0" },
+                { u"<10>", u"0 " }, { u"<25>", u"0" }, { u"<35>", u"0" }, { u"<252>", u"0" },
+                { u"<Назначение платежа>", u"Единый налоговый платеж" } })),
         withPayer(document(QDate(2026, 12, 19),
-                           {{u"<Nomer>", u"16"}, {u"<Сумма1>", u"1250="},
-                            {u"<ИНН2>", u"500100732259"}, {u"<Получатель>", u"ИП Иванов Иван Иванович"},
-                            {u"<Сч.N5>", u"40802810101300049173"}, {u"<Банк получателя>", u"АО \"АЛЬФА-БАНК\"\r\nг. Москва"},
-                            {u"<БИК2>", u"044525593"}, {u"<Сч.N4>", u"30101810200000000593"}, {u"<Код>", u"0"},
-                            {u"<Назначение платежа>", u"Оплата по договору 5\r\nза декабрь\r\nаренда склада\r\nи офиса\r\n"
-                                                      u"коммунальные платежи\r\nНДС не облагается"}})),
+            { { u"<Nomer>", u"16" }, { u"<Сумма1>", u"1250=" }, { u"<ИНН2>", u"500100732259" },
+                { u"<Получатель>", u"ИП Иванов Иван Иванович" }, { u"<Сч.N5>", u"40802810101300049173" },
+                { u"<Банк получателя>", u"АО \"АЛЬФА-БАНК\"\r\nг. Москва" }, { u"<БИК2>", u"044525593" },
+                { u"<Сч.N4>", u"30101810200000000593" }, { u"<Код>", u"0" },
+                { u"<Назначение платежа>",
+                    u"Оплата по договору 5\r\nза декабрь\r\nаренда склада\r\nи офиса\r\n"
+                    u"коммунальные платежи\r\nНДС не облагается" } })),
     };
 }
 
 ExchangeHeader header(Encoding encoding)
 {
-    return {encoding, QStringLiteral("Tarnwick 1.0.5"), QDateTime(QDate(2026, 12, 20), QTime(10, 15, 0))};
+    return { encoding, QStringLiteral("Tarnwick 1.0.5"), QDateTime(QDate(2026, 12, 20), QTime(10, 15, 0)) };
 }
 
 QByteArray golden(const QString &name)
@@ -79,8 +82,7 @@ QByteArray golden(const QString &name)
 
 } // namespace
 
-class TestBankExchange : public QObject
-{
+class TestBankExchange : public QObject {
     Q_OBJECT
 
 private slots:
@@ -117,12 +119,13 @@ private slots:
 
     void readsUtf8AndStatementsSkippingOtherSections()
     {
-        const QByteArray text = "1CClientBankExchange\r\nВерсияФормата=1.03\r\nКодировка=Windows\r\n"
-                                "СекцияРасчСчет\r\nНачальныйОстаток=100.00\r\nКонецРасчСчет\r\n"
-                                "СекцияДокумент=Банковский ордер\r\nНомер=1\r\nКонецДокумента\r\n"
-                                "СекцияДокумент=Платежное поручение\r\nНомер=7\r\nДата=01.12.2026\r\nСумма=840\r\n"
-                                "Плательщик=ИНН 7707083893 ПАО Поставщик\r\nНазначениеПлатежа=Возврат\r\n"
-                                "КонецДокумента\r\nКонецФайла\r\n";
+        const QByteArray text
+            = "1CClientBankExchange\r\nВерсияФормата=1.03\r\nКодировка=Windows\r\n"
+              "СекцияРасчСчет\r\nНачальныйОстаток=100.00\r\nКонецРасчСчет\r\n"
+              "СекцияДокумент=Банковский ордер\r\nНомер=1\r\nКонецДокумента\r\n"
+              "СекцияДокумент=Платежное поручение\r\nНомер=7\r\nДата=01.12.2026\r\nСумма=840\r\n"
+              "Плательщик=ИНН 7707083893 ПАО Поставщик\r\nНазначениеПлатежа=Возврат\r\n"
+              "КонецДокумента\r\nКонецФайла\r\n";
         const QList<ExchangeDocument> docs = readExchange(text);
         QCOMPARE(docs.size(), 1);
         QCOMPARE(docs.at(0).fields.value(QStringLiteral("<Nomer>")), QStringLiteral("7"));
@@ -136,17 +139,20 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("message");
         const QByteArray head = "1CClientBankExchange\r\nВерсияФормата=1.03\r\n";
-        QTest::newRow("not an exchange file") << QByteArray("Привет\r\n")
-                                              << QStringLiteral("Строка 1: это не файл обмена с банком (нет строки «1CClientBankExchange»)");
+        QTest::newRow("not an exchange file")
+            << QByteArray("Привет\r\n")
+            << QStringLiteral("Строка 1: это не файл обмена с банком (нет строки «1CClientBankExchange»)");
         QTest::newRow("line without a key")
             << head + "СекцияДокумент=Платежное поручение\r\nНомер=1\r\nмусор\r\n"
             << QStringLiteral("Строка 5: ожидается «Ключ=Значение»");
-        QTest::newRow("bad amount")
-            << head + "СекцияДокумент=Платежное поручение\r\nДата=01.12.2026\r\nСумма=12,3,4\r\nКонецДокумента\r\nКонецФайла\r\n"
-            << QStringLiteral("Строка 3: неверная сумма «12,3,4»");
-        QTest::newRow("bad date")
-            << head + "СекцияДокумент=Платежное поручение\r\nДата=32.12.2026\r\nСумма=1\r\nКонецДокумента\r\nКонецФайла\r\n"
-            << QStringLiteral("Строка 3: неверная дата документа «32.12.2026»");
+        QTest::newRow("bad amount") << head
+                + "СекцияДокумент=Платежное "
+                  "поручение\r\nДата=01.12.2026\r\nСумма=12,3,4\r\nКонецДокумента\r\nКонецФайла\r\n"
+                                    << QStringLiteral("Строка 3: неверная сумма «12,3,4»");
+        QTest::newRow("bad date") << head
+                + "СекцияДокумент=Платежное "
+                  "поручение\r\nДата=32.12.2026\r\nСумма=1\r\nКонецДокумента\r\nКонецФайла\r\n"
+                                  << QStringLiteral("Строка 3: неверная дата документа «32.12.2026»");
         QTest::newRow("section left open")
             << head + "СекцияДокумент=Платежное поручение\r\nНомер=1\r\nКонецФайла\r\n"
             << QStringLiteral("Строка 5: раздел не закрыт до конца файла");
@@ -171,12 +177,24 @@ private slots:
         QTest::addColumn<QString>("figures");
         QTest::addColumn<QString>("exchange");
         QTest::addColumn<QString>("back");
-        QTest::newRow("kopecks") << "1234567-89" << "1234567.89" << "1234567-89";
-        QTest::newRow("whole") << "123=" << "123.00" << "123=";
-        QTest::newRow("one kopeck digit") << "12-5" << "12.50" << "12-50";
-        QTest::newRow("comma") << "12,05" << "12.05" << "12-05";
-        QTest::newRow("kopecks only") << "-50" << "0.50" << "0-50";
-        QTest::newRow("not an amount") << "двенадцать" << "" << "";
+        QTest::newRow("kopecks") << "1234567-89"
+                                 << "1234567.89"
+                                 << "1234567-89";
+        QTest::newRow("whole") << "123="
+                               << "123.00"
+                               << "123=";
+        QTest::newRow("one kopeck digit") << "12-5"
+                                          << "12.50"
+                                          << "12-50";
+        QTest::newRow("comma") << "12,05"
+                               << "12.05"
+                               << "12-05";
+        QTest::newRow("kopecks only") << "-50"
+                                      << "0.50"
+                                      << "0-50";
+        QTest::newRow("not an amount") << "двенадцать"
+                                       << ""
+                                       << "";
     }
 
     void amounts()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the designer's tests: a file's bytes and an object found by its name.
 #pragma once
 

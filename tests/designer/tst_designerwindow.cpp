@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The designer as a user meets it: started in the program folder on the program's copy of the form,
 // editing through its page, list and panel, saving to the form file, refusing what would break it.
-#include "designerfixture.h"
 #include "designer/designerwindow.h"
 #include "designer/formcanvas.h"
 #include "designer/objectedits.h"
+#include "designerfixture.h"
 
-#include "printform/printform.h"
 #include "platform/modal.h"
 #include "platform/scriptedui.h"
+#include "printform/printform.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -53,8 +54,7 @@ struct Session {
 
 } // namespace
 
-class TestDesignerWindow : public QObject
-{
+class TestDesignerWindow : public QObject {
     Q_OBJECT
 private slots:
     void widensTheRecipientBoxAndSavesTheForm()
@@ -65,7 +65,8 @@ private slots:
 
         // The recipient's name box, chosen in the list of objects by its alias.
         auto *list = window.findChild<QTreeWidget *>();
-        const QList<QTreeWidgetItem *> found = list->findItems(QStringLiteral("<Получатель>"), Qt::MatchExactly, 2);
+        const QList<QTreeWidgetItem *> found
+            = list->findItems(QStringLiteral("<Получатель>"), Qt::MatchExactly, 2);
         QCOMPARE(found.size(), 1);
         list->setCurrentItem(found.first());
         const qsizetype recipient = indexOf(window.document(), QStringLiteral("Recipient"));
@@ -126,7 +127,8 @@ private slots:
         const qsizetype payer = indexOf(window.document(), QStringLiteral("Payer"));
         const QRect r = formRect(window.document().objects(), payer);
         const auto screen = [&](QPoint form) {
-            return QPoint(24 + int(std::lround(form.x() * canvas.zoom())), 24 + int(std::lround(form.y() * canvas.zoom())));
+            return QPoint(24 + int(std::lround(form.x() * canvas.zoom())),
+                24 + int(std::lround(form.y() * canvas.zoom())));
         };
         const QPoint inside = screen(r.center());
         QTest::mouseClick(&canvas, Qt::LeftButton, {}, inside);
@@ -152,7 +154,8 @@ private slots:
         QCOMPARE(s.document().objects().at(recipient).object.Text, QStringLiteral("<Получатель>"));
         QCOMPARE(s.ui.scriptedShell.beeps(), 1);
         text->setPlainText(QStringLiteral("ООО «Ромашка»\nг. Москва"));
-        QCOMPARE(s.document().objects().at(recipient).object.Text, QStringLiteral("ООО «Ромашка»\r\nг. Москва"));
+        QCOMPARE(
+            s.document().objects().at(recipient).object.Text, QStringLiteral("ООО «Ромашка»\r\nг. Москва"));
     }
 
     void refusesWhatWouldBreakTheProgram()
@@ -163,9 +166,11 @@ private slots:
         // A duplicate is no block; its alias set to a block's, the form is refused with the reason.
         window.canvas().setSelection({ indexOf(window.document(), QStringLiteral("Recipient")) });
         const qsizetype copy = window.document().objects().size();
-        DesignObject twin = duplicates(window.document().objects(), window.canvas().selection(), { 15, 15 }).first();
+        DesignObject twin
+            = duplicates(window.document().objects(), window.canvas().selection(), { 15, 15 }).first();
         setObjectProperty(twin.object, kAliasProperty, QStringLiteral("<Получатель>"));
-        window.document().replaceAll(QStringLiteral("twin"), window.document().objects() + DesignObjects { twin });
+        window.document().replaceAll(
+            QStringLiteral("twin"), window.document().objects() + DesignObjects { twin });
         QCOMPARE(window.document().objects().size(), copy + 1);
         QVERIFY(!window.saveForm());
         QCOMPARE(ui.scriptedBoxes.shown().size(), 1);

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The designer's form: written back byte for byte, edited with undo and redo, saved to what the
 // program loads, and refused when its blocks or texts would break the program's reading.
-#include "designerfixture.h"
 #include "designer/formdocument.h"
 #include "designer/objectedits.h"
+#include "designerfixture.h"
 
-#include "printform/printform.h"
 #include "platform/runtimeerror.h"
+#include "printform/printform.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,13 +35,13 @@ QList<printform::Tobects> shown(const FormDocument &doc)
 void moveBy(FormDocument &doc, qsizetype index, QPoint delta, int mergeId = -1)
 {
     const QRect r = formRect(doc.objects(), index);
-    doc.edit(QStringLiteral("move"), { index }, { withRect(doc.objects(), index, r.translated(delta)) }, mergeId);
+    doc.edit(
+        QStringLiteral("move"), { index }, { withRect(doc.objects(), index, r.translated(delta)) }, mergeId);
 }
 
 } // namespace
 
-class TestFormDocument : public QObject
-{
+class TestFormDocument : public QObject {
     Q_OBJECT
 private slots:
     void unchangedFormIsWrittenBackByteForByte_data()
@@ -58,7 +59,8 @@ private slots:
         QTemporaryDir dir;
         FormDocument doc;
         doc.load(source);
-        QCOMPARE(formFileLines(doc.frame(), doc.objects()) == readFormFile(source).sourceLines, asTheDesignerWrites);
+        QCOMPARE(formFileLines(doc.frame(), doc.objects()) == readFormFile(source).sourceLines,
+            asTheDesignerWrites);
         // An edit undone leaves the form as it was read, too.
         moveBy(doc, 0, { 3, 0 });
         doc.undoStack().undo();
@@ -86,7 +88,8 @@ private slots:
         // A text cell with a parent moves by its offset from the parent.
         moveBy(doc, child, { 9, 0 });
         QCOMPARE(doc.objects().at(child).object.X, 0);
-        QCOMPARE(objectProperty(doc.objects().at(child).object, QStringLiteral("ParentX")), QStringLiteral("24"));
+        QCOMPARE(
+            objectProperty(doc.objects().at(child).object, QStringLiteral("ParentX")), QStringLiteral("24"));
         QCOMPARE(formRect(doc.objects(), child).topLeft(), QPoint(60 + 24, 30 + 6));
 
         const QList<printform::Tobects> edited = shown(doc);
@@ -130,7 +133,8 @@ private slots:
         FormDocument doc;
         doc.load(kFixture);
         doc.save(target);
-        QCOMPARE(bytes(target + QStringLiteral(".bak")), bytes(QStringLiteral(DATA_SOURCE_DIR "/Платежка.frd")));
+        QCOMPARE(
+            bytes(target + QStringLiteral(".bak")), bytes(QStringLiteral(DATA_SOURCE_DIR "/Платежка.frd")));
         QCOMPARE(bytes(target), bytes(kFixture));
     }
 
@@ -140,12 +144,25 @@ private slots:
         QTest::addColumn<QString>("property");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("problem"); // a part of the explanation; empty: the form can be saved
-        QTest::newRow("fine") << "Frame" << "FontSize" << "12" << "";
-        QTest::newRow("shared alias") << "Number" << "Psevdonim" << "<Плательщик>"
+        QTest::newRow("fine") << "Frame"
+                              << "FontSize"
+                              << "12"
+                              << "";
+        QTest::newRow("shared alias") << "Number"
+                                      << "Psevdonim"
+                                      << "<Плательщик>"
                                       << "Объекты «Frame» и «Number» имеют один псевдоним «<Плательщик>»";
-        QTest::newRow("lost alias") << "Child" << "" << "" << "У объекта «Child» нет свойства «Psevdonim»";
-        QTest::newRow("two non-blocks") << "Number" << "Psevdonim" << "<?\?\?>" << "";
-        QTest::newRow("end marker in a text") << "Frame" << "FontName" << "a\r\n{E#@2}\r\nb"
+        QTest::newRow("lost alias") << "Child"
+                                    << ""
+                                    << ""
+                                    << "У объекта «Child» нет свойства «Psevdonim»";
+        QTest::newRow("two non-blocks") << "Number"
+                                        << "Psevdonim"
+                                        << "<?\?\?>"
+                                        << "";
+        QTest::newRow("end marker in a text") << "Frame"
+                                              << "FontName"
+                                              << "a\r\n{E#@2}\r\nb"
                                               << "Текст объекта «Frame» содержит строку «{E#@2}»";
     }
 

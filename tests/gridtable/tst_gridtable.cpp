@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid table: its file reader and writer, row and column deletion, and the old-layout converter.
-#include "tests/errorof.h"
 #include "gridtable/gridtable.h"
 #include "gridtable/gridtablefile.h"
 #include "platform/cp1251.h"
 #include "platform/programdir.h"
 #include "platform/runtimeerror.h"
+#include "tests/errorof.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,9 +179,12 @@ private slots:
         // opening line, which makes that cell empty. The text left over after the last cell then
         // makes the read fail, with the table filled so far.
         const QString path = tempFile(QStringLiteral("step.bds"));
-        writeBytes(path, fileOf(QStringList { u"2"_s, u"2"_s } + cellLines({ u"a"_s, u"x\r\n{@#$}\r\ny"_s, u"c"_s, u"d"_s })));
+        writeBytes(path,
+            fileOf(QStringList { u"2"_s, u"2"_s }
+                + cellLines({ u"a"_s, u"x\r\n{@#$}\r\ny"_s, u"c"_s, u"d"_s })));
         GridTable table;
-        QCOMPARE(errorOf([&] { gridtable::readGridTable(table, path, programDir()); }), u"Invalid stream format"_s);
+        QCOMPARE(errorOf([&] { gridtable::readGridTable(table, path, programDir()); }),
+            u"Invalid stream format"_s);
         QCOMPARE(column(table, 0), (QStringList { u"a"_s, u"x"_s }));
         QCOMPARE(table.cell(1, 0), QString());
     }
@@ -236,9 +240,9 @@ private slots:
         QTest::newRow("row count short of the cells")
             << fileOf(QStringList { u"1"_s, u"2"_s } + cellLines({ u"a"_s, u"b"_s, u"c"_s, u"d"_s }))
             << u"Invalid stream format"_s;
-        QTest::newRow("empty lines after the last cell are no content")
-            << fileOf(QStringList { u"1"_s, u"1"_s } + cellLines({ u"a"_s }) + QStringList { QString(), QString() })
-            << QString();
+        QTest::newRow("empty lines after the last cell are no content") << fileOf(
+            QStringList { u"1"_s, u"1"_s } + cellLines({ u"a"_s }) + QStringList { QString(), QString() })
+                                                                        << QString();
     }
 
     void readErrors()

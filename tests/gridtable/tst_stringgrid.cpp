@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string grid control: what it shows of a grid table and what it writes back.
 #include "gridtable/stringgrid.h"
 
@@ -71,14 +72,16 @@ private slots:
         QSignalSpy rows(&grid, &StringGrid::rowMoved), columns(&grid, &StringGrid::columnMoved);
         grid.verticalHeader()->moveSection(0, 2);
         const GridTable &t = grid.table();
-        QCOMPARE((QStringList{t.cell(0, 1).toString(), t.cell(0, 2).toString(), t.cell(1, 3).toString()}),
-                 (QStringList{u"a2"_s, u"a3"_s, u"b1"_s}));
-        QCOMPARE((QList<int>{t.rowHeight(1), t.rowHeight(2), t.rowHeight(3)}), (QList<int>{22, 23, 21}));
-        QCOMPARE(rows.takeFirst(), (QVariantList{1, 3}));
+        QCOMPARE((QStringList { t.cell(0, 1).toString(), t.cell(0, 2).toString(), t.cell(1, 3).toString() }),
+            (QStringList { u"a2"_s, u"a3"_s, u"b1"_s }));
+        QCOMPARE(
+            (QList<int> { t.rowHeight(1), t.rowHeight(2), t.rowHeight(3) }), (QList<int> { 22, 23, 21 }));
+        QCOMPARE(rows.takeFirst(), (QVariantList { 1, 3 }));
         grid.horizontalHeader()->moveSection(1, 0);
-        QCOMPARE((QStringList{t.cell(0, 0).toString(), t.cell(1, 0).toString()}), (QStringList{u"b0"_s, u"a0"_s}));
-        QCOMPARE((QList<int>{t.columnWidth(0), t.columnWidth(1)}), (QList<int>{120, 5}));
-        QCOMPARE(columns.takeFirst(), (QVariantList{1, 0}));
+        QCOMPARE((QStringList { t.cell(0, 0).toString(), t.cell(1, 0).toString() }),
+            (QStringList { u"b0"_s, u"a0"_s }));
+        QCOMPARE((QList<int> { t.columnWidth(0), t.columnWidth(1) }), (QList<int> { 120, 5 }));
+        QCOMPARE(columns.takeFirst(), (QVariantList { 1, 0 }));
         // The control shows the table's order again.
         QCOMPARE(grid.horizontalHeader()->logicalIndex(0), 0);
         QCOMPARE(grid.model()->headerData(0, Qt::Horizontal).toString(), u"b0"_s);

@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program folder made by the preparer and the program's windows on it, driven through the scripted seams.
 #pragma once
 
 #include "app/bookdialog.h"
-#include "workspace/workspace.h"
 #include "app/fielddialog.h"
 #include "app/mainwindow.h"
-#include "gridtable/stringgrid.h"
 #include "app/windowregistry.h"
 #include "editor/editorwindow.h"
+#include "gridtable/stringgrid.h"
 #include "platform/cp1251.h"
 #include "platform/scriptedui.h"
 #include "preparer/preparefolder.h"
+#include "workspace/workspace.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -33,8 +34,7 @@ inline platform::Locale russianLocale()
     return platform::Locale::fromQLocale(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
-template <class T>
-T *child(QObject *parent, const char *name)
+template <class T> T *child(QObject *parent, const char *name)
 {
     T *found = parent->findChild<T *>(QString::fromLatin1(name));
     if (!found)
@@ -42,8 +42,7 @@ T *child(QObject *parent, const char *name)
     return found;
 }
 
-class ShellFixture
-{
+class ShellFixture {
 public:
     QTemporaryDir dir;
     platform::ScriptedUi ui;
@@ -114,7 +113,8 @@ public:
     {
         QFile f(path(relative));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(platform::cp1251::encode(QString(content.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))));
+        f.write(
+            platform::cp1251::encode(QString(content.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))));
     }
 
     // The register view's record rows under the column with this caption.
@@ -130,7 +130,10 @@ public:
         }
         return values;
     }
-    gridtable::StringGrid &grid() const { return *main().findChild<gridtable::StringGrid *>(QStringLiteral("StringGrid2")); }
+    gridtable::StringGrid &grid() const
+    {
+        return *main().findChild<gridtable::StringGrid *>(QStringLiteral("StringGrid2"));
+    }
     // Starts on a new book "Касса" whose register holds one document per entry: number, date,
     // recipient and tax code.
     void startWithDocuments(const QList<QStringList> &documents) { startWithDocuments(documents, ui); }
@@ -146,8 +149,8 @@ public:
         child<QAction>(&main(), "SpeedButton1")->trigger();
         gridtable::GridTable &reg = ws->registerTable;
         reg.setRowCount(int(documents.size()) + 1);
-        const QStringList columns = {QStringLiteral("№"), QStringLiteral("Дата "), QStringLiteral("Получатель"),
-                                     QStringLiteral("45")};
+        const QStringList columns = { QStringLiteral("№"), QStringLiteral("Дата "),
+            QStringLiteral("Получатель"), QStringLiteral("45") };
         for (int r = 0; r < documents.size(); ++r)
             for (int i = 0; i < columns.size(); ++i)
                 reg.setCell(app::columnNamed(reg, columns.at(i)), r + 1, documents.at(r).value(i));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer, the first-start guide and the about box, driven through the real windows.
 #include "shellfixture.h"
 
@@ -50,8 +51,7 @@ template <class Tick> int tickUntilStopped(QTimer &timer, Tick tick)
 
 } // namespace
 
-class TestAuxiliary : public QObject
-{
+class TestAuxiliary : public QObject {
     Q_OBJECT
 
 private slots:
@@ -91,7 +91,7 @@ void TestAuxiliary::helpFromTheMenuShowsTheGeneralTopic()
 void TestAuxiliary::editorHelpMovesTheEditorBelowTheViewerAndBack()
 {
     ShellFixture shell;
-    shell.startWithDocuments({{u"000001"_s, u"03.02.2025"_s}});
+    shell.startWithDocuments({ { u"000001"_s, u"03.02.2025"_s } });
     auxiliary::TForm16 &viewer = shell.windows->form16();
     QList<int> tops;
     QString shown;
@@ -107,7 +107,7 @@ void TestAuxiliary::editorHelpMovesTheEditorBelowTheViewerAndBack()
     });
     trigger(&shell.main(), "N8");
     QVERIFY(shown.startsWith(u"Номер документа основания (поле 108)"_s));
-    QCOMPARE(tops, (QList<int>{371, 0}));
+    QCOMPARE(tops, (QList<int> { 371, 0 }));
     QVERIFY(!viewer.isVisible());
 }
 
@@ -119,7 +119,7 @@ void TestAuxiliary::topicListFollowsTheHelpFolder()
     auxiliary::TForm16 &viewer = shell.windows->form16();
     activateWindow(viewer);
     QCOMPARE(topicList(viewer),
-             (QStringList{u"Zembrolt 2003"_s, u"Дата документа"_s, u"Налоговый период"_s, u"НДОП"_s}));
+        (QStringList { u"Zembrolt 2003"_s, u"Дата документа"_s, u"Налоговый период"_s, u"НДОП"_s }));
     QCOMPARE(child<QListWidget>(&viewer, "ListBox1")->currentRow(), -1);
 
     // Added while the program runs: listed at the next activation, each opening its own file.
@@ -133,8 +133,9 @@ void TestAuxiliary::topicListFollowsTheHelpFolder()
     lower.close();
     QCOMPARE(topicList(viewer).size(), 4);
     activateWindow(viewer);
-    QCOMPARE(topicList(viewer), (QStringList{u"aaa"_s, u"Zembrolt 2003"_s, u"Акт.сверки"_s, u"Дата документа"_s,
-                                             u"Налоговый период"_s, u"НДОП"_s}));
+    QCOMPARE(topicList(viewer),
+        (QStringList { u"aaa"_s, u"Zembrolt 2003"_s, u"Акт.сверки"_s, u"Дата документа"_s,
+            u"Налоговый период"_s, u"НДОП"_s }));
     QListWidget *list = child<QListWidget>(&viewer, "ListBox1");
     emit list->itemClicked(list->item(2));
     QCOMPARE(shownText(viewer), u"Сверка расчетов"_s);
@@ -153,14 +154,14 @@ void TestAuxiliary::unreadableTopicsAndAMissingFolderShowTheError()
     const QString before = shownText(viewer);
     QVERIFY(QFile::remove(shell.path(u"help/Zembrolt 2003.DCL"_s)));
     trigger(&shell.main(), "N46");
-    QCOMPARE(shell.errors(), QStringList{u"File not found"_s});
+    QCOMPARE(shell.errors(), QStringList { u"File not found"_s });
     QCOMPARE(shownText(viewer), before);
     QVERIFY(!viewer.isVisible());
 
     activateWindow(viewer);
     QVERIFY(QDir(shell.path(u"help"_s)).removeRecursively());
     activateWindow(viewer);
-    QCOMPARE(shell.errors(), (QStringList{u"File not found"_s, u"Path not found"_s}));
+    QCOMPARE(shell.errors(), (QStringList { u"File not found"_s, u"Path not found"_s }));
     QVERIFY(topicList(viewer).isEmpty());
 }
 
@@ -186,8 +187,8 @@ void TestAuxiliary::addressesBecomeLinks()
     QVERIFY(note->text().contains(shell.ws->settings.webAddress));
     QTest::mouseClick(note, Qt::LeftButton);
     QCOMPARE(shell.ui.scriptedShell.openedDocuments(),
-             (QList<platform::ScriptedShell::Call>{{u"https://www.nalog.gov.ru"_s, QString()},
-                                                   {shell.ws->settings.webAddress, QString()}}));
+        (QList<platform::ScriptedShell::Call> {
+            { u"https://www.nalog.gov.ru"_s, QString() }, { shell.ws->settings.webAddress, QString() } }));
 }
 
 void TestAuxiliary::guideShowsWithoutACurrentBook()
@@ -201,10 +202,14 @@ void TestAuxiliary::guideShowsWithoutACurrentBook()
     QCOMPARE(guide.windowTitle(), u"Первый запуск"_s);
     QCOMPARE(guide.size(), QSize(771, 317));
     QVERIFY(!guide.onSecondPage());
-    QVERIFY(child<QLabel>(&guide, "Label2")->text().endsWith(u" 2.Щелкните по кнопки \"Добавить новый документ\""_s));
+    QVERIFY(child<QLabel>(&guide, "Label2")
+                ->text()
+                .endsWith(u" 2.Щелкните по кнопки \"Добавить новый документ\""_s));
     click(&guide, "Button2");
     QVERIFY(guide.onSecondPage());
-    QVERIFY(child<QLabel>(&guide, "Label3")->text().endsWith(u" документ и щелкните по кнопке \"Создать подобный\" "_s));
+    QVERIFY(child<QLabel>(&guide, "Label3")
+                ->text()
+                .endsWith(u" документ и щелкните по кнопке \"Создать подобный\" "_s));
     click(&guide, "Button1");
     QVERIFY(!guide.isVisible());
 }
@@ -227,16 +232,17 @@ void TestAuxiliary::demonstrationOneCreatesABookAndReturnsOnPageTwo()
         platform::setModalResult(dialog, platform::mrCancel);
     });
     QList<QPoint> walk;
-    QCOMPARE(tickUntilStopped(guide.timer1(), [&] {
-                 guide.Timer1Timer();
-                 walk << QCursor::pos();
-             }),
-             7);
+    QCOMPARE(tickUntilStopped(guide.timer1(),
+                 [&] {
+                     guide.Timer1Timer();
+                     walk << QCursor::pos();
+                 }),
+        7);
     // One pixel per tick on each axis while it differs.
     QCOMPARE(walk.first(), target + QPoint(-6, 3));
     QCOMPARE(walk.at(4), target + QPoint(-2, 0));
     QCOMPARE(walk.last(), target);
-    QCOMPARE(bookDialogs, QStringList{u"TForm8"_s});
+    QCOMPARE(bookDialogs, QStringList { u"TForm8"_s });
     QVERIFY(guide.isVisible());
     QVERIFY(guide.onSecondPage());
 }
@@ -260,7 +266,7 @@ void TestAuxiliary::demonstrationTwoAddsADocument()
     });
     QCOMPARE(tickUntilStopped(guide.timer2(), [&] { guide.Timer2Timer(); }), 3);
     QCOMPARE(QCursor::pos(), target);
-    QCOMPARE(shown, QStringList{u"TForm2"_s});
+    QCOMPARE(shown, QStringList { u"TForm2"_s });
     QVERIFY(guide.isVisible());
 }
 
@@ -269,12 +275,14 @@ void TestAuxiliary::unreachableTargetStopsTheWalk()
     platform::ScriptedUi ui;
     auxiliary::TForm12 guide(ui);
     int presses = 0;
-    const auxiliary::Demonstration offScreen{[] { return QPoint(1'000'000, 1'000'000); }, [&] { ++presses; }};
+    const auxiliary::Demonstration offScreen { [] { return QPoint(1'000'000, 1'000'000); },
+        [&] { ++presses; } };
     guide.setDemonstrations(offScreen, offScreen);
     QCursor::setPos(0, 0);
     click(&guide, "Button3");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(tickUntilStopped(guide.timer1(), [&] { guide.Timer1Timer(); }), screen.width() + screen.height());
+    QCOMPARE(
+        tickUntilStopped(guide.timer1(), [&] { guide.Timer1Timer(); }), screen.width() + screen.height());
     QCOMPARE(presses, 0);
     QVERIFY(guide.isVisible());
     QVERIFY(!guide.onSecondPage());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's exchange with bank programs: export of the selected documents, import into the book.
 #include "shellfixture.h"
 
@@ -19,8 +20,8 @@ void setCell(ShellFixture &f, int row, const QString &column, const QString &tex
 // Two documents of the book "Касса"; the first has a payer INN with a wrong control digit.
 void startWithTwoDocuments(ShellFixture &f)
 {
-    f.startWithDocuments({{u"000007"_qs, u"18.12.2026"_qs, u"ООО Поставщик"_qs, QString()},
-                          {u"000008"_qs, u"19.12.2026"_qs, u"АО Подрядчик"_qs, QString()}});
+    f.startWithDocuments({ { u"000007"_qs, u"18.12.2026"_qs, u"ООО Поставщик"_qs, QString() },
+        { u"000008"_qs, u"19.12.2026"_qs, u"АО Подрядчик"_qs, QString() } });
     setCell(f, 1, u"ИНН1"_qs, u"7707083894"_qs);
     setCell(f, 1, u"Сумма"_qs, u"1500-50"_qs);
     setCell(f, 2, u"ИНН1"_qs, u"7707083893"_qs);
@@ -31,8 +32,7 @@ void startWithTwoDocuments(ShellFixture &f)
 
 } // namespace
 
-class TestBankExchangeCommands : public QObject
-{
+class TestBankExchangeCommands : public QObject {
     Q_OBJECT
 
 private slots:
@@ -66,7 +66,8 @@ private slots:
         ShellFixture f;
         QList<QStringList> documents;
         for (int i = 1; i <= 40; ++i)
-            documents.append({QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), u"18.12.2026"_qs, u"ООО Поставщик"_qs, QString()});
+            documents.append({ QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), u"18.12.2026"_qs,
+                u"ООО Поставщик"_qs, QString() });
         f.startWithDocuments(documents);
         for (int row = 1; row <= 40; ++row)
             setCell(f, row, u"ИНН1"_qs, u"7707083894"_qs);
@@ -94,8 +95,10 @@ private slots:
 
         f.ui.scriptedDialogs.openFiles.enqueue(file);
         trigger(&f.main(), "ImportFromBank");
-        QCOMPARE(f.registerColumn(u"№"_qs), (QStringList{u"000007"_qs, u"000008"_qs, u"000009"_qs, u"000010"_qs}));
-        QCOMPARE(f.registerColumn(u"Получатель"_qs).mid(2), (QStringList{u"ООО Поставщик"_qs, u"АО Подрядчик"_qs}));
+        QCOMPARE(f.registerColumn(u"№"_qs),
+            (QStringList { u"000007"_qs, u"000008"_qs, u"000009"_qs, u"000010"_qs }));
+        QCOMPARE(f.registerColumn(u"Получатель"_qs).mid(2),
+            (QStringList { u"ООО Поставщик"_qs, u"АО Подрядчик"_qs }));
         QCOMPARE(f.registerColumn(u"Дата "_qs).at(2), u"18.12.2026"_qs);
         QCOMPARE(f.registerColumn(u"Сумма прописью"_qs).at(2), u"Одна тысяча пятьсот рублей 50 копеек"_qs);
     }
@@ -112,7 +115,7 @@ private slots:
         setCell(f, 1, u"№"_qs, QString());
         f.ui.scriptedDialogs.openFiles.enqueue(file);
         trigger(&f.main(), "ImportFromBank");
-        QCOMPARE(f.registerColumn(u"№"_qs), (QStringList{u"000009"_qs, u"000008"_qs, u"000010"_qs}));
+        QCOMPARE(f.registerColumn(u"№"_qs), (QStringList { u"000009"_qs, u"000008"_qs, u"000010"_qs }));
     }
 
     void aBikNoBankListHoldsIsAWarning()
@@ -132,7 +135,8 @@ private slots:
         setCell(f, 2, u"БИК2"_qs, u"044525999"_qs);
         f.ui.scriptedBoxes.enqueueAnswer(platform::mrNo);
         trigger(&f.main(), "ExportToBank");
-        QVERIFY(f.errors().at(0).contains(u"№ 000008: БИК банка получателя: БИК не найден в справочнике банков"));
+        QVERIFY(
+            f.errors().at(0).contains(u"№ 000008: БИК банка получателя: БИК не найден в справочнике банков"));
     }
 
     void aMalformedFileAddsNothing()
@@ -140,12 +144,13 @@ private slots:
         ShellFixture f;
         startWithTwoDocuments(f);
         const QString file = f.path(u"kl_to_1c.txt"_qs);
-        f.writeLines(u"kl_to_1c.txt"_qs, {u"1CClientBankExchange"_qs, u"СекцияДокумент=Платежное поручение"_qs,
-                                          u"Номер=1"_qs, u"Дата=01.12.2026"_qs, u"Сумма=10"_qs});
+        f.writeLines(u"kl_to_1c.txt"_qs,
+            { u"1CClientBankExchange"_qs, u"СекцияДокумент=Платежное поручение"_qs, u"Номер=1"_qs,
+                u"Дата=01.12.2026"_qs, u"Сумма=10"_qs });
         f.ui.scriptedDialogs.openFiles.enqueue(file);
         trigger(&f.main(), "ImportFromBank");
-        QCOMPARE(f.errors(), QStringList{u"Строка 6: нет строки «КонецФайла»: файл обрезан"_qs});
-        QCOMPARE(f.registerColumn(u"№"_qs), (QStringList{u"000007"_qs, u"000008"_qs}));
+        QCOMPARE(f.errors(), QStringList { u"Строка 6: нет строки «КонецФайла»: файл обрезан"_qs });
+        QCOMPARE(f.registerColumn(u"№"_qs), (QStringList { u"000007"_qs, u"000008"_qs }));
     }
 };
 

@@ -1,4 +1,6 @@
-// Books through the main window and the book dialog: create, switch, delete, new year, unsafe names, templates.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Books through the main window and the book dialog: create, switch, delete, new year, unsafe names,
+// templates.
 #include "shellfixture.h"
 
 #include <QDir>
@@ -32,7 +34,8 @@ QStringList panelEntries(const ShellFixture &shell)
 void clickPanelEntry(ShellFixture &shell, int entry)
 {
     auto *panel = child<QListWidget>(&shell.main(), "RxTextListBox1");
-    QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(panel->item(entry)).center());
+    QTest::mouseClick(
+        panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(panel->item(entry)).center());
 }
 
 // Two books: "первая" (current) and "Вторая".
@@ -48,8 +51,7 @@ void startWithTwoBooks(ShellFixture &shell)
 
 } // namespace
 
-class TestBooksActions : public QObject
-{
+class TestBooksActions : public QObject {
     Q_OBJECT
 
 private slots:
@@ -58,11 +60,12 @@ private slots:
         ShellFixture shell;
         startWithTwoBooks(shell);
         QCOMPARE(shell.main().currentBook(), u"первая"_s);
-        QCOMPARE(panelEntries(shell), (QStringList{u"Вторая"_s, u"первая"_s}));
+        QCOMPARE(panelEntries(shell), (QStringList { u"Вторая"_s, u"первая"_s }));
         QVERIFY(QFile::exists(shell.path(u"Document/Вторая.ptd"_s)));
-        QCOMPARE(shell.lines(u"Document/Вторая.bok"_s), QStringList{shell.ws->programDir.file(u"\\Chablons\\1.dec"_s)});
+        QCOMPARE(shell.lines(u"Document/Вторая.bok"_s),
+            QStringList { shell.ws->programDir.file(u"\\Chablons\\1.dec"_s) });
         QCOMPARE(shell.main().templateBoxPath(), shell.ws->programDir.file(u"\\Chablons\\1.dec"_s));
-        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{QString()});
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList { QString() });
     }
 
     void switchingWritesThePreviousRegister()
@@ -75,9 +78,9 @@ private slots:
         clickPanelEntry(shell, 0);
         QCOMPARE(shell.main().currentBook(), u"Вторая"_s);
         QVERIFY(shell.lines(u"Document/первая.ptd"_s).contains(u"000042"_s));
-        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{QString()});
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList { QString() });
         clickPanelEntry(shell, 1);
-        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{u"000042"_s});
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList { u"000042"_s });
         shell.main().hide();
     }
 
@@ -90,9 +93,9 @@ private slots:
         shell.main().show();
         trigger(&shell.main(), "N36");
         clickPanelEntry(shell, 0);
-        QCOMPARE(shell.errors(), QStringList{u"File not found"_s});
+        QCOMPARE(shell.errors(), QStringList { u"File not found"_s });
         QCOMPARE(shell.main().currentBook(), u"первая"_s);
-        QCOMPARE(shell.registerColumn(u"№"_s), QStringList{u"000042"_s});
+        QCOMPARE(shell.registerColumn(u"№"_s), QStringList { u"000042"_s });
         shell.stop();
         QVERIFY(!QFile::exists(shell.path(u"Document/Вторая.ptd"_s)));
         QVERIFY(shell.lines(u"Document/первая.ptd"_s).contains(u"000042"_s));
@@ -111,7 +114,7 @@ private slots:
         QVERIFY(!QFile::exists(shell.path(u"Document/Вторая.bok"_s)));
         QVERIFY(!QFile::exists(shell.path(u"Document/Вторая.ptd"_s)));
         QVERIFY(shell.lines(u"Document/первая.ptd"_s).contains(u"000042"_s));
-        QCOMPARE(panelEntries(shell), QStringList{u"первая"_s});
+        QCOMPARE(panelEntries(shell), QStringList { u"первая"_s });
         QCOMPARE(shell.ws->registerTable.rowCount(), 2);
     }
 
@@ -125,13 +128,13 @@ private slots:
         QCOMPARE(shell.main().currentBook(), QString());
         QVERIFY(!QFile::exists(shell.path(u"Document/первая.ptd"_s)));
         QVERIFY(QFile::exists(shell.path(u"Document/Вторая.ptd"_s)));
-        QCOMPARE(shell.registerColumn(u"№"_s), QStringList{QString()});
+        QCOMPARE(shell.registerColumn(u"№"_s), QStringList { QString() });
     }
 
     void newYearProposesTheNameWithTheYear()
     {
         ShellFixture shell;
-        shell.startWithDocuments({{u"000009"_s}});
+        shell.startWithDocuments({ { u"000009"_s } });
         const QString year = QString::number(QDate::currentDate().year());
         shell.ui.scriptedWindows.enqueue([&](QWidget *dialog) {
             QCOMPARE(child<QLineEdit>(dialog, "Edit1")->text(), u"Касса"_s + year);
@@ -141,15 +144,15 @@ private slots:
         trigger(&shell.main(), "N3");
         QCOMPARE(shell.main().currentBook(), u"Касса"_s + year);
         QVERIFY(shell.lines(u"Document/Касса.ptd"_s).contains(u"000009"_s));
-        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{QString()});
-        QCOMPARE(panelEntries(shell), (QStringList{u"Касса"_s, u"Касса"_s + year}));
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList { QString() });
+        QCOMPARE(panelEntries(shell), (QStringList { u"Касса"_s, u"Касса"_s + year }));
     }
 
     void refusesUnsafeNames_data()
     {
         QTest::addColumn<QString>("name");
         for (const QString &name :
-             {u"..\\x"_s, u"../x"_s, u"a/b"_s, u"C:x"_s, u".."_s, u"."_s, u"CON"_s, u"nul.txt"_s, QString()})
+            { u"..\\x"_s, u"../x"_s, u"a/b"_s, u"C:x"_s, u".."_s, u"."_s, u"CON"_s, u"nul.txt"_s, QString() })
             QTest::newRow(name.isEmpty() ? "(empty)" : name.toUtf8().constData()) << name;
     }
     void refusesUnsafeNames()
@@ -167,7 +170,7 @@ private slots:
             click(dialog, "Button2");
         });
         trigger(&shell.main(), "SpeedButton1");
-        QCOMPARE(shell.errors(), (QStringList{u"Недопустимое имя книги"_s, u"Недопустимое имя книги"_s}));
+        QCOMPARE(shell.errors(), (QStringList { u"Недопустимое имя книги"_s, u"Недопустимое имя книги"_s }));
         QCOMPARE(shell.main().currentBook(), QString());
         QCOMPARE(QDir(shell.path(u"Document"_s)).entryList(QDir::Files), QStringList());
         QCOMPARE(QDir(shell.dir.path()).entryList(), before);
@@ -179,7 +182,7 @@ private slots:
         shell.start();
         shell.activate();
         shell.ui.scriptedWindows.enqueue([](QWidget *dialog) {
-            for (const char *box : {"Edit1", "FilenameEdit1"}) {
+            for (const char *box : { "Edit1", "FilenameEdit1" }) {
                 child<QLineEdit>(dialog, box)->clear();
                 type(child<QLineEdit>(dialog, box), u"Ка✓сса"_s);
             }
@@ -187,7 +190,7 @@ private slots:
         });
         trigger(&shell.main(), "SpeedButton1");
         QCOMPARE(shell.main().currentBook(), u"Касса"_s);
-        QCOMPARE(shell.lines(u"Document/Касса.bok"_s), QStringList{u"Касса"_s});
+        QCOMPARE(shell.lines(u"Document/Касса.bok"_s), QStringList { u"Касса"_s });
     }
 
     void editsTheBookTemplateInTemplateMode()

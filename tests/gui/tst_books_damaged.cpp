@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing a user saved is lost: a register that cannot be read is set aside before the partial table
 // is written over it, and a write that fails at exit keeps the old file.
 #include "shellfixture.h"
@@ -42,9 +43,9 @@ Damage replaceLine(int index, const QByteArray &line)
 }
 
 const QList<QStringList> kDocuments = {
-    {u"000001"_s, u"01.02.2004"_s, u"ООО Ромашка"_s, u"01"_s},
-    {u"000002"_s, u"02.02.2004"_s, u"ЗАО Лютик"_s, u"02"_s},
-    {u"000003"_s, u"03.02.2004"_s, u"ИП Васильков"_s, u"03"_s},
+    { u"000001"_s, u"01.02.2004"_s, u"ООО Ромашка"_s, u"01"_s },
+    { u"000002"_s, u"02.02.2004"_s, u"ЗАО Лютик"_s, u"02"_s },
+    { u"000003"_s, u"03.02.2004"_s, u"ИП Васильков"_s, u"03"_s },
 };
 
 const QString kNote = u"Файл книги сохранён как Document\\Касса.ptd.bad"_s;
@@ -53,8 +54,7 @@ const QString kNote = u"Файл книги сохранён как Document\\К
 
 Q_DECLARE_METATYPE(Damage)
 
-class TestBooksDamaged : public QObject
-{
+class TestBooksDamaged : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,16 +63,18 @@ private slots:
         QTest::addColumn<Damage>("damage");
         QTest::addColumn<QString>("message");
         QTest::newRow("height line") << replaceLine(3, "2x") << u"'2x' is not a valid integer value"_s;
-        QTest::newRow("garbled version") << replaceLine(0, "Ver2,1") << u"'Ver2,1' is not a valid integer value"_s;
-        QTest::newRow("overflowing count") << replaceLine(1, "2147483648")
-                                           << u"'2147483648' is not a valid integer value"_s;
+        QTest::newRow("garbled version")
+            << replaceLine(0, "Ver2,1") << u"'Ver2,1' is not a valid integer value"_s;
+        QTest::newRow("overflowing count")
+            << replaceLine(1, "2147483648") << u"'2147483648' is not a valid integer value"_s;
         QTest::newRow("absurd count") << replaceLine(1, "1000000") << u"Out of memory"_s;
         QTest::newRow("short count") << replaceLine(1, "2") << u"Invalid stream format"_s;
         QTest::newRow("negative count") << replaceLine(2, "-5") << u"Range check error"_s;
         QTest::newRow("truncated") << Damage([](const QByteArray &bytes) { return bytes.left(38); })
                                    << u"Out of memory"_s;
-        QTest::newRow("binary") << Damage([](const QByteArray &) { return QByteArray("\x00\xff\x13\x07\xfe", 5); })
-                                << QString();
+        QTest::newRow("binary") << Damage([](const QByteArray &) {
+            return QByteArray("\x00\xff\x13\x07\xfe", 5);
+        }) << QString();
     }
     void damagedRegisterIsKeptAtExit()
     {
@@ -116,7 +118,8 @@ private slots:
         shell.main().show();
         trigger(&shell.main(), "N36");
         auto *panel = child<QListWidget>(&shell.main(), "RxTextListBox1");
-        QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(panel->item(0)).center());
+        QTest::mouseClick(
+            panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(panel->item(0)).center());
         QCOMPARE(shell.main().currentBook(), u"Вторая"_s);
         QCOMPARE(shell.errors().size(), 1);
         QVERIFY(shell.errors().first().endsWith(u"Document\\Вторая.ptd.bad"_s));
@@ -138,11 +141,11 @@ private slots:
         QFETCH(QString, settingsBook);
         ShellFixture shell;
         const QStringList fields = shell.lines(u"settebl.ini"_s);
-        shell.writeLines(u"settebl.ini"_s, {u"x"_s});
+        shell.writeLines(u"settebl.ini"_s, { u"x"_s });
         QStringList setyp = shell.lines(u"setyp.ini"_s);
         setyp[0] = settingsBook;
         shell.writeLines(u"setyp.ini"_s, setyp);
-        shell.writeLines(u"Document/Вторая.bok"_s, {QString()});
+        shell.writeLines(u"Document/Вторая.bok"_s, { QString() });
         QVERIFY(QFile::copy(shell.path(u"DIF.ptd"_s), shell.path(u"Document/Вторая.ptd"_s)));
         shell.startWithDocuments(kDocuments);
         QVERIFY(shell.main().firstActivationPending());
@@ -172,7 +175,8 @@ private slots:
         QCOMPARE(readBytes(file), damaged);
         // At exit the file still cannot be set aside, so the partial table is not written over it.
         QCOMPARE(shell.errors(),
-                 (QStringList{u"'2x' is not a valid integer value\nFile access denied"_s, u"File access denied"_s}));
+            (QStringList {
+                u"'2x' is not a valid integer value\nFile access denied"_s, u"File access denied"_s }));
     }
 
 #ifdef Q_OS_UNIX
@@ -189,7 +193,7 @@ private slots:
         shell.ws->registerTable.setCell(0, 1, u"000042"_s);
 
         platform::letOversizedWritesFail();
-        rlimit old{};
+        rlimit old {};
         getrlimit(RLIMIT_FSIZE, &old);
         rlimit small = old;
         small.rlim_cur = 1024;
@@ -197,7 +201,7 @@ private slots:
         shell.stop();
         setrlimit(RLIMIT_FSIZE, &old);
 
-        QCOMPARE(shell.errors(), (QStringList{u"I/O error 29"_s, u"I/O error 29"_s}));
+        QCOMPARE(shell.errors(), (QStringList { u"I/O error 29"_s, u"I/O error 29"_s }));
         QCOMPARE(readBytes(shell.path(u"Document/Касса.ptd"_s)), saved);
         QCOMPARE(readBytes(shell.path(u"Document/Касса.iptd"_s)), saved);
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's amount entry and VAT, typed into the real window: figures, words, the VAT line.
 #include "tst_editor_fixture.h"
 
@@ -8,8 +9,7 @@
 
 using editortest::EditorFixture;
 
-class TestEditorAmount : public QObject
-{
+class TestEditorAmount : public QObject {
     Q_OBJECT
 
 private slots:
@@ -34,7 +34,8 @@ void TestEditorAmount::typedAmount_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("words");
     const auto row = [](const char *typed, const char16_t *field, const char16_t *words) {
-        QTest::newRow(typed) << QString::fromUtf8(typed) << QString::fromUtf16(field) << QString::fromUtf16(words);
+        QTest::newRow(typed) << QString::fromUtf8(typed) << QString::fromUtf16(field)
+                             << QString::fromUtf16(words);
     };
     row("1234567-89", u"1234567-89",
         u"Один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь рублей 89 копеек");
@@ -83,11 +84,17 @@ void TestEditorAmount::pointSeparatorSystem_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("words");
-    QTest::newRow("point") << "123.45" << "123.45=" << QStringLiteral("Сто двадцать три рубля 45 копеек");
-    QTest::newRow("dash") << "123-45" << "123-45" << QStringLiteral("Сто двадцать три рубля 45 копеек");
+    QTest::newRow("point") << "123.45"
+                           << "123.45=" << QStringLiteral("Сто двадцать три рубля 45 копеек");
+    QTest::newRow("dash") << "123-45"
+                          << "123-45" << QStringLiteral("Сто двадцать три рубля 45 копеек");
     // Rounding to kopecks keeps the separator typed.
-    QTest::newRow("dash, three kopeck digits") << "123-456" << "123-46" << QStringLiteral("Сто двадцать три рубля 46 копеек");
-    QTest::newRow("comma, three kopeck digits") << "123,456" << "123-46" << QStringLiteral("Сто двадцать три рубля 46 копеек");
+    QTest::newRow("dash, three kopeck digits")
+        << "123-456"
+        << "123-46" << QStringLiteral("Сто двадцать три рубля 46 копеек");
+    QTest::newRow("comma, three kopeck digits")
+        << "123,456"
+        << "123-46" << QStringLiteral("Сто двадцать три рубля 46 копеек");
 }
 
 void TestEditorAmount::pointSeparatorSystem()
@@ -105,7 +112,7 @@ void TestEditorAmount::pointSeparatorSystem()
 void TestEditorAmount::roubleFormatZero()
 {
     EditorFixture f;
-    f.ws.settings.amountFormats = {4, 0, 2};
+    f.ws.settings.amountFormats = { 4, 0, 2 };
     f.show();
     f.typeAndLeave(f.edit("Edit12"), QStringLiteral("0,5"));
     QCOMPARE(f.memo("Memo5")->text(), QStringLiteral("Ноль  50 копеек"));
@@ -119,7 +126,8 @@ void TestEditorAmount::notANumberKeepsWords()
     f.typeAndLeave(f.edit("Edit12"), QStringLiteral("1 000=5"));
     QCOMPARE(f.edit("Edit12")->text(), QStringLiteral("1 000"));
     QCOMPARE(f.memo("Memo5")->text(), QStringLiteral("Прежние слова"));
-    QCOMPARE(f.ui.scriptedBoxes.texts(), QStringList{QStringLiteral("'1 000' is not a valid floating point value")});
+    QCOMPARE(f.ui.scriptedBoxes.texts(),
+        QStringList { QStringLiteral("'1 000' is not a valid floating point value") });
     QCOMPARE(f.ui.scriptedBoxes.shown().at(0).caption, QStringLiteral("Test"));
 }
 
@@ -128,9 +136,12 @@ void TestEditorAmount::vatLine_data()
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("line");
-    QTest::newRow("18") << "1000-00" << "18" << QStringLiteral("В том числе НДС 18%  152,54");
-    QTest::newRow("10") << "1000-00" << "10" << QStringLiteral("В том числе НДС 10%  90,91");
-    QTest::newRow("20") << "1200=" << "20" << QStringLiteral("В том числе НДС 20%  200,00");
+    QTest::newRow("18") << "1000-00"
+                        << "18" << QStringLiteral("В том числе НДС 18%  152,54");
+    QTest::newRow("10") << "1000-00"
+                        << "10" << QStringLiteral("В том числе НДС 10%  90,91");
+    QTest::newRow("20") << "1200="
+                        << "20" << QStringLiteral("В том числе НДС 20%  200,00");
     QTest::newRow("none") << "1200=" << QStringLiteral("Нет") << QStringLiteral("НДС не облагается");
 }
 
@@ -146,13 +157,14 @@ void TestEditorAmount::vatLine()
     f.memo("Memo6")->setText(QStringLiteral("Оплата по счету 5"));
     f.ui.scriptedWindows.enqueue([&](QWidget *window) {
         auto *combo = window->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
-        combo->setCurrentIndex(combo->findText(rate == QStringLiteral("Нет") ? QStringLiteral("20") : QStringLiteral("Нет")));
+        combo->setCurrentIndex(
+            combo->findText(rate == QStringLiteral("Нет") ? QStringLiteral("20") : QStringLiteral("Нет")));
         combo->setCurrentIndex(combo->findText(rate));
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label3"))->text(), line);
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
     });
     f.action("Button5")->trigger();
-    QCOMPARE(f.ui.scriptedWindows.shownNames(), QStringList{QStringLiteral("TForm17")});
+    QCOMPARE(f.ui.scriptedWindows.shownNames(), QStringList { QStringLiteral("TForm17") });
     QCOMPARE(f.memo("Memo6")->text(), QStringLiteral("Оплата по счету 5\r\n") + line);
     QVERIFY(!f.editor->vatDialog().isVisible());
     QVERIFY(f.editor->vatDialog().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -201,7 +213,7 @@ void TestEditorAmount::vatNeedsAnAmount()
     f.show();
     f.memo("Memo6")->setFocus();
     f.action("Button5")->trigger();
-    QCOMPARE(f.ui.scriptedBoxes.texts(), QStringList{QStringLiteral("Введите суммы к оплате")});
+    QCOMPARE(f.ui.scriptedBoxes.texts(), QStringList { QStringLiteral("Введите суммы к оплате") });
     QVERIFY(f.ui.scriptedWindows.shown().isEmpty());
     QCOMPARE(QApplication::focusWidget(), f.edit("Edit12"));
 }
@@ -211,9 +223,13 @@ void TestEditorAmount::vatDialogOpensWhenTheLineCannotBeComputed_data()
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("error");
-    QTest::newRow("rate box left empty") << QString() << "1200=" << QStringLiteral("'' is not a valid integer value");
-    QTest::newRow("amount not a number") << "20" << "abc" << QStringLiteral("'abc' is not a valid floating point value");
-    QTest::newRow("rate -100") << "-100" << "1200=" << QStringLiteral("Floating point division by zero");
+    QTest::newRow("rate box left empty")
+        << QString() << "1200=" << QStringLiteral("'' is not a valid integer value");
+    QTest::newRow("amount not a number")
+        << "20"
+        << "abc" << QStringLiteral("'abc' is not a valid floating point value");
+    QTest::newRow("rate -100") << "-100"
+                               << "1200=" << QStringLiteral("Floating point division by zero");
 }
 
 // The rate is left as typed and the dialog cancelled; the next opening, for the amount then in the
@@ -238,8 +254,9 @@ void TestEditorAmount::vatDialogOpensWhenTheLineCannotBeComputed()
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
     });
     f.action("Button5")->trigger();
-    QCOMPARE(f.ui.scriptedWindows.shownNames(), (QStringList{QStringLiteral("TForm17"), QStringLiteral("TForm17")}));
-    QCOMPARE(f.ui.scriptedBoxes.texts(), QStringList{error});
+    QCOMPARE(f.ui.scriptedWindows.shownNames(),
+        (QStringList { QStringLiteral("TForm17"), QStringLiteral("TForm17") }));
+    QCOMPARE(f.ui.scriptedBoxes.texts(), QStringList { error });
     QCOMPARE(f.memo("Memo6")->text(), QString());
 }
 

@@ -1,4 +1,6 @@
-// The editor's fields on the default print form: save and load, change tracking, the close question, templates.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor's fields on the default print form: save and load, change tracking, the close question,
+// templates.
 #include "tst_editor_fixture.h"
 
 #include "editor/fieldmap.h"
@@ -56,8 +58,7 @@ void renameAlias(QString &form, const QString &from, const QString &to)
 
 } // namespace
 
-class TestEditorFields : public QObject
-{
+class TestEditorFields : public QObject {
     Q_OBJECT
 
 private slots:
@@ -99,20 +100,23 @@ void TestEditorFields::startsAsThePaperForm()
     QCOMPARE(kind->itemText(1), QStringLiteral("Почтой "));
     QCOMPARE(f.control<QComboBox>("ComboBox2")->count(), 2);
     QCOMPARE(f.edit("Edit12")->toolTip(), QStringLiteral("Введите число в формате 1234567-89 или 123="));
-    QCOMPARE(f.control<QLabel>("captionEdit23")->toolTip(), QStringLiteral("Номер документа основания платежа"));
+    QCOMPARE(
+        f.control<QLabel>("captionEdit23")->toolTip(), QStringLiteral("Номер документа основания платежа"));
     QCOMPARE(f.control<QLabel>("captionEdit21")->text(), QStringLiteral("Основание\nплатежа"));
     QCOMPARE(f.edit("Edit16")->toolTip(), QStringLiteral("ПОЛЕ 105  - ОКАТО (КОД  НАСЕЛЕННОГО ПУНКТА)"));
     QCOMPARE(f.control<QDateEdit>("DateTimePicker1")->displayFormat(), QStringLiteral("dd.MM.yyyy"));
     QVERIFY(f.control<QDateEdit>("DateTimePicker1")->calendarPopup());
-    const QStringList menu = {QStringLiteral("Новый\tCtrl+N"), QStringLiteral("Сохранить\tCtrl+S"),
-                              QStringLiteral("Просмотр\tCtrl+L"), QStringLiteral("Печать\tCtrl+P"),
-                              QStringLiteral("Выход\tAlt+F4")};
+    const QStringList menu = { QStringLiteral("Новый\tCtrl+N"), QStringLiteral("Сохранить\tCtrl+S"),
+        QStringLiteral("Просмотр\tCtrl+L"), QStringLiteral("Печать\tCtrl+P"),
+        QStringLiteral("Выход\tAlt+F4") };
     for (const QString &item : menu) {
         const QStringList parts = item.split(u'\t');
         const auto actions = f.editor->findChildren<QAction *>();
-        QVERIFY2(std::any_of(actions.begin(), actions.end(), [&](const QAction *a) {
-                     return a->text() == parts[0] && a->shortcut() == QKeySequence(parts[1]);
-                 }), qPrintable(item));
+        QVERIFY2(std::any_of(actions.begin(), actions.end(),
+                     [&](const QAction *a) {
+                         return a->text() == parts[0] && a->shortcut() == QKeySequence(parts[1]);
+                     }),
+            qPrintable(item));
     }
 }
 
@@ -130,7 +134,8 @@ void TestEditorFields::captionsShowTheirWholeText()
     f.show();
     for (const QLabel *label : f.control("page")->findChildren<QLabel *>()) {
         const QSize needed = label->sizeHint();
-        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(), qPrintable(label->text()));
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+            qPrintable(label->text()));
     }
 }
 
@@ -139,13 +144,15 @@ void TestEditorFields::saveStoresEveryFieldInItsColumn()
     EditorFixture f;
     f.show();
     fillFields(f);
-    QTest::mouseClick(f.editor->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->widgetForAction(f.action("Button11")),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        f.editor->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->widgetForAction(f.action("Button11")),
+        Qt::LeftButton);
     QVERIFY(!f.ws.editorFlags.modified);
     QCOMPARE(f.ws.registerTable.columnCount(), f.ws.printForm.blocks().size());
     for (const editor::FieldMapRow &row : editor::fieldMap) {
         const QString alias = QString::fromUtf16(row.placeholder);
-        const QString expected = row.kind == editor::FieldKind::Date ? QStringLiteral("16.05.2024") : sampleText(row);
+        const QString expected
+            = row.kind == editor::FieldKind::Date ? QStringLiteral("16.05.2024") : sampleText(row);
         QCOMPARE(f.ws.registerTable.cell(columnOf(f.ws, alias), 1), expected);
     }
     QVERIFY(f.ws.registerTable.cell(0, 2).isEmpty());
@@ -177,7 +184,8 @@ void TestEditorFields::loadBringsTheRowBack()
 void TestEditorFields::twoObjectsWithOneAlias()
 {
     EditorFixture f;
-    f.editPrintForm([](QString &form) { renameAlias(form, QStringLiteral("<Рез.поле>"), QStringLiteral("<Nomer>")); });
+    f.editPrintForm(
+        [](QString &form) { renameAlias(form, QStringLiteral("<Рез.поле>"), QStringLiteral("<Nomer>")); });
     f.editor->setDocumentNumber(QStringLiteral("000042"));
     f.editor->Button11Click();
     const QList<printform::Tar> &blocks = f.ws.printForm.blocks();
@@ -195,7 +203,8 @@ void TestEditorFields::twoObjectsWithOneAlias()
 void TestEditorFields::missingPlaceholder()
 {
     EditorFixture f;
-    f.editPrintForm([](QString &form) { renameAlias(form, QStringLiteral("<КПП1>"), QStringLiteral("<?\?\?>")); });
+    f.editPrintForm(
+        [](QString &form) { renameAlias(form, QStringLiteral("<КПП1>"), QStringLiteral("<?\?\?>")); });
     f.edit("Edit3")->setText(QStringLiteral("770101001"));
     f.editor->Button11Click();
     QCOMPARE(columnOf(f.ws, QStringLiteral("<КПП1>")), -1);
@@ -236,7 +245,7 @@ void TestEditorFields::badDateStopsTheLoad()
     f.ws.printForm.SetBlockText(QStringLiteral("<Data>"), QStringLiteral("32.13.2003"));
     f.control<QComboBox>("ComboBox1")->setEditText(QStringLiteral("как было"));
     QVERIFY(!platform::runGuarded(f.ui, [&] { f.editor->LoadFieldsFromForm(); }));
-    QCOMPARE(f.ui.scriptedBoxes.texts(), QStringList{QStringLiteral("'32.13.2003' is not a valid date")});
+    QCOMPARE(f.ui.scriptedBoxes.texts(), QStringList { QStringLiteral("'32.13.2003' is not a valid date") });
     QCOMPARE(f.edit("Edit1")->text(), QStringLiteral("000009"));
     QCOMPARE(f.control<QComboBox>("ComboBox1")->currentText(), QStringLiteral("как было"));
 }
@@ -250,14 +259,15 @@ void TestEditorFields::maxLengthAndCounters()
     QTest::keyClicks(f.edit("Edit11"), QStringLiteral("407028101000000000011"));
     QCOMPARE(f.edit("Edit11")->text(), QStringLiteral("40702810100000000001"));
     QCOMPARE(f.control<QLabel>("Label4")->text(), QStringLiteral("20"));
-    for (const char *name : {"Edit7", "Edit9", "Edit10"})
+    for (const char *name : { "Edit7", "Edit9", "Edit10" })
         QCOMPARE(f.edit(name)->maxLength(), 20);
     // A text set by the program is counted like a typed one.
     f.ws.editorFlags.modified = false;
     f.edit("Edit8")->setText(QStringLiteral("044525225"));
     QCOMPARE(f.control<QLabel>("Label3")->text(), QStringLiteral("9"));
     QVERIFY(f.ws.editorFlags.modified);
-    for (const auto &[counter, field] : {std::pair{"Label2", "Edit6"}, {"Label17", "Edit7"}, {"Label18", "Edit9"}, {"Label9", "Edit10"}}) {
+    for (const auto &[counter, field] : { std::pair { "Label2", "Edit6" }, { "Label17", "Edit7" },
+             { "Label18", "Edit9" }, { "Label9", "Edit10" } }) {
         f.edit(field)->setText(QStringLiteral("123"));
         QCOMPARE(f.control<QLabel>(counter)->text(), QStringLiteral("3"));
     }
@@ -293,7 +303,8 @@ void TestEditorFields::changeTracking_data()
     QTest::addColumn<bool>("tracked");
     for (const editor::FieldMapRow &row : editor::fieldMap) {
         const QString name = QString::fromLatin1(row.control);
-        QTest::newRow(row.control) << name << (name != QStringLiteral("Edit24") && name != QStringLiteral("Edit26"));
+        QTest::newRow(row.control) << name
+                                   << (name != QStringLiteral("Edit24") && name != QStringLiteral("Edit26"));
     }
 }
 
@@ -472,15 +483,16 @@ void TestEditorFields::memoFontAndEditorColour()
 {
     EditorFixture f;
     QFont font(QStringLiteral("Liberation Serif"), 14);
-    f.ws.settings.fonts = {{QStringLiteral("Поля ввода"), font, 255}, {QStringLiteral("Другие поля"), QFont(), 0}};
+    f.ws.settings.fonts
+        = { { QStringLiteral("Поля ввода"), font, 255 }, { QStringLiteral("Другие поля"), QFont(), 0 } };
     f.show();
-    for (const char *name : {"Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"}) {
+    for (const char *name : { "Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6" }) {
         QCOMPARE(f.memo(name)->font().pointSize(), 14);
         QCOMPARE(f.memo(name)->palette().color(QPalette::Text), QColor(255, 0, 0));
     }
     QCOMPARE(f.edit("Edit2")->font().pointSize(), QFont().pointSize());
     f.editor->applyEditorColour(0x00FFFF);
-    for (const char *name : {"ToolBar1", "ToolBar2", "ToolBar3", "page"})
+    for (const char *name : { "ToolBar1", "ToolBar2", "ToolBar3", "page" })
         QCOMPARE(f.control(name)->palette().color(QPalette::Window), QColor(255, 255, 0));
     QCOMPARE(f.editor->palette().color(QPalette::Window), QColor(255, 255, 0));
 }

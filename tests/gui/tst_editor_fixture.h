@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor under test: a program folder with the default print form, a workspace, scripted seams.
 #pragma once
 
 #include "editor/editorwindow.h"
 
-#include "workspace/workspace.h"
 #include "platform/cp1251.h"
 #include "platform/scriptedui.h"
+#include "workspace/workspace.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -52,8 +53,7 @@ inline platform::Locale russianLocale(QChar decimalSeparator = u',')
     return locale;
 }
 
-struct EditorFixture
-{
+struct EditorFixture {
     explicit EditorFixture(const platform::Locale &locale = russianLocale())
         : ws(platform::ProgramDir(makeProgramDir(dir)), locale)
     {
@@ -65,7 +65,8 @@ struct EditorFixture
     static QString makeProgramDir(const QTemporaryDir &dir)
     {
         QDir(dir.path()).mkdir(QStringLiteral("Chablons"));
-        writeFile(dir.filePath(QStringLiteral("Платежка.frd")), readFile(dataDir() + QStringLiteral("/Платежка.frd")));
+        writeFile(dir.filePath(QStringLiteral("Платежка.frd")),
+            readFile(dataDir() + QStringLiteral("/Платежка.frd")));
         return dir.path();
     }
 
@@ -85,8 +86,7 @@ struct EditorFixture
         QVERIFY(QTest::qWaitForWindowActive(editor.get()));
     }
 
-    template <class T = QWidget>
-    T *control(const char *name) const
+    template <class T = QWidget> T *control(const char *name) const
     {
         T *widget = editor->findChild<T *>(QString::fromLatin1(name));
         if (!widget)

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amount format dialog TForm11 driven headless: the sample, the error box, applying and cancelling.
 #include "editor/amountformatdialog.h"
 
-#include "workspace/workspace.h"
 #include "platform/scriptedui.h"
+#include "workspace/workspace.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,8 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestEditorFormatDialog : public QObject
-{
+class TestEditorFormatDialog : public QObject {
     Q_OBJECT
 
 private slots:
@@ -24,8 +24,10 @@ private slots:
     void cancelKeepsTheFormats();
 
 private:
-    template <class T>
-    T *control(const char *name) const { return m_dialog->findChild<T *>(QString::fromLatin1(name)); }
+    template <class T> T *control(const char *name) const
+    {
+        return m_dialog->findChild<T *>(QString::fromLatin1(name));
+    }
     void choose(const char *list, const QString &label) const
     {
         auto *combo = control<QComboBox>(list);
@@ -58,7 +60,9 @@ void TestEditorFormatDialog::startsWithTheDefaults()
 {
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Написать"));
     QCOMPARE(control<QLineEdit>("Edit")->text(), QStringLiteral("9876543,21"));
-    QCOMPARE(sample(), QStringLiteral("девять миллионов восемьсот \nсемьдесят шесть тысяч пятьсот сорок \nтри рубля 21 копейка"));
+    QCOMPARE(sample(),
+        QStringLiteral(
+            "девять миллионов восемьсот \nсемьдесят шесть тысяч пятьсот сорок \nтри рубля 21 копейка"));
     QCOMPARE(control<QComboBox>("ComboCop")->currentText(), QStringLiteral("Полный цифровой (4)"));
     QCOMPARE(control<QComboBox>("ComboRub")->currentText(), QStringLiteral("Полный (2)"));
     QCOMPARE(control<QComboBox>("ComboPwr")->currentText(), QStringLiteral("Полный (2)"));
@@ -67,10 +71,14 @@ void TestEditorFormatDialog::startsWithTheDefaults()
 void TestEditorFormatDialog::listChangeRefreshesTheSample()
 {
     choose("ComboCop", QStringLiteral("Краткий (1)"));
-    QCOMPARE(sample(), QStringLiteral("девять миллионов восемьсот семьдесят шесть тысяч пятьсот сорок три рубля двадцать одна коп."));
+    QCOMPARE(sample(),
+        QStringLiteral(
+            "девять миллионов восемьсот семьдесят шесть тысяч пятьсот сорок три рубля двадцать одна коп."));
     choose("ComboRub", QStringLiteral("Краткий (1)"));
     choose("ComboPwr", QStringLiteral("Краткий (1)"));
-    QCOMPARE(sample(), QStringLiteral("девять млн. восемьсот семьдесят шесть тыс. пятьсот сорок три руб. двадцать одна коп."));
+    QCOMPARE(sample(),
+        QStringLiteral(
+            "девять млн. восемьсот семьдесят шесть тыс. пятьсот сорок три руб. двадцать одна коп."));
     // The amount alone does not refresh the sample; the next list change does.
     control<QLineEdit>("Edit")->setText(QStringLiteral("40"));
     QVERIFY(sample().startsWith(QStringLiteral("девять")));
@@ -93,7 +101,7 @@ void TestEditorFormatDialog::badAmountShowsTheErrorBox()
 
 void TestEditorFormatDialog::applyStoresTheFormats()
 {
-    m_ws->settings.amountFormats = {1, 1, 1};
+    m_ws->settings.amountFormats = { 1, 1, 1 };
     m_ui->scriptedWindows.enqueue([this](QWidget *) {
         choose("ComboCop", QStringLiteral("Полный (2)"));
         choose("ComboRub", QStringLiteral("Пустой (0)"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor with the reference databases: F4 and F5 by focus, lookups, adds, INN autofill, page scroll,
 // templates.
 #include "refdbfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's warnings on wrong requisites: marks on leaving a field and on saving, never a question.
 #include "tst_editor_fixture.h"
 
@@ -7,8 +8,7 @@
 
 using editortest::EditorFixture;
 
-class TestEditorRequisites : public QObject
-{
+class TestEditorRequisites : public QObject {
     Q_OBJECT
 
 private slots:
@@ -42,10 +42,11 @@ private slots:
         QVERIFY(f.ui.scriptedBoxes.shown().isEmpty());
         QVERIFY(!f.ws.editorFlags.modified);
         QCOMPARE(f.edit("Edit10")->toolTip(), QStringLiteral("Ключ счета не сходится с БИК"));
-        QCOMPARE(f.editor->requisiteMarks().reasonAt(QStringLiteral("<Сч.N5>")), QStringLiteral("Ключ счета не сходится с БИК"));
+        QCOMPARE(f.editor->requisiteMarks().reasonAt(QStringLiteral("<Сч.N5>")),
+            QStringLiteral("Ключ счета не сходится с БИК"));
         QCOMPARE(f.control<QLabel>("RequisiteSummary")->text(),
-                 QStringLiteral("ИНН плательщика: Неверное контрольное число ИНН; "
-                                "Счет получателя: Ключ счета не сходится с БИК"));
+            QStringLiteral("ИНН плательщика: Неверное контрольное число ИНН; "
+                           "Счет получателя: Ключ счета не сходится с БИК"));
         // The document was saved as typed.
         bool saved = false;
         for (int c = 0; c < f.ws.registerTable.columnCount(); ++c)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's tax row driven headless: the code lists, the period composer, help, clearing and layout.
 #include "tst_editor_fixture.h"
 
@@ -22,8 +23,7 @@ using ListChoices = QList<std::pair<QString, int>>;
 namespace {
 
 // Shows topics as the help window does, and refuses a file that is not there.
-class FakeHelpViewer : public editor::HelpViewer
-{
+class FakeHelpViewer : public editor::HelpViewer {
 public:
     void loadTopic(const QString &path) override
     {
@@ -40,8 +40,7 @@ public:
 
 } // namespace
 
-class TestEditorTaxRow : public QObject
-{
+class TestEditorTaxRow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -100,7 +99,7 @@ void TestEditorTaxRow::everyItemIsCodeSpaceExplanation()
     static const QRegularExpression codeItem(QStringLiteral("^\\S+ \\S"));
     static const QRegularExpression noCodeItem(QStringLiteral("^ +\\S"));
     for (const QStringList *items :
-         {&editor::payerStatusItems(), &editor::paymentBasisItems(), &editor::paymentTypeItems()}) {
+        { &editor::payerStatusItems(), &editor::paymentBasisItems(), &editor::paymentTypeItems() }) {
         QVERIFY(!items->isEmpty());
         for (const QString &item : *items)
             QVERIFY2(codeItem.match(item).hasMatch() || noCodeItem.match(item).hasMatch(), qPrintable(item));
@@ -121,7 +120,8 @@ void TestEditorTaxRow::codeListWritesAndHides()
     // A left click chooses the item under the pointer and closes the list.
     const int last = statuses->count() - 1;
     statuses->scrollToItem(statuses->item(last));
-    QTest::mouseClick(statuses->viewport(), Qt::LeftButton, {}, statuses->visualItemRect(statuses->item(last)).center());
+    QTest::mouseClick(
+        statuses->viewport(), Qt::LeftButton, {}, statuses->visualItemRect(statuses->item(last)).center());
     QCOMPARE(m_f->edit("Edit26")->text(), u" "_s);
     QVERIFY(!statuses->isVisible());
     QVERIFY(m_f->edit("Edit26")->hasFocus());
@@ -168,13 +168,14 @@ void TestEditorTaxRow::composerFormats_data()
     QTest::addColumn<ListChoices>("lists");
     QTest::addColumn<int>("year");
     QTest::addColumn<QString>("period");
-    QTest::newRow("decade") << QString() << ListChoices{{u"ComboBox4"_s, 2}, {u"ComboBox1"_s, 1}} << 2007 << u"Д3.02.2007"_s;
-    QTest::newRow("month not chosen") << u"RadioButton2"_s << ListChoices{} << 2006 << u"МС.00.2006"_s;
-    QTest::newRow("month") << QString() << ListChoices{{u"ComboBox5"_s, 2}} << 2006 << u"МС.03.2006"_s;
-    QTest::newRow("quarter") << QString() << ListChoices{{u"ComboBox2"_s, 1}} << 2006 << u"КВ.02.2006"_s;
-    QTest::newRow("half-year") << u"RadioButton6"_s << ListChoices{} << 2006 << u"ПЛ.01.2006"_s;
-    QTest::newRow("year 999") << u"RadioButton7"_s << ListChoices{} << 999 << u"ГД.00.999"_s;
-    QTest::newRow("nothing checked") << QString() << ListChoices{} << 2006 << QString();
+    QTest::newRow("decade") << QString() << ListChoices { { u"ComboBox4"_s, 2 }, { u"ComboBox1"_s, 1 } }
+                            << 2007 << u"Д3.02.2007"_s;
+    QTest::newRow("month not chosen") << u"RadioButton2"_s << ListChoices {} << 2006 << u"МС.00.2006"_s;
+    QTest::newRow("month") << QString() << ListChoices { { u"ComboBox5"_s, 2 } } << 2006 << u"МС.03.2006"_s;
+    QTest::newRow("quarter") << QString() << ListChoices { { u"ComboBox2"_s, 1 } } << 2006 << u"КВ.02.2006"_s;
+    QTest::newRow("half-year") << u"RadioButton6"_s << ListChoices {} << 2006 << u"ПЛ.01.2006"_s;
+    QTest::newRow("year 999") << u"RadioButton7"_s << ListChoices {} << 999 << u"ГД.00.999"_s;
+    QTest::newRow("nothing checked") << QString() << ListChoices {} << 2006 << QString();
 }
 
 void TestEditorTaxRow::composerFormats()
@@ -193,14 +194,15 @@ void TestEditorTaxRow::composerFormats()
         dialog->findChild<QPushButton *>(u"Button1"_s)->click();
     });
     clickButton("SpeedButton4");
-    QCOMPARE(m_f->ui.scriptedWindows.shownNames(), QStringList{u"TForm19"_s});
+    QCOMPARE(m_f->ui.scriptedWindows.shownNames(), QStringList { u"TForm19"_s });
     QCOMPARE(m_f->edit("Edit15")->text(), period);
 }
 
 void TestEditorTaxRow::composerRadiosAndHandEdits()
 {
     editor::TForm19 &composer = m_f->editor->periodDialog();
-    const auto radio = [&](const char *name) { return composer.findChild<QRadioButton *>(QString::fromLatin1(name)); };
+    const auto radio
+        = [&](const char *name) { return composer.findChild<QRadioButton *>(QString::fromLatin1(name)); };
     composer.findChild<QComboBox *>(u"ComboBox2"_s)->setCurrentIndex(3);
     QVERIFY(radio("RadioButton5")->isChecked());
     composer.findChild<QComboBox *>(u"ComboBox5"_s)->setCurrentIndex(0);
@@ -230,7 +232,8 @@ void TestEditorTaxRow::composerRadiosAndHandEdits()
 
 void TestEditorTaxRow::clearEmptiesTheTaxFieldsOnly()
 {
-    const char *taxFields[] = {"Edit26", "Edit22", "Edit16", "Edit21", "Edit15", "Edit23", "Edit24", "Edit25"};
+    const char *taxFields[]
+        = { "Edit26", "Edit22", "Edit16", "Edit21", "Edit15", "Edit23", "Edit24", "Edit25" };
     for (const char *name : taxFields)
         m_f->edit(name)->setText(u"1"_s);
     m_f->edit("Edit1")->setText(u"000012"_s);
@@ -253,20 +256,22 @@ void TestEditorTaxRow::helpLoadsTheTopicAndMovesTheEditor()
     m_f->editor->move(40, 20);
     // No topic file yet: the error box, no help window, the editor in its place.
     clickButton("SpeedButton8");
-    QCOMPARE(m_f->ui.scriptedBoxes.texts(), QStringList{u"File not found"_s});
+    QCOMPARE(m_f->ui.scriptedBoxes.texts(), QStringList { u"File not found"_s });
     QCOMPARE(help.shown, 0);
     QCOMPARE(m_f->editor->pos(), QPoint(40, 20));
 
     QDir(m_f->dir.path()).mkdir(u"help"_s);
-    for (const char *topic : {"НДОП.DCL", "Дата документа.DCL", "Налоговый период.DCL"})
+    for (const char *topic : { "НДОП.DCL", "Дата документа.DCL", "Налоговый период.DCL" })
         editortest::writeFile(m_f->dir.filePath(u"help/"_s + QString::fromUtf8(topic)), "{\\rtf1 x}");
     clickButton("SpeedButton8");
     clickButton("SpeedButton1");
-    m_f->ui.scriptedWindows.enqueue([](QWidget *dialog) { dialog->findChild<QPushButton *>(u"Button3"_s)->click(); });
+    m_f->ui.scriptedWindows.enqueue(
+        [](QWidget *dialog) { dialog->findChild<QPushButton *>(u"Button3"_s)->click(); });
     clickButton("SpeedButton4");
     const QString folder = m_f->dir.path() + u"/help/"_s;
-    QCOMPARE(help.loaded, (QStringList{folder + u"НДОП.DCL"_s, folder + u"Дата документа.DCL"_s,
-                                       folder + u"Налоговый период.DCL"_s}));
+    QCOMPARE(help.loaded,
+        (QStringList {
+            folder + u"НДОП.DCL"_s, folder + u"Дата документа.DCL"_s, folder + u"Налоговый период.DCL"_s }));
     QCOMPARE(help.shown, 3);
     QCOMPARE(m_f->editor->y(), 371);
 }
@@ -275,13 +280,14 @@ void TestEditorTaxRow::captionsFollowTheirEdits()
 {
     m_f->show();
     auto *group = m_f->control<QGroupBox>("GroupBox6");
-    for (const char *name : {"Edit22", "Edit16", "Edit21", "Edit15", "Edit23", "Edit24", "Edit25"}) {
+    for (const char *name : { "Edit22", "Edit16", "Edit21", "Edit15", "Edit23", "Edit24", "Edit25" }) {
         QLineEdit *edit = m_f->edit(name);
         auto *caption = m_f->control<QLabel>(qPrintable(u"caption"_s + QString::fromLatin1(name)));
         QCOMPARE(caption->x(), edit->mapTo(group, QPoint(0, 0)).x());
     }
     QWidget *bar = m_f->control("taxBar");
-    QCOMPARE(bar->width(), m_f->edit("Edit25")->geometry().right() + 1 + m_f->control("SpeedButton2")->width());
+    QCOMPARE(
+        bar->width(), m_f->edit("Edit25")->geometry().right() + 1 + m_f->control("SpeedButton2")->width());
     QCOMPARE(group->width(), bar->width() + 5);
     QVERIFY(m_f->control("SpeedButton6")->isHidden());
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of documents previewed in the print window and printed, through the main window's commands.
 #include "shellfixture.h"
 
@@ -14,8 +15,8 @@ QList<QStringList> documents(int count)
 {
     QList<QStringList> list;
     for (int i = 1; i <= count; ++i)
-        list.append({u"%1"_s.arg(i, 6, 10, QChar(u'0')), u"03.02.2025"_s,
-                     i == 2 ? u"a\r\nb\r\nc"_s : u"ООО \"Ромашка\""_s, QString()});
+        list.append({ u"%1"_s.arg(i, 6, 10, QChar(u'0')), u"03.02.2025"_s,
+            i == 2 ? u"a\r\nb\r\nc"_s : u"ООО \"Ромашка\""_s, QString() });
     return list;
 }
 
@@ -35,8 +36,7 @@ QList<int> rowHeights(const gridtable::GridTable &view)
 
 } // namespace
 
-class TestListPrinting : public QObject
-{
+class TestListPrinting : public QObject {
     Q_OBJECT
 
 private slots:

@@ -1,4 +1,6 @@
-// Printing and previewing documents from the register and the editor, the quick view, PDF and the form designer.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Printing and previewing documents from the register and the editor, the quick view, PDF and the form
+// designer.
 #include "shellfixture.h"
 
 #include "printform/printwindow.h"
@@ -17,7 +19,7 @@ QList<QStringList> documents(int count)
 {
     QList<QStringList> rows;
     for (int i = 1; i <= count; ++i)
-        rows.append({u"00000%1"_s.arg(i), u"05.03.2003"_s, u"Получатель %1"_s.arg(i)});
+        rows.append({ u"00000%1"_s.arg(i), u"05.03.2003"_s, u"Получатель %1"_s.arg(i) });
     return rows;
 }
 
@@ -27,7 +29,8 @@ void selectViewRows(ShellFixture &shell, int top, int bottom)
     grid.setCurrentRow(top);
     const QModelIndex first = grid.model()->index(top - 1, 0);
     const QModelIndex last = grid.model()->index(bottom - 1, 0);
-    grid.selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grid.selectionModel()->select(
+        QItemSelection(first, last), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 QStringList jobTitles(const ShellFixture &shell)
@@ -40,8 +43,7 @@ QStringList jobTitles(const ShellFixture &shell)
 
 } // namespace
 
-class TestPrinting : public QObject
-{
+class TestPrinting : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,8 +56,9 @@ private slots:
         shell.ui.scriptedDialogs.prints.enqueue(2);
         trigger(&shell.main(), "N12");
         QCOMPARE(shell.errors(), QStringList());
-        QCOMPARE(shell.ui.scriptedDialogs.prints.requests(), QList<int>{2});
-        QCOMPARE(jobTitles(shell), (QStringList{u"Платежное поручение N 000002"_s, u"Платежное поручение N 000002"_s}));
+        QCOMPARE(shell.ui.scriptedDialogs.prints.requests(), QList<int> { 2 });
+        QCOMPARE(jobTitles(shell),
+            (QStringList { u"Платежное поручение N 000002"_s, u"Платежное поручение N 000002"_s }));
         for (const platform::RecordingPrinter::Job &job : shell.ui.recordingPrinter.jobs()) {
             QCOMPARE(job.pages.size(), 1);
             QCOMPARE(job.copies, 1);
@@ -73,7 +76,7 @@ private slots:
         shell.ui.scriptedDialogs.prints.enqueue(3);
         click(&shell.main(), "RxSpeedButton1");
         QCOMPARE(shell.errors(), QStringList());
-        QCOMPARE(shell.ui.scriptedDialogs.prints.requests(), QList<int>{2});
+        QCOMPARE(shell.ui.scriptedDialogs.prints.requests(), QList<int> { 2 });
         QStringList expected;
         for (int i = 1; i <= 5; ++i)
             expected << QStringList(3, u"Платежное поручение N 00000%1"_s.arg(i));
@@ -84,14 +87,14 @@ private slots:
     void cancellingOrAnEmptyRowPrintsNothing()
     {
         ShellFixture shell;
-        shell.startWithDocuments({{u"000001"_s}, {}});
+        shell.startWithDocuments({ { u"000001"_s }, {} });
         const qsizetype shownBefore = shell.ui.scriptedWindows.shown().size();
         trigger(&shell.main(), "N12");
-        QCOMPARE(shell.ui.scriptedDialogs.prints.requests(), QList<int>{2});
+        QCOMPARE(shell.ui.scriptedDialogs.prints.requests(), QList<int> { 2 });
         shell.ws->registerRow = 2;
         trigger(&shell.main(), "N12");
         trigger(&shell.main(), "N13");
-        QCOMPARE(shell.ui.scriptedDialogs.prints.requests(), QList<int>{2});
+        QCOMPARE(shell.ui.scriptedDialogs.prints.requests(), QList<int> { 2 });
         QCOMPARE(shell.ui.scriptedWindows.shown().size(), shownBefore);
         QVERIFY(shell.ui.recordingPrinter.jobs().isEmpty());
         QCOMPARE(shell.errors(), QStringList());
@@ -104,7 +107,7 @@ private slots:
         shell.ws->settings.leftMargin = u"1.5"_s;
         shell.ui.scriptedDialogs.prints.enqueue(2);
         trigger(&shell.main(), "N66");
-        QCOMPARE(shell.errors(), QStringList{u"'1.5' is not a valid integer value"_s});
+        QCOMPARE(shell.errors(), QStringList { u"'1.5' is not a valid integer value"_s });
         QVERIFY(shell.ui.recordingPrinter.jobs().isEmpty());
         QCOMPARE(shell.ui.recordingPrinter.abortedJobs(), 0);
     }
@@ -163,7 +166,8 @@ private slots:
         // A click on the current row draws it again, over what is there.
         image->setPixmap(QPixmap());
         QAbstractItemView &grid = shell.grid();
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 1)).center());
+        QTest::mouseClick(
+            grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 1)).center());
         QVERIFY(!image->pixmap().isNull());
     }
 
@@ -176,9 +180,10 @@ private slots:
         shell.ui.scriptedDialogs.saveFiles.enqueue(path);
         trigger(&shell.main(), "actionSavePdf");
         QCOMPARE(shell.errors(), QStringList());
-        QCOMPARE(shell.ui.scriptedDialogs.saveFiles.requests().at(0).fileName, u"Платежное поручение N 000001.pdf"_s);
+        QCOMPARE(shell.ui.scriptedDialogs.saveFiles.requests().at(0).fileName,
+            u"Платежное поручение N 000001.pdf"_s);
         QProcess text;
-        text.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+        text.start(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s });
         QVERIFY(text.waitForFinished());
         const QString content = QString::fromUtf8(text.readAllStandardOutput());
         QCOMPARE(content.count(u"ПЛАТЕЖНОЕ ПОРУЧЕНИЕ"_s), 3);
@@ -193,12 +198,12 @@ private slots:
         ShellFixture shell;
         shell.startWithDocuments(documents(1));
         const QString path = shell.path(u"N 1.pdf"_s);
-        shell.writeLines(u"N 1.pdf"_s, {u"earlier"_s});
+        shell.writeLines(u"N 1.pdf"_s, { u"earlier"_s });
         shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
             shell.ui.scriptedDialogs.saveFiles.enqueue(path);
             shell.ui.scriptedBoxes.enqueueAnswer(platform::mrNo);
             trigger(editor, "actionSavePdf");
-            QCOMPARE(shell.lines(u"N 1.pdf"_s), QStringList{u"earlier"_s});
+            QCOMPARE(shell.lines(u"N 1.pdf"_s), QStringList { u"earlier"_s });
             shell.ui.scriptedDialogs.saveFiles.enqueue(path);
             shell.ui.scriptedBoxes.enqueueAnswer(platform::mrYes);
             trigger(editor, "actionSavePdf");
@@ -218,8 +223,8 @@ private slots:
         shell.start();
         shell.activate();
         QDir(shell.dir.path()).mkdir(u"Report"_s);
-        shell.writeLines(u"Report/temp.tmp"_s, {u"old"_s});
-        shell.writeLines(u"Report/temp2.tmp"_s, {u"old"_s});
+        shell.writeLines(u"Report/temp.tmp"_s, { u"old"_s });
+        shell.writeLines(u"Report/temp2.tmp"_s, { u"old"_s });
         trigger(&shell.main(), "N48");
         QVERIFY(!QFile::exists(shell.path(u"Report/temp.tmp"_s)));
         QVERIFY(!QFile::exists(shell.path(u"Report/temp2.tmp"_s)));
@@ -229,8 +234,9 @@ private slots:
         shell.writeLines(u"Платежка.frd"_s, form);
         trigger(&shell.main(), "N48");
         QCOMPARE(shell.lines(u"temp.tmp"_s).value(0), u"{B#@3}"_s);
-        const platform::ScriptedShell::Call started{shell.path(u"Report.exe"_s), shell.dir.path() + u'/'};
-        QCOMPARE(shell.ui.scriptedShell.startedPrograms(), (QList<platform::ScriptedShell::Call>{started, started}));
+        const platform::ScriptedShell::Call started { shell.path(u"Report.exe"_s), shell.dir.path() + u'/' };
+        QCOMPARE(shell.ui.scriptedShell.startedPrograms(),
+            (QList<platform::ScriptedShell::Call> { started, started }));
         QCOMPARE(shell.errors(), QStringList());
     }
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new user's road: the requisites entered once through F5, the next document filled only from the
 // databases.
 #include "refdbfixture.h"

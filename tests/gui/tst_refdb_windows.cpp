@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference database windows of a running program: menu, find, records, hand-over, taxes, directory.
 #include "refdbfixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Register actions through the main window: edit, similar, delete, removal from the view, sorts, chains.
 #include "shellfixture.h"
 
@@ -11,15 +12,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QList<QStringList> kThree = {{u"000005"_s, u"05.02.2003"_s, u"Альфа"_s, u"18"_s},
-                                   {u""_s, u""_s, u""_s, u""_s},
-                                   {u"000003"_s, u"16.01.2003"_s, u"Яхонт"_s, u""_s},
-                                   {u"000004"_s, u"01.01.2003"_s, u"альфа"_s, u"3"_s}};
+const QList<QStringList> kThree = { { u"000005"_s, u"05.02.2003"_s, u"Альфа"_s, u"18"_s },
+    { u""_s, u""_s, u""_s, u""_s }, { u"000003"_s, u"16.01.2003"_s, u"Яхонт"_s, u""_s },
+    { u"000004"_s, u"01.01.2003"_s, u"альфа"_s, u"3"_s } };
 
 } // namespace
 
-class TestRegisterActions : public QObject
-{
+class TestRegisterActions : public QObject {
     Q_OBJECT
 
 private slots:
@@ -64,7 +63,7 @@ private slots:
         shell.grid().setCurrentRow(1);
         shell.ui.scriptedWindows.enqueue(platform::ScriptedModalRunner::closeWith(platform::mrCancel));
         QTest::keyClick(&shell.grid(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(shell.ui.scriptedWindows.shownNames(), (QStringList{u"TForm8"_s, u"TForm2"_s}));
+        QCOMPARE(shell.ui.scriptedWindows.shownNames(), (QStringList { u"TForm8"_s, u"TForm2"_s }));
     }
 
     // The user moves view rows and columns: the view changes, the register does not, and a moved
@@ -81,7 +80,7 @@ private slots:
         QCOMPARE(view.verticalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
         view.setCurrentRow(3);
         view.verticalHeader()->moveSection(0, 2);
-        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000003"_s, u"000004"_s, u"000005"_s}));
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000003"_s, u"000004"_s, u"000005"_s }));
         QCOMPARE(view.currentRow(), 2);
         view.setCurrentRow(3);
         QCOMPARE(shell.ws->registerRow, 1);
@@ -118,7 +117,8 @@ private slots:
     void similarTakesANewRowAndAsksNothing()
     {
         ShellFixture shell;
-        shell.startWithDocuments({{u"000007"_s, u"05.02.2003"_s, u"Альфа"_s}, {u"12"_s, u"06.02.2003"_s, u"Бета"_s}});
+        shell.startWithDocuments(
+            { { u"000007"_s, u"05.02.2003"_s, u"Альфа"_s }, { u"12"_s, u"06.02.2003"_s, u"Бета"_s } });
         shell.grid().setCurrentRow(1);
         shell.ui.scriptedWindows.enqueue([](QWidget *editor) {
             QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), u"000013"_s);
@@ -129,8 +129,8 @@ private slots:
         click(&shell.main(), "RxSpeedButton5");
         QCOMPARE(shell.errors(), QStringList());
         QCOMPARE(shell.ws->registerTable.rowCount(), 4);
-        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList{u"000007"_s, u"12"_s, QString()}));
-        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000007"_s, u"12"_s}));
+        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList { u"000007"_s, u"12"_s, QString() }));
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000007"_s, u"12"_s }));
     }
 
     void addFillsTheLastEmptyRow()
@@ -144,13 +144,14 @@ private slots:
             trigger(editor, "Button17");
         });
         click(&shell.main(), "RxSpeedButton2");
-        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList{u"000005"_s, u"000006"_s, u"000003"_s, u"000004"_s}));
+        QCOMPARE(shell.registerColumn(u"№"_s),
+            (QStringList { u"000005"_s, u"000006"_s, u"000003"_s, u"000004"_s }));
     }
 
     void newDocumentChainsThroughThePaint()
     {
         ShellFixture shell;
-        shell.startWithDocuments({{u"000001"_s}});
+        shell.startWithDocuments({ { u"000001"_s } });
         shell.main().show();
         QStringList numbers;
         // "Новый" closes the editor asking to save; Cancel keeps it open and the request set.
@@ -171,8 +172,8 @@ private slots:
         });
         click(&shell.main(), "RxSpeedButton2");
         QTRY_COMPARE(shell.ui.scriptedWindows.pending(), 0);
-        QCOMPARE(numbers, (QStringList{u"000002"_s, u"000003"_s}));
-        QTRY_COMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000001"_s, u"000002"_s, u"000003"_s}));
+        QCOMPARE(numbers, (QStringList { u"000002"_s, u"000003"_s }));
+        QTRY_COMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000001"_s, u"000002"_s, u"000003"_s }));
         shell.main().hide();
     }
 
@@ -182,14 +183,14 @@ private slots:
         shell.startWithDocuments(kThree);
         shell.grid().setCurrentRow(3);
         click(&shell.main(), "RxSpeedButton4");
-        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList{u"000005"_s, QString(), u"000003"_s}));
+        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList { u"000005"_s, QString(), u"000003"_s }));
 
         ShellFixture single;
-        single.startWithDocuments({{u"000001"_s, u"01.01.2003"_s}});
+        single.startWithDocuments({ { u"000001"_s, u"01.01.2003"_s } });
         click(&single.main(), "RxSpeedButton4");
         QCOMPARE(single.ws->registerTable.rowCount(), 2);
-        QCOMPARE(single.registerColumn(u"№"_s), QStringList{QString()});
-        QCOMPARE(single.registerColumn(u"Дата "_s), QStringList{QString()});
+        QCOMPARE(single.registerColumn(u"№"_s), QStringList { QString() });
+        QCOMPARE(single.registerColumn(u"Дата "_s), QStringList { QString() });
         QCOMPARE(single.errors(), QStringList());
     }
 
@@ -197,16 +198,16 @@ private slots:
     {
         ShellFixture shell;
         shell.startWithDocuments(kThree);
-        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000003"_s, u"000004"_s}));
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000003"_s, u"000004"_s }));
         shell.grid().setCurrentRow(2);
         click(&shell.main(), "Button2");
-        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000004"_s}));
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000004"_s }));
         QCOMPARE(shell.registerColumn(u"№"_s).size(), 4);
         // The marked row now shows another document, and that one is what commands act on.
         QCOMPARE(shell.grid().currentRow(), 2);
         QCOMPARE(shell.ws->registerTable.cell(0, shell.ws->registerRow), u"000004"_s);
         click(&shell.main(), "Button3");
-        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000003"_s, u"000004"_s}));
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000003"_s, u"000004"_s }));
     }
 
     void sortsFromTheMenu_data()
@@ -214,14 +215,15 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QStringList>("numbers");
         QTest::addColumn<QStringList>("view");
-        QTest::newRow("number") << u"N18"_s << QStringList{u"000003"_s, u""_s, u"000004"_s, u"000005"_s}
-                                << QStringList{u"000003"_s, u"000004"_s, u"000005"_s};
-        QTest::newRow("date") << u"N19"_s << QStringList{u"000004"_s, u""_s, u"000003"_s, u"000005"_s}
-                              << QStringList{u"000004"_s, u"000003"_s, u"000005"_s};
-        QTest::newRow("recipient") << u"N20"_s << QStringList{u"000004"_s, u""_s, u"000003"_s, u"000005"_s}
-                                   << QStringList{u"000004"_s, u"000003"_s, u"000005"_s};
-        QTest::newRow("tax hides rows") << u"N21"_s << QStringList{u"000004"_s, u""_s, u"000003"_s, u"000005"_s}
-                                        << QStringList{u"000004"_s, u"000005"_s};
+        QTest::newRow("number") << u"N18"_s << QStringList { u"000003"_s, u""_s, u"000004"_s, u"000005"_s }
+                                << QStringList { u"000003"_s, u"000004"_s, u"000005"_s };
+        QTest::newRow("date") << u"N19"_s << QStringList { u"000004"_s, u""_s, u"000003"_s, u"000005"_s }
+                              << QStringList { u"000004"_s, u"000003"_s, u"000005"_s };
+        QTest::newRow("recipient") << u"N20"_s << QStringList { u"000004"_s, u""_s, u"000003"_s, u"000005"_s }
+                                   << QStringList { u"000004"_s, u"000003"_s, u"000005"_s };
+        QTest::newRow("tax hides rows")
+            << u"N21"_s << QStringList { u"000004"_s, u""_s, u"000003"_s, u"000005"_s }
+            << QStringList { u"000004"_s, u"000005"_s };
     }
     void sortsFromTheMenu()
     {
@@ -243,18 +245,18 @@ private slots:
     void aFailedSortKeepsTheMarkAndTheView()
     {
         ShellFixture shell;
-        shell.startWithDocuments({{u"2"_s, u"01.01.2003"_s}, {u"1"_s, u"32.13.2003"_s}});
+        shell.startWithDocuments({ { u"2"_s, u"01.01.2003"_s }, { u"1"_s, u"32.13.2003"_s } });
         trigger(&shell.main(), "N18");
         trigger(&shell.main(), "N19");
-        QCOMPARE(shell.errors(), QStringList{u"'32.13.2003' is not a valid date"_s});
+        QCOMPARE(shell.errors(), QStringList { u"'32.13.2003' is not a valid date"_s });
         QVERIFY(child<QAction>(&shell.main(), "N18")->isChecked());
         QVERIFY(!child<QAction>(&shell.main(), "N19")->isChecked());
 
         ShellFixture noTax(true);
-        noTax.startWithDocuments({{u"1"_s}});
+        noTax.startWithDocuments({ { u"1"_s } });
         noTax.ws->registerTable.setCell(app::columnNamed(noTax.ws->registerTable, u"45"_s), 0, u"x"_s);
         trigger(&noTax.main(), "N21");
-        QCOMPARE(noTax.errors(), QStringList{u"List index out of bounds (-1)"_s});
+        QCOMPARE(noTax.errors(), QStringList { u"List index out of bounds (-1)"_s });
         QVERIFY(!child<QAction>(&noTax.main(), "N21")->isChecked());
     }
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field dialog: captions and widths per entry, the marks, "По умолчанию", and what reaches the disk.
 #include "shellfixture.h"
 
@@ -25,8 +26,7 @@ QLineEdit *widthBox(QWidget *dialog)
 
 } // namespace
 
-class TestRegisterFieldDialog : public QObject
-{
+class TestRegisterFieldDialog : public QObject {
     Q_OBJECT
 
 private slots:
@@ -52,9 +52,10 @@ private slots:
         });
         trigger(&shell.main(), "N33");
         QCOMPARE(shell.errors(), QStringList());
-        QCOMPARE(shell.viewColumn(u"Кто платит"_s), QStringList{QString()});
+        QCOMPARE(shell.viewColumn(u"Кто платит"_s), QStringList { QString() });
         const QStringList written = shell.lines(u"settebl.ini"_s);
-        QCOMPARE(written.mid(1 + 3 * 4, 4), (QStringList{u"Плательщик"_s, u"Кто платит"_s, u"180"_s, u"TRUE"_s}));
+        QCOMPARE(written.mid(1 + 3 * 4, 4),
+            (QStringList { u"Плательщик"_s, u"Кто платит"_s, u"180"_s, u"TRUE"_s }));
     }
 
     void cancelKeepsChangesInMemoryOnly()
@@ -70,12 +71,12 @@ private slots:
             click(dialog, "Button5");
         });
         click(&shell.main(), "Button4");
-        QCOMPARE(shell.viewColumn(u"Номер"_s), QStringList{QString()});
+        QCOMPARE(shell.viewColumn(u"Номер"_s), QStringList { QString() });
         QCOMPARE(shell.lines(u"settebl.ini"_s), before);
         shell.restart();
         shell.activate();
         QCOMPARE(shell.viewColumn(u"Номер"_s), QStringList());
-        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{QString()});
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList { QString() });
     }
 
     void marksAllOrNone()
@@ -114,7 +115,7 @@ private slots:
             click(dialog, "Button5");
         });
         trigger(&shell.main(), "N33");
-        QCOMPARE(shell.viewColumn(u"Номер"_s), QStringList{QString()});
+        QCOMPARE(shell.viewColumn(u"Номер"_s), QStringList { QString() });
         QCOMPARE(shell.lines(u"settebl.ini"_s), shell.lines(u"settebl2.ini"_s));
     }
 
@@ -126,7 +127,7 @@ private slots:
         shell.ui.scriptedWindows.enqueue([&](QWidget *dialog) {
             widthBox(dialog)->setText(u"широко"_s);
             entries(dialog)->setCurrentRow(2);
-            QCOMPARE(shell.errors(), QStringList{u"'широко' is not a valid integer value"_s});
+            QCOMPARE(shell.errors(), QStringList { u"'широко' is not a valid integer value"_s });
             QCOMPARE(captionBox(dialog)->text(), u"№"_s);
             click(dialog, "Button5");
         });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each action shows the register view once: the editor's close and the activation after it, the tax sort;
 // exit writes once.
 #include "shellfixture.h"

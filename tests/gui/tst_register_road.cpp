@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The road of one document: from no book to a saved document that a new start shows again.
 #include "shellfixture.h"
 
@@ -8,8 +9,7 @@
 using namespace shelltest;
 using namespace Qt::StringLiterals;
 
-class TestRegisterRoad : public QObject
-{
+class TestRegisterRoad : public QObject {
     Q_OBJECT
 
 private slots:
@@ -38,9 +38,9 @@ private slots:
         QCOMPARE(shell.ui.scriptedWindows.pending(), 0);
         QCOMPARE(shell.errors(), QStringList());
         QCOMPARE(shell.main().currentBook(), u"Book1"_s);
-        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{u"000001"_s});
-        QCOMPARE(shell.viewColumn(u"Получатель"_s), QStringList{u"ООО Ромашка"_s});
-        QCOMPARE(shell.viewColumn(u"Дата"_s), QStringList{QDate::currentDate().toString(u"dd.MM.yyyy"_s)});
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList { u"000001"_s });
+        QCOMPARE(shell.viewColumn(u"Получатель"_s), QStringList { u"ООО Ромашка"_s });
+        QCOMPARE(shell.viewColumn(u"Дата"_s), QStringList { QDate::currentDate().toString(u"dd.MM.yyyy"_s) });
 
         shell.stop();
         const QStringList saved = shell.lines(u"Document/Book1.ptd"_s);
@@ -53,8 +53,8 @@ private slots:
         shell.start();
         shell.activate();
         QCOMPARE(shell.main().currentBook(), u"Book1"_s);
-        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{u"000001"_s});
-        QCOMPARE(shell.viewColumn(u"Получатель"_s), QStringList{u"ООО Ромашка"_s});
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList { u"000001"_s });
+        QCOMPARE(shell.viewColumn(u"Получатель"_s), QStringList { u"ООО Ромашка"_s });
     }
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report of the list of documents: the report window, "В Word" and the file it writes.
 #include "shellfixture.h"
 
@@ -38,9 +39,10 @@ QString cellText(QTextTable &table, int row, int column)
 // Three documents; the second one's recipient is written on three lines.
 void startWithThreeDocuments(ShellFixture &shell)
 {
-    shell.startWithDocuments({{u"000001"_s, u"01.02.2025"_s, u"ООО \"Ромашка\""_s, u"18201061201010000510"_s},
-                              {u"000002"_s, u"03.02.2025"_s, u"a\r\nb\r\nc"_s, QString()},
-                              {u"000003"_s, u"05.02.2025"_s, u"ИП Петров П. П."_s, QString()}});
+    shell.startWithDocuments(
+        { { u"000001"_s, u"01.02.2025"_s, u"ООО \"Ромашка\""_s, u"18201061201010000510"_s },
+            { u"000002"_s, u"03.02.2025"_s, u"a\r\nb\r\nc"_s, QString() },
+            { u"000003"_s, u"05.02.2025"_s, u"ИП Петров П. П."_s, QString() } });
 }
 
 QByteArray reportFile(const ShellFixture &shell)
@@ -51,8 +53,7 @@ QByteArray reportFile(const ShellFixture &shell)
 
 } // namespace
 
-class TestReportsWindow : public QObject
-{
+class TestReportsWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -77,7 +78,8 @@ void TestReportsWindow::f5WritesTheReportAndOpensIt()
     QVERIFY(!report.isVisible());
     QCOMPARE(shell.ui.scriptedShell.openedDocuments().size(), 2);
     const auto opened = shell.ui.scriptedShell.openedDocuments().last();
-    QCOMPARE(QFileInfo(opened.target).canonicalFilePath(), QFileInfo(shell.path(u"DocN1.Doc"_s)).canonicalFilePath());
+    QCOMPARE(QFileInfo(opened.target).canonicalFilePath(),
+        QFileInfo(shell.path(u"DocN1.Doc"_s)).canonicalFilePath());
     QCOMPARE(opened.workingDirectory, shell.ws->programDir.path() + u'/');
 
     // The file holds the view's table, row 0 included, cell by cell.
@@ -131,7 +133,7 @@ void TestReportsWindow::unwritableReportFileShowsTheError()
     startWithThreeDocuments(shell);
     QVERIFY(QDir(shell.path(QString())).mkdir(u"DocN1.Doc"_s));
     trigger(&shell.main(), "Word1");
-    QCOMPARE(shell.errors(), QStringList{u"File access denied"_s});
+    QCOMPARE(shell.errors(), QStringList { u"File access denied"_s });
     QVERIFY(shell.ui.scriptedShell.openedDocuments().isEmpty());
 }
 
@@ -139,16 +141,17 @@ void TestReportsWindow::reportOpensInLibreOffice()
 {
     const QString office = QStandardPaths::findExecutable(u"soffice"_s);
     if (office.isEmpty())
-        QSKIP("LibreOffice (soffice) is not installed: scripts/install-deps.sh installs libreoffice-writer-nogui");
+        QSKIP("LibreOffice (soffice) is not installed: scripts/install-deps.sh installs "
+              "libreoffice-writer-nogui");
     ShellFixture shell;
     startWithThreeDocuments(shell);
     trigger(&shell.main(), "Word1");
     QTemporaryDir profile;
     QProcess convert;
     convert.setWorkingDirectory(shell.path(QString()));
-    convert.start(office, {u"-env:UserInstallation=file://"_s + profile.path(), u"--headless"_s,
-                           u"--convert-to"_s, u"txt:Text (encoded):UTF8"_s, u"--outdir"_s, shell.path(u"out"_s),
-                           shell.path(u"DocN1.Doc"_s)});
+    convert.start(office,
+        { u"-env:UserInstallation=file://"_s + profile.path(), u"--headless"_s, u"--convert-to"_s,
+            u"txt:Text (encoded):UTF8"_s, u"--outdir"_s, shell.path(u"out"_s), shell.path(u"DocN1.Doc"_s) });
     QVERIFY(convert.waitForFinished(120'000));
     QCOMPARE(convert.exitCode(), 0);
     QFile text(shell.path(u"out/DocN1.txt"_s));
@@ -159,7 +162,8 @@ void TestReportsWindow::reportOpensInLibreOffice()
     qsizetype at = 0;
     for (int r = 0; r < view.rowCount(); ++r) {
         for (int c = 0; c < view.columnCount(); ++c) {
-            for (const QString &line : reports::reportCellText(view.cell(c, r)).split(u'\n', Qt::SkipEmptyParts)) {
+            for (const QString &line :
+                reports::reportCellText(view.cell(c, r)).split(u'\n', Qt::SkipEmptyParts)) {
                 const qsizetype found = converted.indexOf(line.trimmed(), at);
                 QVERIFY2(found >= 0, qPrintable(u"row %1, column %2: %3"_s.arg(r).arg(c).arg(line)));
                 at = found + line.trimmed().size();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Search through the real windows: the dialog's marks, the query, the results window and going to hits.
 #include "shellfixture.h"
 
@@ -32,8 +33,7 @@ platform::ScriptedModalRunner::Script query(bool allBooks, const QList<int> &ent
 
 } // namespace
 
-class TestSearchWindow : public QObject
-{
+class TestSearchWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -43,13 +43,13 @@ private slots:
     void documentListedOncePerMatchingField()
     {
         ShellFixture &shell = *m_shell;
-        shell.startWithDocuments({{u"12"_s}, {u"7"_s}});
+        shell.startWithDocuments({ { u"12"_s }, { u"7"_s } });
         shell.ws->registerTable.setCell(kSumColumn, 1, u"112-00"_s);
         shell.ws->registerTable.setCell(kSumColumn, 2, u"12-50"_s);
-        shell.ui.scriptedWindows.enqueue(query(false, {0, kSumColumn}, u"12"_s));
+        shell.ui.scriptedWindows.enqueue(query(false, { 0, kSumColumn }, u"12"_s));
         trigger(&shell.main(), "N22");
         QVERIFY(results().isVisible());
-        QCOMPARE(hits(), (QStringList{u"Касса 12"_s, u"Касса 12"_s, u"Касса 7"_s}));
+        QCOMPARE(hits(), (QStringList { u"Касса 12"_s, u"Касса 12"_s, u"Касса 7"_s }));
         QVERIFY(shell.errors().isEmpty());
         // The results lie across the top, the main window below them.
         const QRect area = results().screen()->availableGeometry();
@@ -63,17 +63,17 @@ private slots:
     void noMarkedFieldFindsNothing()
     {
         ShellFixture &shell = *m_shell;
-        shell.startWithDocuments({{u"12"_s}});
+        shell.startWithDocuments({ { u"12"_s } });
         shell.ui.scriptedWindows.enqueue(query(false, {}, u"12"_s));
         trigger(&shell.main(), "N68");
         QVERIFY(!results().isVisible());
-        QCOMPARE(shell.errors(), QStringList{u"Нет в базе!"_s});
+        QCOMPARE(shell.errors(), QStringList { u"Нет в базе!"_s });
     }
 
     void marksButtons()
     {
         ShellFixture &shell = *m_shell;
-        shell.startWithDocuments({{u"1"_s}});
+        shell.startWithDocuments({ { u"1"_s } });
         app::TForm20 &dialog = shell.windows->form20();
         auto *fields = child<QListWidget>(&dialog, "CheckListBox1");
         const auto marked = [fields] {
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(marked().size(), 35);
         fields->item(3)->setCheckState(Qt::Unchecked);
         click(&dialog, "Button3");
-        QCOMPARE(marked(), QList<int>{3});
+        QCOMPARE(marked(), QList<int> { 3 });
         click(&dialog, "Button2");
         QVERIFY(marked().isEmpty());
         click(&dialog, "Button4");
@@ -103,18 +103,19 @@ private slots:
     void allBooksSearchTheSavedFilesAndGoToHits()
     {
         ShellFixture &shell = *m_shell;
-        shell.startWithDocuments({{u"000001"_s}});
+        shell.startWithDocuments({ { u"000001"_s } });
         // "Касса" is current with an unsaved document that holds the text; two other books hold it
         // saved, one of them twice under the same number; one book has lost its register.
         shell.ws->registerTable.setCell(kSumColumn, 1, u"500-00"_s);
-        addBook(u"Склад"_s, {{u"000004"_s, u"500-00"_s}, {u"000005"_s, u"1-00"_s}, {u"000004"_s, u"2500-00"_s}});
-        shell.writeLines(u"Document/Архив.bok"_s, {QString()});
-        addBook(u"Цех"_s, {{u"000009"_s, u"500-00"_s}});
+        addBook(u"Склад"_s,
+            { { u"000004"_s, u"500-00"_s }, { u"000005"_s, u"1-00"_s }, { u"000004"_s, u"2500-00"_s } });
+        shell.writeLines(u"Document/Архив.bok"_s, { QString() });
+        addBook(u"Цех"_s, { { u"000009"_s, u"500-00"_s } });
         shell.activate();
-        shell.ui.scriptedWindows.enqueue(query(true, {kSumColumn}, u"500"_s));
+        shell.ui.scriptedWindows.enqueue(query(true, { kSumColumn }, u"500"_s));
         trigger(&shell.main(), "N22");
-        QCOMPARE(shell.errors(), QStringList{u"Книга \"Архив\" пропущена: File not found"_s});
-        QCOMPARE(hits(), (QStringList{u"Склад 000004"_s, u"Склад 000004"_s, u"Цех 000009"_s}));
+        QCOMPARE(shell.errors(), QStringList { u"Книга \"Архив\" пропущена: File not found"_s });
+        QCOMPARE(hits(), (QStringList { u"Склад 000004"_s, u"Склад 000004"_s, u"Цех 000009"_s }));
         QCOMPARE(shell.main().currentBook(), u"Касса"_s);
 
         // Going to a hit in another book saves the current one first; of two equal numbers the
@@ -141,11 +142,11 @@ private slots:
     void aRegisterWiderThanTheFieldListStopsTheQuery()
     {
         ShellFixture &shell = *m_shell;
-        shell.startWithDocuments({{u"1"_s}});
+        shell.startWithDocuments({ { u"1"_s } });
         shell.ws->registerTable.setColumnCount(36);
-        shell.ui.scriptedWindows.enqueue(query(false, {0}, u"1"_s));
+        shell.ui.scriptedWindows.enqueue(query(false, { 0 }, u"1"_s));
         trigger(&shell.main(), "N22");
-        QCOMPARE(shell.errors(), QStringList{u"List index out of bounds (35)"_s});
+        QCOMPARE(shell.errors(), QStringList { u"List index out of bounds (35)"_s });
         QVERIFY(!results().isVisible());
     }
 
@@ -170,7 +171,7 @@ private:
             reg.setCell(kSumColumn, r + 1, documents.at(r).at(1));
         }
         gridtable::writeGridTable(reg, m_shell->path(u"Document/"_s + name + u".ptd"_s));
-        m_shell->writeLines(u"Document/"_s + name + u".bok"_s, {QString()});
+        m_shell->writeLines(u"Document/"_s + name + u".bok"_s, { QString() });
     }
 
     std::unique_ptr<ShellFixture> m_shell;

@@ -1,4 +1,6 @@
-// The settings window TForm9 on a prepared folder: fonts, colour, numbering, date format, orientation, margins.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings window TForm9 on a prepared folder: fonts, colour, numbering, date format, orientation,
+// margins.
 #include "shellfixture.h"
 
 #include "app/settingsdialog.h"
@@ -22,8 +24,7 @@ constexpr int kLeftMarginLine = 19;
 
 } // namespace
 
-class TestSettingsWindow : public QObject
-{
+class TestSettingsWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,8 +42,8 @@ private slots:
         QFont input(u"Liberation Sans"_s, 14);
         input.setBold(true);
         const QFont other(u"Liberation Serif"_s, 8);
-        shell.ui.scriptedDialogs.fonts.enqueue(platform::FontChoice{input, QColor(0, 0, 255)});
-        shell.ui.scriptedDialogs.fonts.enqueue(platform::FontChoice{other, QColor(0, 0, 0)});
+        shell.ui.scriptedDialogs.fonts.enqueue(platform::FontChoice { input, QColor(0, 0, 255) });
+        shell.ui.scriptedDialogs.fonts.enqueue(platform::FontChoice { other, QColor(0, 0, 0) });
         shell.ui.scriptedWindows.enqueue([](QWidget *dialog) {
             click(dialog, "Button1");
             click(dialog, "Button2");
@@ -56,8 +57,8 @@ private slots:
         QCOMPARE(shell.ui.scriptedDialogs.fonts.requests().at(0).font.family(), u"Times New Roman"_s);
         shell.stop();
         const QStringList setyp = shell.lines(u"setyp.ini"_s);
-        QCOMPARE(setyp.mid(3, 4), (QStringList{u"Liberation Sans"_s, u"14"_s, u"B"_s, u"16711680"_s}));
-        QCOMPARE(setyp.mid(8, 4), (QStringList{u"Liberation Serif"_s, u"8"_s, QString(), u"0"_s}));
+        QCOMPARE(setyp.mid(3, 4), (QStringList { u"Liberation Sans"_s, u"14"_s, u"B"_s, u"16711680"_s }));
+        QCOMPARE(setyp.mid(8, 4), (QStringList { u"Liberation Serif"_s, u"8"_s, QString(), u"0"_s }));
     }
 
     void cancelKeepsTheDateFormatButNotTheOtherChanges()
@@ -72,7 +73,7 @@ private slots:
             click(dialog, "BitBtn2");
         });
         trigger(&shell.editorWindow(), "actionSettings");
-        QCOMPARE(shell.ui.scriptedWindows.shownNames(), QStringList{u"TForm9"_s});
+        QCOMPARE(shell.ui.scriptedWindows.shownNames(), QStringList { u"TForm9"_s });
         QCOMPARE(shell.ws->settings.dateFormat, u"dd.mm.yyyy"_s);
         QCOMPARE(child<QComboBox>(&shell.windows->form9(), "ComboBox1")->currentText(), u"yyyy"_s);
         shell.stop();
@@ -115,7 +116,7 @@ private slots:
             box->setFocus();
             QTest::keyClicks(box, typed);
             QCOMPARE(child<QLabel>(dialog, "Label4")->text(),
-                     platform::formatDateTime(typed, QDate::currentDate(), shell.ws->locale));
+                platform::formatDateTime(typed, QDate::currentDate(), shell.ws->locale));
             click(dialog, "BitBtn1");
         });
         trigger(&shell.main(), "N32");
@@ -148,7 +149,7 @@ private slots:
             click(dialog, "BitBtn2");
         });
         trigger(&shell.main(), "N32");
-        QCOMPARE(shell.ui.scriptedDialogs.colors.requests(), QList<QColor>{QColor(0, 255, 255)});
+        QCOMPARE(shell.ui.scriptedDialogs.colors.requests(), QList<QColor> { QColor(0, 255, 255) });
         QCOMPARE(shell.editorWindow().palette().color(QPalette::Window), QColor(255, 255, 0));
         shell.stop();
         QCOMPARE(shell.lines(u"setyp.ini"_s).at(kEditorColourLine), u"65535"_s);
@@ -184,7 +185,7 @@ private slots:
             click(dialog, "BitBtn1");
         });
         trigger(&shell.main(), "N32");
-        QCOMPARE(shell.ui.scriptedWindows.shownNames(), (QStringList{u"TForm9"_s, u"TForm11"_s}));
+        QCOMPARE(shell.ui.scriptedWindows.shownNames(), (QStringList { u"TForm9"_s, u"TForm11"_s }));
     }
 
 private:

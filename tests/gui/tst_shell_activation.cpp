@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which returns of the focus activate the main window: a window of the program does; another
 // program and message boxes do not.
 #include "shellfixture.h"
@@ -14,30 +15,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QList<QStringList> kThree = {{u"000005"_s, u"05.02.2003"_s}, {u"000003"_s, u"32.13.2003"_s},
-                                   {u"000004"_s, u"01.01.2003"_s}};
+const QList<QStringList> kThree = { { u"000005"_s, u"05.02.2003"_s }, { u"000003"_s, u"32.13.2003"_s },
+    { u"000004"_s, u"01.01.2003"_s } };
 
 // Real message boxes (and, when asked, real modal windows) over the scripted seams: they take the
 // focus and hand it back.
-struct RealSeams
-{
+struct RealSeams {
     platform::QtMessageBoxes boxes;
     platform::QtModalRunner windows;
     platform::Ui ui;
     explicit RealSeams(platform::ScriptedUi &scripted, bool realWindows = false)
         : ui(realWindows ? static_cast<platform::ModalRunner &>(windows) : scripted.scriptedWindows, boxes,
-             scripted.scriptedDialogs, scripted.scriptedShell, scripted.recordingPrinter)
+            scripted.scriptedDialogs, scripted.scriptedShell, scripted.recordingPrinter)
     {
     }
 };
 
 // Answers every message box with its default button once it has become the active window, as a
 // user does; a book dialog is answered with a name and "Да", the editor is closed.
-class ModalAnswerer : public QObject
-{
+class ModalAnswerer : public QObject {
 public:
     QStringList texts;
-    QString bookName = u"Касса"_s;  // empty: the name the dialog proposes
+    QString bookName = u"Касса"_s; // empty: the name the dialog proposes
     ModalAnswerer() { startTimer(5); }
 
 protected:
@@ -48,19 +47,22 @@ protected:
             return;
         // Answered outside the timer event, which does not fire again while a box it opened is up.
         m_answering = true;
-        QMetaObject::invokeMethod(this, [this, active] {
-            m_answering = false;
-            if (auto *box = qobject_cast<QMessageBox *>(active)) {
-                texts << box->text();
-                box->defaultButton()->click();
-            } else if (active->objectName() == u"TForm8"_s) {
-                if (!bookName.isEmpty())
-                    child<QLineEdit>(active, "Edit1")->setText(bookName);
-                click(active, "Button1");
-            } else if (active->objectName() == u"TForm2"_s) {
-                active->close();
-            }
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, active] {
+                m_answering = false;
+                if (auto *box = qobject_cast<QMessageBox *>(active)) {
+                    texts << box->text();
+                    box->defaultButton()->click();
+                } else if (active->objectName() == u"TForm8"_s) {
+                    if (!bookName.isEmpty())
+                        child<QLineEdit>(active, "Edit1")->setText(bookName);
+                    click(active, "Button1");
+                } else if (active->objectName() == u"TForm2"_s) {
+                    active->close();
+                }
+            },
+            Qt::QueuedConnection);
     }
 
 private:
@@ -76,8 +78,7 @@ void settle(ShellFixture &shell)
 
 } // namespace
 
-class TestShellActivation : public QObject
-{
+class TestShellActivation : public QObject {
     Q_OBJECT
 
 private slots:
@@ -95,10 +96,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&otherProgram));
         QVERIFY(!QApplication::activeWindow());
         shell.activate();
-        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000004"_s}));
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000004"_s }));
         // Coming back from a window of the program activates it, and the view is built anew.
         shell.activate();
-        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000003"_s, u"000004"_s}));
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000003"_s, u"000004"_s }));
     }
 
     // The error box of a failed date sort hands the focus back: the view keeps its removals.
@@ -113,8 +114,8 @@ private slots:
         ModalAnswerer answerer;
         trigger(&shell.main(), "N19");
         settle(shell);
-        QCOMPARE(answerer.texts, QStringList{u"'32.13.2003' is not a valid date"_s});
-        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList{u"000005"_s, u"000003"_s}));
+        QCOMPARE(answerer.texts, QStringList { u"'32.13.2003' is not a valid date"_s });
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000003"_s }));
         shell.stop();
     }
 
@@ -131,7 +132,7 @@ private slots:
         ModalAnswerer answerer;
         shell.activate();
         settle(shell);
-        QCOMPARE(answerer.texts, QStringList{u"'x' is not a valid integer value"_s});
+        QCOMPARE(answerer.texts, QStringList { u"'x' is not a valid integer value"_s });
         QVERIFY(shell.main().firstActivationPending());
         shell.stop();
     }
@@ -165,7 +166,7 @@ private slots:
         shell.writeLines(u"Платежка.frd"_s, form);
         RealSeams real(shell.ui, true);
         ModalAnswerer answerer;
-        shell.startWithDocuments({{u"000009"_s}}, real.ui);
+        shell.startWithDocuments({ { u"000009"_s } }, real.ui);
         shell.activate();
         answerer.bookName.clear();
         trigger(&shell.main(), "N3");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the data file check and the preparer, the first activation's branches, its retry, closing.
 #include "shellfixture.h"
 
@@ -9,8 +10,7 @@
 using namespace shelltest;
 using namespace Qt::StringLiterals;
 
-class TestShellStartup : public QObject
-{
+class TestShellStartup : public QObject {
     Q_OBJECT
 
 private slots:
@@ -20,13 +20,14 @@ private slots:
         QStringList started;
         const platform::ProgramDir dir(shell.dir.path());
         // The preparer has finished when the runner returns, so the second check finds its files.
-        const bool ready = app::prepareDataFiles(dir, QString(), [&](const QString &program, const QString &folder) {
-            started << program;
-            preparer::prepareProgramFolder(folder);
-            return true;
-        });
+        const bool ready
+            = app::prepareDataFiles(dir, QString(), [&](const QString &program, const QString &folder) {
+                  started << program;
+                  preparer::prepareProgramFolder(folder);
+                  return true;
+              });
         QVERIFY(ready);
-        QCOMPARE(started, QStringList{dir.file(u"NEW.EXE"_s)});
+        QCOMPARE(started, QStringList { dir.file(u"NEW.EXE"_s) });
         QVERIFY(QFile::exists(shell.path(u"Bankplat.bds"_s)));
     }
 
@@ -34,7 +35,7 @@ private slots:
     {
         ShellFixture shell(false);
         const bool ready = app::prepareDataFiles(platform::ProgramDir(shell.dir.path()), QString(),
-                                                 [](const QString &, const QString &) { return false; });
+            [](const QString &, const QString &) { return false; });
         QVERIFY(!ready);
     }
 
@@ -43,7 +44,7 @@ private slots:
         ShellFixture shell;
         int runs = 0;
         QVERIFY(app::prepareDataFiles(platform::ProgramDir(shell.dir.path()), QString(),
-                                      [&](const QString &, const QString &) { return ++runs > 0; }));
+            [&](const QString &, const QString &) { return ++runs > 0; }));
         QCOMPARE(runs, 0);
     }
 
@@ -55,27 +56,27 @@ private slots:
         QFile(installed.filePath(u"NEW.EXE"_s)).open(QIODevice::WriteOnly);
         QStringList started;
         QVERIFY(app::prepareDataFiles(platform::ProgramDir(shell.dir.path()), installed.path(),
-                                      [&](const QString &program, const QString &) {
-                                          started << program;
-                                          return true;
-                                      }));
-        QCOMPARE(started, QStringList{QDir(installed.path()).filePath(u"NEW.EXE"_s)});
+            [&](const QString &program, const QString &) {
+                started << program;
+                return true;
+            }));
+        QCOMPARE(started, QStringList { QDir(installed.path()).filePath(u"NEW.EXE"_s) });
     }
 
     void removesStaleTemporariesOfItsOwnFiles()
     {
         ShellFixture shell;
-        const QStringList stale = {u"setyp.ini.AbCdEf"_s, u"Document/Касса.ptd.QwErTy"_s,
-                                   u"Document/Касса.iptd.zzZzzz"_s, u"Chablons/1.DEC.XyZabc"_s};
-        const QStringList kept = {u"notes.txt.AbCdEf"_s, u"setyp.ini.AbCdE"_s, u"Document/Касса.ptd.Ab1dEf"_s,
-                                  u"Document/Касса.ptd.bad"_s, u"Document/Касса.ptd.backup"_s,
-                                  u"Document/Касса.ptd.Backup"_s, u"Document/Касса.ptd.BACKUP"_s};
+        const QStringList stale = { u"setyp.ini.AbCdEf"_s, u"Document/Касса.ptd.QwErTy"_s,
+            u"Document/Касса.iptd.zzZzzz"_s, u"Chablons/1.DEC.XyZabc"_s };
+        const QStringList kept = { u"notes.txt.AbCdEf"_s, u"setyp.ini.AbCdE"_s,
+            u"Document/Касса.ptd.Ab1dEf"_s, u"Document/Касса.ptd.bad"_s, u"Document/Касса.ptd.backup"_s,
+            u"Document/Касса.ptd.Backup"_s, u"Document/Касса.ptd.BACKUP"_s };
         for (const QString &name : stale + kept)
             QVERIFY(QFile(shell.path(name)).open(QIODevice::WriteOnly));
         app::removeStaleTemporaries(platform::ProgramDir(shell.dir.path()));
         for (const QString &name : stale)
             QVERIFY2(!QFile::exists(shell.path(name)), qPrintable(name));
-        for (const QString &name : kept + QStringList{u"setyp.ini"_s, u"Bankplat.bds"_s})
+        for (const QString &name : kept + QStringList { u"setyp.ini"_s, u"Bankplat.bds"_s })
             QVERIFY2(QFile::exists(shell.path(name)), qPrintable(name));
     }
 
@@ -93,14 +94,14 @@ private slots:
         QStringList setyp = shell.lines(u"setyp.ini"_s);
         setyp[0] = firstLine;
         shell.writeLines(u"setyp.ini"_s, setyp);
-        shell.writeLines(u"Document/Касса.bok"_s, {shell.path(u"Chablons/1.dec"_s)});
+        shell.writeLines(u"Document/Касса.bok"_s, { shell.path(u"Chablons/1.dec"_s) });
         shell.start();
         shell.activate();
         QCOMPARE(shell.errors(), QStringList());
         QVERIFY(!shell.main().firstActivationPending());
         QCOMPARE(shell.main().currentBook(), QString());
         QCOMPARE(shell.ws->registerTable.rowCount(), 2);
-        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{QString()});
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList { QString() });
         // Columns are named from the print form's blocks.
         QCOMPARE(shell.ws->registerTable.cell(0, 0), u"№"_s);
     }
@@ -108,7 +109,7 @@ private slots:
     void opensTheBookNamedInTheSettings()
     {
         ShellFixture shell;
-        shell.writeLines(u"Document/Касса.bok"_s, {u"C:\\шаблон.dec"_s});
+        shell.writeLines(u"Document/Касса.bok"_s, { u"C:\\шаблон.dec"_s });
         QVERIFY(QFile::copy(shell.path(u"DIF.ptd"_s), shell.path(u"Document/Касса.ptd"_s)));
         QStringList setyp = shell.lines(u"setyp.ini"_s);
         setyp[0] = u"Касса"_s;
@@ -137,9 +138,9 @@ private slots:
         QCOMPARE(shell.main().templateBoxPath(), QString());
         shell.ws->registerTable.setCell(0, 1, u"000001"_s);
         shell.activate();
-        QCOMPARE(shell.registerColumn(u"№"_s), QStringList{u"000001"_s});
+        QCOMPARE(shell.registerColumn(u"№"_s), QStringList { u"000001"_s });
         shell.stop();
-        QCOMPARE(shell.lines(u"Document/Касса.bok"_s), QStringList{QString()});
+        QCOMPARE(shell.lines(u"Document/Касса.bok"_s), QStringList { QString() });
         QVERIFY(shell.lines(u"Document/Касса.ptd"_s).contains(u"000001"_s));
     }
 
@@ -149,9 +150,10 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("message");
         QTest::newRow("setyp.ini missing") << u"setyp.ini"_s << -1 << u"File not found"_s;
-        QTest::newRow("setyp.ini malformed") << u"setyp.ini"_s << 1
-                                             << u"'x' is not a valid integer value\n\n"_s + app::kDamagedSettingsNotice;
-        QTest::newRow("settebl.ini malformed") << u"settebl.ini"_s << 0 << u"'x' is not a valid integer value"_s;
+        QTest::newRow("setyp.ini malformed")
+            << u"setyp.ini"_s << 1 << u"'x' is not a valid integer value\n\n"_s + app::kDamagedSettingsNotice;
+        QTest::newRow("settebl.ini malformed")
+            << u"settebl.ini"_s << 0 << u"'x' is not a valid integer value"_s;
     }
     void retriesAFailedFirstActivation()
     {
@@ -169,7 +171,7 @@ private slots:
         }
         shell.start();
         shell.activate();
-        QCOMPARE(shell.errors(), QStringList{message});
+        QCOMPARE(shell.errors(), QStringList { message });
         QVERIFY(shell.main().firstActivationPending());
 
         shell.writeLines(file, good);
@@ -177,7 +179,7 @@ private slots:
         QCOMPARE(shell.errors().size(), 1);
         QVERIFY(!shell.main().firstActivationPending());
         QCOMPARE(shell.ws->settings.digitCount, 6);
-        QCOMPARE(shell.viewColumn(u"№"_s), QStringList{QString()});
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList { QString() });
     }
 
     // A malformed line below line 1 leaves the book open; at exit the damaged file is set aside,
@@ -186,22 +188,23 @@ private slots:
     {
         ShellFixture shell;
         QVERIFY(QFile::copy(shell.path(u"DIF.ptd"_s), shell.path(u"Document/Касса.ptd"_s)));
-        shell.writeLines(u"Document/Касса.bok"_s, {QString()});
+        shell.writeLines(u"Document/Касса.bok"_s, { QString() });
         QStringList damaged = shell.lines(u"setyp.ini"_s);
         damaged[0] = u"Касса"_s;
         damaged[15] = u"x"_s;
         shell.writeLines(u"setyp.ini"_s, damaged);
-        shell.writeLines(u"setyp.ini.bad"_s, {u"older"_s});
+        shell.writeLines(u"setyp.ini.bad"_s, { u"older"_s });
         shell.start();
         shell.activate();
-        QCOMPARE(shell.errors(), QStringList{u"'x' is not a valid integer value\n\n"_s + app::kDamagedSettingsNotice});
+        QCOMPARE(shell.errors(),
+            QStringList { u"'x' is not a valid integer value\n\n"_s + app::kDamagedSettingsNotice });
         QVERIFY(shell.main().firstActivationPending());
         QCOMPARE(shell.main().currentBook(), u"Касса"_s);
         shell.ws->registerTable.setCell(0, 1, u"000001"_s);
         shell.activate();
         shell.activate();
         QCOMPARE(shell.errors().last(), u"'x' is not a valid integer value"_s);
-        QCOMPARE(shell.registerColumn(u"№"_s), QStringList{u"000001"_s});
+        QCOMPARE(shell.registerColumn(u"№"_s), QStringList { u"000001"_s });
         shell.stop();
         QCOMPARE(shell.lines(u"setyp.ini.bad"_s), damaged);
         QCOMPARE(shell.lines(u"setyp.ini"_s).value(0), u"Касса"_s);
@@ -211,7 +214,7 @@ private slots:
         shell.activate();
         QCOMPARE(shell.errors(), QStringList());
         QCOMPARE(shell.main().currentBook(), u"Касса"_s);
-        QCOMPARE(shell.registerColumn(u"№"_s), QStringList{u"000001"_s});
+        QCOMPARE(shell.registerColumn(u"№"_s), QStringList { u"000001"_s });
     }
 
     void closingAfterAFailedFirstActivationKeepsTheSettings()
@@ -247,7 +250,8 @@ private slots:
         shell.start();
         trigger(&shell.main(), "N43");
         QCOMPARE(shell.ui.scriptedShell.openedDocuments().size(), 1);
-        QCOMPARE(shell.ui.scriptedShell.openedDocuments().at(0).target, u"mailto:"_s + shell.ws->settings.supportAddress);
+        QCOMPARE(shell.ui.scriptedShell.openedDocuments().at(0).target,
+            u"mailto:"_s + shell.ws->settings.supportAddress);
     }
 
     void viewTogglesShowAndHideTheBars()
@@ -258,11 +262,13 @@ private slots:
         main.show();
         QWidget *books = child<QWidget>(&main, "Panel1"), *commands = child<QWidget>(&main, "Panel2"),
                 *templateBar = child<QWidget>(&main, "Panel3"), *listBar = child<QWidget>(&main, "Panel4"),
-                *status = child<QWidget>(&main, "StatusBar1"), *quickView = child<QWidget>(&main, "ScrollBox1");
-        QVERIFY(!books->isVisible() && !templateBar->isVisible() && !listBar->isVisible() && !quickView->isVisible());
+                *status = child<QWidget>(&main, "StatusBar1"),
+                *quickView = child<QWidget>(&main, "ScrollBox1");
+        QVERIFY(!books->isVisible() && !templateBar->isVisible() && !listBar->isVisible()
+            && !quickView->isVisible());
         QVERIFY(commands->isVisible() && status->isVisible());
-        const std::pair<const char *, QWidget *> toggles[] = {{"N36", books}, {"N37", commands}, {"N38", status},
-                                                            {"N39", quickView}, {"N40", templateBar}, {"N41", listBar}};
+        const std::pair<const char *, QWidget *> toggles[] = { { "N36", books }, { "N37", commands },
+            { "N38", status }, { "N39", quickView }, { "N40", templateBar }, { "N41", listBar } };
         for (const auto &[item, element] : toggles) {
             const bool before = element->isVisible();
             trigger(&main, item);

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the shared library exports exactly one function, "kolvarin".
 set -eu
 exports=$(nm -D --defined-only "$1" | awk '{print $3}')

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kolvarin through its C export, as a caller sees it: the Windows-1251 result decoded and compared.
 #include "kolvarin/kolvarin.h"
 #include "platform/cp1251.h"

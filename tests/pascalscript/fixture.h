@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recording host and in-memory host objects for running scripts in tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compile errors and run-time errors with their messages and positions, and the safety limits.
 #include "tst_pascalscript.h"
 
@@ -142,7 +143,8 @@ void TestPascalScript::runtimeErrors_data()
         { "doubling by Insert", "var s: String;\nbegin\n  s := 'x';\n  while true do Insert(s, s, 1);\nend.",
             "Out of memory", 0, 4, 17 },
         { "memo lines past the bound",
-            "var s: String;\nbegin\n  s := StringOfChar('x', 8000000);\n  while true do Memo1.Lines.Add(s);\nend.",
+            "var s: String;\nbegin\n  s := StringOfChar('x', 8000000);\n  while true do "
+            "Memo1.Lines.Add(s);\nend.",
             "Out of memory", 0, 4, 17 },
         { "endless recursion",
             "function F(n: Integer): Integer;\nbegin\n  Result := F(n + 1);\nend;\nbegin\n  F(0);\nend.",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's test suite: one QtTest class whose slots are spread over the tst_*.cpp files.
 #pragma once
 

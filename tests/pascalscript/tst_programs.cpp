@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole programs: control flow, script routines and recursion, host objects, the SYSTEM callbacks.
 #include "tst_pascalscript.h"
 
@@ -24,10 +25,12 @@ void TestPascalScript::programs_data()
             "abcde" },
         { "appending",
             "var s: String; function F: String; begin s := 'changed'; Result := '!'; end;"
-            " begin s := 'a'; s := s + F; Writeln(s); s := s + 'b' + 'c'; Writeln(s); s := s + s; Writeln(s); end.",
+            " begin s := 'a'; s := s + F; Writeln(s); s := s + 'b' + 'c'; Writeln(s); s := s + s; "
+            "Writeln(s); end.",
             "a!|a!bc|a!bca!bc" },
         { "many appends",
-            "var i: Integer; s: String; begin for i := 1 to 400000 do s := s + 'x'; Writeln(IntToStr(Length(s))); end.",
+            "var i: Integer; s: String; begin for i := 1 to 400000 do s := s + 'x'; "
+            "Writeln(IntToStr(Length(s))); end.",
             "400000" },
         { "while and repeat",
             "var i: Integer; begin i := 0; while i < 3 do i := i + 1; Writeln(IntToStr(i));"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values of expressions: arithmetic, precedence, integer and real rules, strings, standard routines,
 // and the general float format.
 #include "tst_pascalscript.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows colour numbers and pen styles.
 #include "platform/colors.h"
 
@@ -5,8 +6,7 @@
 
 using namespace platform;
 
-class TestColors : public QObject
-{
+class TestColors : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,8 +41,8 @@ private slots:
 
     void penStyles()
     {
-        const QList<Qt::PenStyle> styles{Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
-                                         Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine};
+        const QList<Qt::PenStyle> styles { Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+            Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine };
         for (int i = 0; i < styles.size(); ++i)
             QCOMPARE(penStyleFromWindows(i), styles.at(i));
         QCOMPARE(penStyleFromWindows(-1), Qt::SolidLine);

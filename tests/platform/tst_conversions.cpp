@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floating-point and date conversions, date patterns and the list index error.
-#include "tests/errorof.h"
 #include "platform/dateconvert.h"
 #include "platform/datetimeformat.h"
 #include "platform/floatconvert.h"
 #include "platform/locale.h"
 #include "platform/runtimeerror.h"
+#include "tests/errorof.h"
 
 #include <QTest>
 
@@ -21,8 +22,7 @@ Locale russian()
 
 } // namespace
 
-class TestConversions : public QObject
-{
+class TestConversions : public QObject {
     Q_OBJECT
 
 private slots:
@@ -65,7 +65,7 @@ private slots:
             QCOMPARE(platform::strToFloat(text, separator), value);
         } else {
             QCOMPARE(errorOf([&] { platform::strToFloat(text, separator); }),
-                     u"'"_qs + text + u"' is not a valid floating point value"_qs);
+                u"'"_qs + text + u"' is not a valid floating point value"_qs);
         }
     }
 
@@ -163,7 +163,8 @@ private slots:
         if (date.isValid())
             QCOMPARE(platform::strToDate(text, locale, today), date);
         else
-            QCOMPARE(errorOf([&] { platform::strToDate(text, locale, today); }), u"'"_qs + text + u"' is not a valid date"_qs);
+            QCOMPARE(errorOf([&] { platform::strToDate(text, locale, today); }),
+                u"'"_qs + text + u"' is not a valid date"_qs);
     }
 
     void formatDateTime_data()

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files, Windows-1251, integer conversion and path resolution.
-#include "tests/errorof.h"
 #include "platform/convert.h"
-#include "platform/filecopy.h"
 #include "platform/cp1251.h"
+#include "platform/filecopy.h"
 #include "platform/programdir.h"
 #include "platform/runtimeerror.h"
 #include "platform/textfile.h"
+#include "tests/errorof.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +20,7 @@
 
 using namespace platform;
 
-class TestFiles : public QObject
-{
+class TestFiles : public QObject {
     Q_OBJECT
 
 private:
@@ -46,7 +46,9 @@ private slots:
         writer.writeLine(u"");
         writer.writeLine(u"end");
         writer.commit();
-        QCOMPARE(readBytes(path), QByteArray("\xCF\xEB\xE0\xF2\xB8\xE6 \xB9" "1\r\n\r\nend\r\n"));
+        QCOMPARE(readBytes(path),
+            QByteArray("\xCF\xEB\xE0\xF2\xB8\xE6 \xB9"
+                       "1\r\n\r\nend\r\n"));
 
         TextReader reader(path);
         QCOMPARE(reader.readLine(), QStringLiteral("Платёж №1"));
@@ -67,7 +69,7 @@ private slots:
         QStringList lines;
         while (!reader.atEnd())
             lines << reader.readLine();
-        QCOMPARE(lines, (QStringList{u"a"_qs, u"b"_qs, u"c"_qs, QString(), u"d"_qs}));
+        QCOMPARE(lines, (QStringList { u"a"_qs, u"b"_qs, u"c"_qs, QString(), u"d"_qs }));
     }
 
     void openErrorsCarryTheRunTimeMessages()
@@ -117,7 +119,7 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &old);
         QVERIFY(failed);
         QCOMPARE(readBytes(path), QByteArray("old\r\n"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"keep.txt"_qs});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { u"keep.txt"_qs });
 #endif
     }
 
@@ -131,7 +133,8 @@ private slots:
         copyFile(from, to);
         QCOMPARE(readBytes(to), QByteArray("new\r\n"));
 
-        QCOMPARE(errorOf([&] { copyFile(dir.filePath(QStringLiteral("missing.txt")), to); }), u"File not found"_qs);
+        QCOMPARE(errorOf([&] { copyFile(dir.filePath(QStringLiteral("missing.txt")), to); }),
+            u"File not found"_qs);
         QCOMPARE(readBytes(to), QByteArray("new\r\n"));
     }
 
@@ -198,7 +201,8 @@ private slots:
         writeBytes(dir.filePath(QStringLiteral("Document/Book1.ptd")), "x");
         const ProgramDir programDir(dir.path());
         QCOMPARE(programDir.file(u"\\платежка.frd"_qs), dir.filePath(QStringLiteral("Платежка.frd")));
-        QCOMPARE(programDir.file(u"DOCUMENT\\book1.PTD"_qs), dir.filePath(QStringLiteral("Document/Book1.ptd")));
+        QCOMPARE(
+            programDir.file(u"DOCUMENT\\book1.PTD"_qs), dir.filePath(QStringLiteral("Document/Book1.ptd")));
         QCOMPARE(programDir.file(u"document\\New.bok"_qs), dir.filePath(QStringLiteral("Document/New.bok")));
         QVERIFY(programDir.contains(u"Document"_qs, programDir.file(u"document\\x.ptd"_qs)));
         QVERIFY(!programDir.contains(u"Document"_qs, dir.filePath(QStringLiteral("x.ptd"))));

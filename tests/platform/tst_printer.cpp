@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording printer and the PDF output of the desktop printer.
-#include "tests/errorof.h"
 #include "platform/qtprinter.h"
 #include "platform/recordingprinter.h"
 #include "platform/runtimeerror.h"
+#include "tests/errorof.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,8 +12,7 @@
 
 using namespace platform;
 
-class TestPrinter : public QObject
-{
+class TestPrinter : public QObject {
     Q_OBJECT
 
 private slots:
@@ -105,7 +105,8 @@ private slots:
             if (!pdf.open(QIODevice::ReadOnly))
                 return -1;
             const QByteArray bytes = pdf.readAll();
-            return int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "));
+            return int(
+                bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "));
         };
         QtPrinter printer;
         printer.setPdfOutput(path);

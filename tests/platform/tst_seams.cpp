@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handler guard, modal showing and the scripted seams.
 #include "platform/guard.h"
 #include "platform/qtdialogs.h"
@@ -23,8 +24,7 @@ using namespace platform;
 namespace {
 
 // A handler that changes state before it fails, as user actions do.
-class Receiver : public QObject
-{
+class Receiver : public QObject {
 public:
     int calls = 0;
     int failure = 0;
@@ -44,8 +44,7 @@ public:
 };
 
 // A window whose close can be refused, like one that asks before closing.
-class Window : public QWidget
-{
+class Window : public QWidget {
 public:
     bool refuseClose = false;
 
@@ -55,8 +54,7 @@ protected:
 
 } // namespace
 
-class TestSeams : public QObject
-{
+class TestSeams : public QObject {
     Q_OBJECT
 
 private slots:
@@ -78,7 +76,8 @@ private slots:
         QPushButton button;
         Receiver receiver;
         receiver.failure = failure;
-        QObject::connect(&button, &QPushButton::clicked, &receiver, guarded(ui, &receiver, &Receiver::Button1Click));
+        QObject::connect(
+            &button, &QPushButton::clicked, &receiver, guarded(ui, &receiver, &Receiver::Button1Click));
         button.click();
         button.click();
         QCOMPARE(receiver.calls, 2); // the state changed before the error stays, and the next click runs
@@ -86,8 +85,8 @@ private slots:
             QVERIFY(ui.scriptedBoxes.shown().isEmpty());
             return;
         }
-        const ShownMessage box{ui.applicationTitle(), message, Buttons::Ok, Icon::Error};
-        QCOMPARE(ui.scriptedBoxes.shown(), (QList<ShownMessage>{box, box}));
+        const ShownMessage box { ui.applicationTitle(), message, Buttons::Ok, Icon::Error };
+        QCOMPARE(ui.scriptedBoxes.shown(), (QList<ShownMessage> { box, box }));
     }
 
     void guardedPassesSignalArguments()
@@ -95,11 +94,12 @@ private slots:
         ScriptedUi ui;
         QSpinBox spin;
         Receiver receiver;
-        QObject::connect(&spin, &QSpinBox::valueChanged, &receiver, guarded(ui, &receiver, &Receiver::SpinEdit1Change));
+        QObject::connect(
+            &spin, &QSpinBox::valueChanged, &receiver, guarded(ui, &receiver, &Receiver::SpinEdit1Change));
         spin.setValue(7);
         QCOMPARE(receiver.lastValue, 7);
         QVERIFY(!runGuarded(ui, [] { checkListIndex(5, 2); }));
-        QCOMPARE(ui.scriptedBoxes.texts(), QStringList{u"List index out of bounds (5)"_qs});
+        QCOMPARE(ui.scriptedBoxes.texts(), QStringList { u"List index out of bounds (5)"_qs });
     }
 
     void scriptedModalRunsTheScriptWhileTheWindowIsShown()
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(!window.isVisible());
         // Unscripted: closed as by the frame.
         QCOMPARE(ui.showModal(&window), int(mrCancel));
-        QCOMPARE(ui.scriptedWindows.shownNames(), (QStringList{u"TForm8"_qs, u"TForm8"_qs}));
+        QCOMPARE(ui.scriptedWindows.shownNames(), (QStringList { u"TForm8"_qs, u"TForm8"_qs }));
         QCOMPARE(ui.scriptedWindows.pending(), 0);
     }
 
@@ -149,7 +149,7 @@ private slots:
         ui.scriptedWindows.enqueue(ScriptedModalRunner::closeWith(5));
         QCOMPARE(ui.showModal(&outer), int(mrYes));
         QCOMPARE(innerResult, 5);
-        QCOMPARE(ui.scriptedWindows.shown(), (QList<QWidget *>{&outer, &inner}));
+        QCOMPARE(ui.scriptedWindows.shown(), (QList<QWidget *> { &outer, &inner }));
     }
 
     void resultOutsideAModalShowingDoesNotClose()
@@ -209,38 +209,43 @@ private slots:
     void scriptedMessageBoxesAnswerAndRecord()
     {
         ScriptedUi ui;
-        QCOMPARE(ui.messageBox(u"Сохранить?"_qs, QString(), Buttons::YesNoCancel, Icon::Information), int(mrYes));
+        QCOMPARE(
+            ui.messageBox(u"Сохранить?"_qs, QString(), Buttons::YesNoCancel, Icon::Information), int(mrYes));
         QCOMPARE(ui.messageBox(u"Число?"_qs, u"Ошибка"_qs, Buttons::OkCancel, Icon::None), int(mrOk));
         ui.scriptedBoxes.enqueueAnswer(mrCancel);
-        QCOMPARE(ui.messageBox(u"Сохранить?"_qs, QString(), Buttons::YesNoCancel, Icon::Information), int(mrCancel));
+        QCOMPARE(ui.messageBox(u"Сохранить?"_qs, QString(), Buttons::YesNoCancel, Icon::Information),
+            int(mrCancel));
         ui.showMessage(u"Введите суммы к оплате"_qs);
-        QCOMPARE(ui.scriptedBoxes.shown().at(0), (ShownMessage{u"Test"_qs, u"Сохранить?"_qs, Buttons::YesNoCancel, Icon::Information}));
+        QCOMPARE(ui.scriptedBoxes.shown().at(0),
+            (ShownMessage { u"Test"_qs, u"Сохранить?"_qs, Buttons::YesNoCancel, Icon::Information }));
         QCOMPARE(ui.scriptedBoxes.shown().at(1).caption, u"Ошибка"_qs);
-        QCOMPARE(ui.scriptedBoxes.shown().at(3), (ShownMessage{u"Test"_qs, u"Введите суммы к оплате"_qs, Buttons::Ok, Icon::None}));
+        QCOMPARE(ui.scriptedBoxes.shown().at(3),
+            (ShownMessage { u"Test"_qs, u"Введите суммы к оплате"_qs, Buttons::Ok, Icon::None }));
     }
 
     void scriptedDialogsAnswerOrCancel()
     {
         ScriptedUi ui;
         Dialogs &dialogs = ui.dialogs();
-        const FileDialogRequest save{u"Сохранить как шаблон"_qs, u"*.DEC|*.DEC|*.*|*.*"_qs, u"/p/Chablons"_qs, QString()};
+        const FileDialogRequest save { u"Сохранить как шаблон"_qs, u"*.DEC|*.DEC|*.*|*.*"_qs,
+            u"/p/Chablons"_qs, QString() };
         ui.scriptedDialogs.saveFiles.enqueue(u"/p/Chablons/2.DEC"_qs);
         QCOMPARE(dialogs.saveFile(save), u"/p/Chablons/2.DEC"_qs);
         QCOMPARE(dialogs.saveFile(save), QString());
-        QCOMPARE(ui.scriptedDialogs.saveFiles.requests(), (QList<FileDialogRequest>{save, save}));
+        QCOMPARE(ui.scriptedDialogs.saveFiles.requests(), (QList<FileDialogRequest> { save, save }));
         QCOMPARE(dialogs.openFile({}), QString());
 
         ui.scriptedDialogs.prints.enqueue(3);
         QCOMPARE(dialogs.choosePrinter(ui.printer(), 2), std::optional<int>(3));
         QCOMPARE(dialogs.choosePrinter(ui.printer(), 2), std::nullopt);
-        QCOMPARE(ui.scriptedDialogs.prints.requests(), (QList<int>{2, 2}));
+        QCOMPARE(ui.scriptedDialogs.prints.requests(), (QList<int> { 2, 2 }));
 
         ui.scriptedDialogs.inputs.enqueue(u"42"_qs);
-        const InputRequest input{u"Innerfuse Pascal Script III"_qs, u"Сколько?"_qs, QString()};
+        const InputRequest input { u"Innerfuse Pascal Script III"_qs, u"Сколько?"_qs, QString() };
         QCOMPARE(dialogs.inputText(input), std::optional<QString>(u"42"_qs));
         QCOMPARE(dialogs.inputText(input), std::nullopt);
 
-        const FontChoice arial{QFont(u"Arial"_qs, 7), QColor(Qt::blue)};
+        const FontChoice arial { QFont(u"Arial"_qs, 7), QColor(Qt::blue) };
         ui.scriptedDialogs.fonts.enqueue(arial);
         QCOMPARE(dialogs.chooseFont({}), std::optional<FontChoice>(arial));
         ui.scriptedDialogs.colors.enqueue(QColor(Qt::cyan));
@@ -256,8 +261,10 @@ private slots:
         ui.scriptedShell.setSucceeds(false);
         QVERIFY(!ui.shell().openDocument(u"mailto:support@example.org"_qs));
         QCOMPARE(ui.scriptedShell.beeps(), 1);
-        QCOMPARE(ui.scriptedShell.startedPrograms(), (QList<ScriptedShell::Call>{{u"/p/NEW.EXE"_qs, u"/p"_qs}}));
-        QCOMPARE(ui.scriptedShell.openedDocuments(), (QList<ScriptedShell::Call>{{u"mailto:support@example.org"_qs, QString()}}));
+        QCOMPARE(ui.scriptedShell.startedPrograms(),
+            (QList<ScriptedShell::Call> { { u"/p/NEW.EXE"_qs, u"/p"_qs } }));
+        QCOMPARE(ui.scriptedShell.openedDocuments(),
+            (QList<ScriptedShell::Call> { { u"mailto:support@example.org"_qs, QString() } }));
     }
 
     void desktopShellStartsWindowsNamedPrograms()

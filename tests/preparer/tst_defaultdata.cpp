@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped print form, empty register, view field lists, settings and fill template, read by the
 // program's own loaders, agree with each other.
 #include "app/core/registerlogic.h"
@@ -23,13 +24,13 @@ using printform::PrintForm;
 const QString dataDir = QStringLiteral(DATA_SOURCE_DIR);
 
 // The editor's placeholders, in the order of its field map.
-const QStringList placeholders = {
-    u"<Nomer>"_qs, u"<Data>"_qs, u"<Вид платежа>"_qs, u"<Сумма прописью>"_qs, u"<ИНН1>"_qs, u"<КПП1>"_qs,
-    u"<Сумма1>"_qs, u"<Сч.N1>"_qs, u"<Плательщик>"_qs, u"<Банк плательщика>"_qs, u"<БИК1>"_qs, u"<СЧ.N2>"_qs,
-    u"<БИК2>"_qs, u"<Сч.N4>"_qs, u"<Сч.N5>"_qs, u"<Банк получателя>"_qs, u"<Получатель>"_qs, u"<ИНН2>"_qs,
-    u"<КПП2>"_qs, u"<Вид оп.>"_qs, u"<Наз. пл.>"_qs, u"<Код>"_qs, u"<Срок плат.>"_qs, u"<Очер.плат.>"_qs,
-    u"<Рез.поле>"_qs, u"<Назначение платежа>"_qs, u"<45>"_qs, u"<30>"_qs, u"<10>"_qs, u"<25>"_qs, u"<35>"_qs,
-    u"<252>"_qs, u"<102>"_qs, u"<210>"_qs, u"<Вторая подпись>"_qs};
+const QStringList placeholders = { u"<Nomer>"_qs, u"<Data>"_qs, u"<Вид платежа>"_qs, u"<Сумма прописью>"_qs,
+    u"<ИНН1>"_qs, u"<КПП1>"_qs, u"<Сумма1>"_qs, u"<Сч.N1>"_qs, u"<Плательщик>"_qs, u"<Банк плательщика>"_qs,
+    u"<БИК1>"_qs, u"<СЧ.N2>"_qs, u"<БИК2>"_qs, u"<Сч.N4>"_qs, u"<Сч.N5>"_qs, u"<Банк получателя>"_qs,
+    u"<Получатель>"_qs, u"<ИНН2>"_qs, u"<КПП2>"_qs, u"<Вид оп.>"_qs, u"<Наз. пл.>"_qs, u"<Код>"_qs,
+    u"<Срок плат.>"_qs, u"<Очер.плат.>"_qs, u"<Рез.поле>"_qs, u"<Назначение платежа>"_qs, u"<45>"_qs,
+    u"<30>"_qs, u"<10>"_qs, u"<25>"_qs, u"<35>"_qs, u"<252>"_qs, u"<102>"_qs, u"<210>"_qs,
+    u"<Вторая подпись>"_qs };
 
 PrintForm shippedForm()
 {
@@ -70,8 +71,7 @@ QByteArray contentOf(const QString &path)
 
 } // namespace
 
-class TestDefaultData : public QObject
-{
+class TestDefaultData : public QObject {
     Q_OBJECT
 
 private slots:
@@ -81,7 +81,7 @@ private slots:
         const QStringList aliases = blockAliases(form);
         QCOMPARE(aliases.size(), 35);
         QCOMPARE(QSet<QString>(aliases.cbegin(), aliases.cend()),
-                 QSet<QString>(placeholders.cbegin(), placeholders.cend()));
+            QSet<QString>(placeholders.cbegin(), placeholders.cend()));
         // A block shows its placeholder until a document fills it.
         for (const printform::Tar &block : form.blocks())
             QCOMPARE(form.objects().at(block.ObjectIndex).Text, block.Alias);
@@ -100,11 +100,12 @@ private slots:
             QVERIFY(o.Kind == QLatin1String("Tlabel") || o.Kind == QLatin1String("Tmemo"));
             QCOMPARE(form.GetProp(i, QStringLiteral("Visible")), QStringLiteral("Да"));
             QCOMPARE(form.GetProp(i, QStringLiteral("Parent")), QStringLiteral("-1"));
-            for (const char *prop : {"FontName", "FontSize", "FontStyle", "FontColor", "POSX", "POSY", "TGColor",
-                                     "LGColor", "WGColor", "HGColor"})
+            for (const char *prop : { "FontName", "FontSize", "FontStyle", "FontColor", "POSX", "POSY",
+                     "TGColor", "LGColor", "WGColor", "HGColor" })
                 QVERIFY2(form.GetProp(i, QLatin1String(prop)) != QLatin1String("-1"), prop);
             // A4 in form units (1/3 mm), the form area 20 mm from the left and 10 mm from the top.
-            QVERIFY2(o.X >= 60 && o.X + o.Width <= 600 && o.Y >= 30 && o.Y + o.Height <= 630, qPrintable(o.Name));
+            QVERIFY2(
+                o.X >= 60 && o.X + o.Width <= 600 && o.Y >= 30 && o.Y + o.Height <= 630, qPrintable(o.Name));
         }
     }
 
@@ -112,9 +113,9 @@ private slots:
     void bankDatesAreCentredOnTheirLines()
     {
         const PrintForm form = shippedForm();
-        for (const char *name : {"Received", "Debited"}) {
+        for (const char *name : { "Received", "Debited" }) {
             const auto object = std::find_if(form.objects().cbegin(), form.objects().cend(),
-                                             [&](const printform::Tobects &o) { return o.Name == QLatin1String(name); });
+                [&](const printform::Tobects &o) { return o.Name == QLatin1String(name); });
             QVERIFY2(object != form.objects().cend(), name);
             const int i = int(object - form.objects().cbegin());
             QCOMPARE(form.GetProp(i, QStringLiteral("POSX")), QStringLiteral("1"));
@@ -137,7 +138,8 @@ private slots:
                 hidden.append(dif.cell(c, 0).toString());
         }
         // The columns kept for the tax fields.
-        QCOMPARE(QSet<QString>(hidden.cbegin(), hidden.cend()), (QSet<QString>{u"210"_qs, u"252"_qs, u"102"_qs, u"35"_qs}));
+        QCOMPARE(QSet<QString>(hidden.cbegin(), hidden.cend()),
+            (QSet<QString> { u"210"_qs, u"252"_qs, u"102"_qs, u"35"_qs }));
     }
 
     void viewFieldListsFollowTheRegisterColumns_data()
@@ -165,7 +167,8 @@ private slots:
             if (field.shown)
                 shown.append(field.name);
         }
-        QCOMPARE(shown, (QStringList{u"№"_qs, u"Дата "_qs, u"Сумма"_qs, u"Получатель"_qs, u"Назначение платежа"_qs}));
+        QCOMPARE(shown,
+            (QStringList { u"№"_qs, u"Дата "_qs, u"Сумма"_qs, u"Получатель"_qs, u"Назначение платежа"_qs }));
     }
 
     void fillTemplateHasOneEntryPerBlock()
@@ -224,22 +227,28 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("captions");
-        QTest::addColumn<bool>("editable");  // a user database ends with a free row
-        QTest::addColumn<QStringList>("record");  // the first record, where one is shipped
-        QTest::newRow("payers") << u"postavchik.bds"_qs << QStringList{u"Плательщик"_qs, u"ИНН"_qs, u"КПП"_qs, u"Сч. N"_qs} << true
+        QTest::addColumn<bool>("editable"); // a user database ends with a free row
+        QTest::addColumn<QStringList>("record"); // the first record, where one is shipped
+        QTest::newRow("payers") << u"postavchik.bds"_qs
+                                << QStringList { u"Плательщик"_qs, u"ИНН"_qs, u"КПП"_qs, u"Сч. N"_qs } << true
                                 << QStringList();
         QTest::newRow("recipients") << u"BaseLUSCH.bds"_qs
-                                    << QStringList{u"Получатель"_qs, u"ИНН получателя"_qs, u"КПП"_qs, u"Сч N."_qs} << true
-                                    << QStringList{u"Казначейство России (ФНС России)"_qs, u"7727406020"_qs,
-                                                   u"770701001"_qs, u"03100643000000018500"_qs};
-        QTest::newRow("payer's banks") << u"Bankplat.bds"_qs << QStringList{u"Банк плательщика"_qs, u"БИК"_qs, u"Сч.N"_qs}
-                                       << true << QStringList();
-        QTest::newRow("recipient's banks") << u"Bankpolush.bds"_qs
-                                           << QStringList{u"Банк получателя"_qs, u"БИК"_qs, u"Сч.N"_qs} << true
-                                           << QStringList{u"ОКЦ № 7 ГУ Банка России по ЦФО//УФК по Тульской области, г Тула"_qs,
-                                                          u"017003983"_qs, u"40102810445370000059"_qs};
-        QTest::newRow("purposes") << u"Naznach.bds"_qs << QStringList{u"Назначение платежа"_qs} << true << QStringList();
-        QTest::newRow("taxes") << u"Nalog.bds"_qs << QStringList{u"Код налога"_qs, u"Налог"_qs} << false << QStringList();
+                                    << QStringList { u"Получатель"_qs, u"ИНН получателя"_qs, u"КПП"_qs,
+                                           u"Сч N."_qs }
+                                    << true
+                                    << QStringList { u"Казначейство России (ФНС России)"_qs, u"7727406020"_qs,
+                                           u"770701001"_qs, u"03100643000000018500"_qs };
+        QTest::newRow("payer's banks")
+            << u"Bankplat.bds"_qs << QStringList { u"Банк плательщика"_qs, u"БИК"_qs, u"Сч.N"_qs } << true
+            << QStringList();
+        QTest::newRow("recipient's banks")
+            << u"Bankpolush.bds"_qs << QStringList { u"Банк получателя"_qs, u"БИК"_qs, u"Сч.N"_qs } << true
+            << QStringList { u"ОКЦ № 7 ГУ Банка России по ЦФО//УФК по Тульской области, г Тула"_qs,
+                   u"017003983"_qs, u"40102810445370000059"_qs };
+        QTest::newRow("purposes") << u"Naznach.bds"_qs << QStringList { u"Назначение платежа"_qs } << true
+                                  << QStringList();
+        QTest::newRow("taxes") << u"Nalog.bds"_qs << QStringList { u"Код налога"_qs, u"Налог"_qs } << false
+                               << QStringList();
     }
 
     void referenceDatabasesHaveCaptionsAndAFreeRow()

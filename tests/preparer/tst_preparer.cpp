@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NEW.EXE fills a program folder with the default data, byte for byte, and never overwrites a file.
 #include "preparer/preparefolder.h"
 
@@ -10,8 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestPreparer : public QObject
-{
+class TestPreparer : public QObject {
     Q_OBJECT
 
 private:
@@ -64,11 +64,16 @@ private slots:
     {
         QTest::addColumn<QString>("existing");
         QTest::addColumn<QString>("shipped");
-        QTest::newRow("same name") << "setyp.ini" << "setyp.ini";
-        QTest::newRow("upper case") << "BANKPLAT.BDS" << "Bankplat.bds";
-        QTest::newRow("cyrillic lower case") << "платежка.frd" << "Платежка.frd";
-        QTest::newRow("folder and file in other case") << "chablons/1.DEC" << "Chablons/1.dec";
-        QTest::newRow("help topic") << "HELP/ндоп.dcl" << "help/НДОП.DCL";
+        QTest::newRow("same name") << "setyp.ini"
+                                   << "setyp.ini";
+        QTest::newRow("upper case") << "BANKPLAT.BDS"
+                                    << "Bankplat.bds";
+        QTest::newRow("cyrillic lower case") << "платежка.frd"
+                                             << "Платежка.frd";
+        QTest::newRow("folder and file in other case") << "chablons/1.DEC"
+                                                       << "Chablons/1.dec";
+        QTest::newRow("help topic") << "HELP/ндоп.dcl"
+                                    << "help/НДОП.DCL";
     }
 
     void neverOverwritesAFileInAnyLetterCase()
@@ -89,7 +94,8 @@ private slots:
             QVERIFY(!QFileInfo::exists(dir.filePath(shipped)));
         // The other files are still made, in the folder that is there.
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("DIF.ptd"))));
-        QVERIFY(QFileInfo::exists(QFileInfo(path).path() + QLatin1Char('/') + QFileInfo(existing).fileName()));
+        QVERIFY(
+            QFileInfo::exists(QFileInfo(path).path() + QLatin1Char('/') + QFileInfo(existing).fileName()));
     }
 
     void keepsAnExistingDocumentFolderInAnyCase()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Computed values: reference expansion, evaluation with its second run and "None", and script runs.
 #include "platform/locale.h"
 #include "platform/runtimeerror.h"

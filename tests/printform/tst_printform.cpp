@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print form model: loading its file, properties, blocks, fonts, line widths and templates.
-#include "tests/errorof.h"
 #include "gridtable/gridtable.h"
 #include "platform/cp1251.h"
 #include "platform/runtimeerror.h"
 #include "printform/printform.h"
+#include "tests/errorof.h"
 
 #include <QFile>
 #include <QTemporaryDir>

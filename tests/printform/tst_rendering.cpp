@@ -1,5 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing print forms: text cells, their lines and text box, tables, pictures, page and factor scaling.
-#include "tests/errorof.h"
 #include "platform/locale.h"
 #include "platform/pdfprinter.h"
 #include "platform/recordingprinter.h"
@@ -10,6 +10,7 @@
 #include "printform/printing.h"
 #include "printform/scripthost.h"
 #include "printform/textbox.h"
+#include "tests/errorof.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,10 +22,10 @@
 using namespace Qt::StringLiterals;
 using namespace printform;
 namespace rendering = printform::rendering;
+using rendering::breakLines;
 using rendering::DrawContext;
 using rendering::DrawForm;
 using rendering::DrawTextBox;
-using rendering::breakLines;
 using rendering::readMargins;
 using rendering::ScaleAndDraw;
 
@@ -50,11 +51,11 @@ Tobects textCell(int x, int y, int width, int height, const QList<TVars> &extra 
     o.Y = y;
     o.Width = width;
     o.Height = height;
-    o.Props = {{u"Visible"_s, u"Да"_s},   {u"Parent"_s, u"-1"_s},
-               {u"ParentX"_s, u"0"_s},       {u"ParentY"_s, u"0"_s},     {u"FontName"_s, u"Arial"_s},
-               {u"FontSize"_s, u"10"_s},     {u"FontStyle"_s, QString()}, {u"FontColor"_s, u"0"_s},
-               {u"POSX"_s, u"0"_s},          {u"POSY"_s, u"0"_s},        {u"TGColor"_s, u"0"_s},
-               {u"LGColor"_s, u"0"_s},       {u"WGColor"_s, u"0"_s},     {u"HGColor"_s, u"0"_s}};
+    o.Props = { { u"Visible"_s, u"Да"_s }, { u"Parent"_s, u"-1"_s }, { u"ParentX"_s, u"0"_s },
+        { u"ParentY"_s, u"0"_s }, { u"FontName"_s, u"Arial"_s }, { u"FontSize"_s, u"10"_s },
+        { u"FontStyle"_s, QString() }, { u"FontColor"_s, u"0"_s }, { u"POSX"_s, u"0"_s },
+        { u"POSY"_s, u"0"_s }, { u"TGColor"_s, u"0"_s }, { u"LGColor"_s, u"0"_s }, { u"WGColor"_s, u"0"_s },
+        { u"HGColor"_s, u"0"_s } };
     o.Props += extra;
     return o;
 }
@@ -62,7 +63,8 @@ Tobects textCell(int x, int y, int width, int height, const QList<TVars> &extra 
 // A table at (x, y), two columns and one row, sized by its properties.
 Tobects table(int x, int y, const QList<TVars> &sizes)
 {
-    Tobects o = textCell(x, y, 1, 1, QList<TVars>{{u"ColCount"_s, u"2"_s}, {u"RowCount"_s, u"1"_s}} + sizes);
+    Tobects o
+        = textCell(x, y, 1, 1, QList<TVars> { { u"ColCount"_s, u"2"_s }, { u"RowCount"_s, u"1"_s } } + sizes);
     o.Kind = u"Tab"_s;
     return o;
 }
@@ -83,8 +85,8 @@ Tobects tableCell(int parentX, int width, int height)
 // A script host that counts its runs; scripts see every global as nil.
 class CountingHost : public ScriptHost {
 public:
-    CountingHost() : ScriptHost(m_locale) {}
-    void showMessage(const QString &) override {}
+    CountingHost() : ScriptHost(m_locale) { }
+    void showMessage(const QString &) override { }
     QString readln(const QString &) override { return QString(); }
 
     int runs = 0;
@@ -96,15 +98,15 @@ protected:
 private:
     class Pane : public pascalscript::HostObject {
     public:
-        explicit Pane(int &runs) : m_runs(runs) {}
-        void addLine(const QString &) override {}
+        explicit Pane(int &runs) : m_runs(runs) { }
+        void addLine(const QString &) override { }
         void clearLines() override { ++m_runs; }
 
     private:
         int &m_runs;
     };
     platform::Locale m_locale;
-    Pane m_pane{runs};
+    Pane m_pane { runs };
 };
 
 PrintForm formOf(const QList<Tobects> &objects)
@@ -160,17 +162,17 @@ private slots:
         o.Text = u"Текст"_s;
         o.Props.removeIf([](const TVars &p) { return p.Name == u"Visible"; });
         if (!visible.isNull())
-            o.Props.append({u"Visible"_s, visible});
+            o.Props.append({ u"Visible"_s, visible });
         Tobects table = o;
         table.Kind = u"Tab"_s;
-        PrintForm form = formOf({o, table});
+        PrintForm form = formOf({ o, table });
         QVERIFY(inked(drawn(form)).isNull());
     }
 
     void textBoxOffsets_data()
     {
         QTest::addColumn<int>("v");
-        QTest::addColumn<int>("spare");  // the box's height above the text's
+        QTest::addColumn<int>("spare"); // the box's height above the text's
         QTest::addColumn<int>("offset");
         QTest::newRow("middle") << 1 << 60 << 29;
         QTest::newRow("middle, odd spare") << 1 << 61 << 29;
@@ -201,9 +203,9 @@ private slots:
         // Six words on six lines in a box two lines high: the text starts one pixel below the top and
         // nothing shows outside the box.
         const QRect box(50, 40, 60, 2 * line);
-        QCOMPARE(DrawTextBox(painter, u"ширина ширина ширина ширина ширина ширина"_s, box.x(), box.y(), box.width(),
-                             box.height(), 1, 1),
-                 1);
+        QCOMPARE(DrawTextBox(painter, u"ширина ширина ширина ширина ширина ширина"_s, box.x(), box.y(),
+                     box.width(), box.height(), 1, 1),
+            1);
         painter.end();
         const QRect ink = inked(image);
         QVERIFY(box.adjusted(0, 1, 0, 0).contains(ink));
@@ -217,9 +219,9 @@ private slots:
         const QFont font(u"Arial"_s, 10);
         const int width = QFontMetrics(font, &image).horizontalAdvance(u"платеж по"_s) + 2;
         QCOMPARE(breakLines(u"платеж по счету\r\n\r\nНДС"_s, width, font, &image),
-                 (QStringList{u"платеж по "_s, u"счету"_s, QString(), u"НДС"_s}));
+            (QStringList { u"платеж по "_s, u"счету"_s, QString(), u"НДС"_s }));
         QCOMPARE(breakLines(QString(), width, font, &image), QStringList());
-        QCOMPARE(breakLines(u"строка\r\n"_s, width, font, &image), QStringList{u"строка"_s});
+        QCOMPARE(breakLines(u"строка\r\n"_s, width, font, &image), QStringList { u"строка"_s });
     }
 
     void linesAndTextRectangle()
@@ -231,7 +233,7 @@ private slots:
         o.RightLine = 0;
         o.BottomLine = -1;
         o.Text = u"█"_s;
-        PrintForm form = formOf({o});
+        PrintForm form = formOf({ o });
         const QImage image = drawn(form);
         for (int x = 20; x < 220; ++x)
             QVERIFY(image.pixel(x, 30) != kWhite);
@@ -262,7 +264,7 @@ private slots:
         o.TopLine = 1;
         Tobects absent = textCell(20, 150, 200, 80);
         absent.TopLine = 0;
-        PrintForm form = formOf({o, absent});
+        PrintForm form = formOf({ o, absent });
         form.SetLineWidths(thickness);
         const QImage image = drawn(form);
         int black = 0;
@@ -275,11 +277,9 @@ private slots:
     void parentsAndTablesScaleWithTheGeometry()
     {
         const Tobects frame = table(10, 20,
-                                    {{u"ColWidth[0]"_s, u"10"_s},
-                                     {u"ColWidth[1]"_s, u"30"_s},
-                                     {u"ColWidth[2]"_s, u"40"_s},
-                                     {u"RowHeight[0]"_s, u"20"_s}});
-        PrintForm form = formOf({frame, tableCell(10, 30, 20)});
+            { { u"ColWidth[0]"_s, u"10"_s }, { u"ColWidth[1]"_s, u"30"_s }, { u"ColWidth[2]"_s, u"40"_s },
+                { u"RowHeight[0]"_s, u"20"_s } });
+        PrintForm form = formOf({ frame, tableCell(10, 30, 20) });
         QImage image = whiteImage();
         QPainter painter(&image);
         ScaleAndDraw(painter, form, {}, 2, 2);
@@ -293,10 +293,10 @@ private slots:
 
     void tableColumnsFitTheirCells()
     {
-        const Tobects frame =
-            table(0, 0, {{u"ColWidth[1]"_s, u"30"_s}, {u"ColWidth[2]"_s, u"40"_s}, {u"RowHeight[0]"_s, u"20"_s}});
+        const Tobects frame = table(0, 0,
+            { { u"ColWidth[1]"_s, u"30"_s }, { u"ColWidth[2]"_s, u"40"_s }, { u"RowHeight[0]"_s, u"20"_s } });
         // Column 0 is missing (-1), so column 1 spans -1 to 29 and column 2 from 29 to 69.
-        PrintForm form = formOf({frame, tableCell(0, 50, 25), tableCell(29, 40, 20)});
+        PrintForm form = formOf({ frame, tableCell(0, 50, 25), tableCell(29, 40, 20) });
         drawn(form);
         QCOMPARE(form.GetProp(0, u"ColWidth[1]"_s), u"50"_s);
         QCOMPARE(form.GetProp(0, u"RowHeight[0]"_s), u"25"_s);
@@ -334,7 +334,7 @@ private slots:
         printer.setCopies(2);
         Tobects o = textCell(90, 60, 30, 30);
         o.Text = u"A"_s;
-        PrintForm form = formOf({o});
+        PrintForm form = formOf({ o });
         rendering::PrintForm(printer, form, {}, readMargins(u"30"_s, u"0"_s), 2, u"N 1"_s);
         QCOMPARE(form.objects().at(0).X, 960);
         QCOMPARE(form.objects().at(0).Width, 240);
@@ -353,10 +353,10 @@ private slots:
         platform::RecordingPrinter printer;
         Tobects sum = textCell(0, 0, 300, 60);
         sum.Name = u"Sum"_s;
-        sum.Props.append({u"function"_s, u"2 + 3"_s});
-        PrintForm form = formOf({sum});
+        sum.Props.append({ u"function"_s, u"2 + 3"_s });
+        PrintForm form = formOf({ sum });
         CountingHost host;
-        rendering::PrintForm(printer, form, {&host, QString(), {}}, {}, 3);
+        rendering::PrintForm(printer, form, { &host, QString(), {} }, {}, 3);
         QCOMPARE(printer.jobs().size(), 3);
         QCOMPARE(host.runs, 3);
         QCOMPARE(form.objects().at(0).Text, u"5"_s);
@@ -374,8 +374,10 @@ private slots:
         picture.Kind = u"TImage"_s;
         picture.Text = u"missing.bmp"_s;
         QTemporaryDir dir;
-        PrintForm form = formOf({textCell(0, 0, 10, 10), picture});
-        const QString error = errorOf([&] { rendering::PrintForm(printer, form, {nullptr, dir.path(), {}}, {}, 2); });
+        PrintForm form = formOf({ textCell(0, 0, 10, 10), picture });
+        const QString error = errorOf([&] {
+            rendering::PrintForm(printer, form, { nullptr, dir.path(), {} }, {}, 2);
+        });
         QCOMPARE(error, u"Cannot open file \"%1\""_s.arg(dir.filePath(u"missing.bmp"_s)));
         QCOMPARE(printer.jobs().size(), 0);
         QCOMPARE(printer.abortedJobs(), 1);
@@ -393,14 +395,15 @@ private slots:
         Tobects picture = textCell(0, 0, 10, 10);
         picture.Kind = u"TImage"_s;
         picture.Text = u"logo.gif"_s;
-        PrintForm form = formOf({picture});
+        PrintForm form = formOf({ picture });
         platform::PdfPrinter pdf(path);
         pdf.beginJob();
-        QCOMPARE(errorOf([&] { rendering::DrawOnPage(pdf, form, {}, {}); }), u"Unknown picture file extension (.gif)"_s);
+        QCOMPARE(errorOf([&] { rendering::DrawOnPage(pdf, form, {}, {}); }),
+            u"Unknown picture file extension (.gif)"_s);
         pdf.abortJob();
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"N 1.pdf"_s});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { u"N 1.pdf"_s });
     }
 
     void picturesOfEveryKind_data()
@@ -412,8 +415,10 @@ private slots:
         QTest::newRow("bitmap") << u"logo.bmp"_s << QByteArray("bmp") << QString();
         QTest::newRow("broken jpeg") << u"bad.jpeg"_s << QByteArray("bmp") << u"JPEG error #53"_s;
         QTest::newRow("broken icon") << u"bad.ico"_s << QByteArray("bmp") << u"Icon image is not valid"_s;
-        QTest::newRow("metafile") << u"logo.wmf"_s << QByteArray("bmp") << u"Metafile pictures cannot be drawn (.wmf)"_s;
-        QTest::newRow("unknown") << u"logo.gif"_s << QByteArray("bmp") << u"Unknown picture file extension (.gif)"_s;
+        QTest::newRow("metafile") << u"logo.wmf"_s << QByteArray("bmp")
+                                  << u"Metafile pictures cannot be drawn (.wmf)"_s;
+        QTest::newRow("unknown") << u"logo.gif"_s << QByteArray("bmp")
+                                 << u"Unknown picture file extension (.gif)"_s;
     }
     void picturesOfEveryKind()
     {
@@ -427,9 +432,9 @@ private slots:
         Tobects picture = textCell(15, 25, 1, 1);
         picture.Kind = u"TImage"_s;
         picture.Text = name;
-        PrintForm form = formOf({picture});
+        PrintForm form = formOf({ picture });
         QImage image = whiteImage();
-        const QString raised = errorOf([&] { image = drawn(form, {nullptr, dir.path(), {}}); });
+        const QString raised = errorOf([&] { image = drawn(form, { nullptr, dir.path(), {} }); });
         QCOMPARE(raised, error);
         if (!error.isEmpty())
             return;

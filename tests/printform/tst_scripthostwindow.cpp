@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script host window: its caption, text boxes and message pane bound to scripts, Readln and messages.
 #include "platform/locale.h"
 #include "platform/scriptedui.h"
@@ -137,7 +138,7 @@ void TestScriptHostWindow::memoLinesAddedOneByOne()
                       " end."_s);
     const QString text = memo(*m_host, "Memo1").toPlainText().replace(u'\n', u"\r\n"_s);
     QCOMPARE(paneLines(*m_host).mid(1, 2),
-             (QStringList { u"20000 20001 20000"_s, u"20003 "_s + QString::number(text.size()) }));
+        (QStringList { u"20000 20001 20000"_s, u"20003 "_s + QString::number(text.size()) }));
     QVERIFY(text.endsWith(u"20000\r\n\r\nlast\r\n"_s));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference databases without windows: finds, record operations, files, the bank directory and ED807.
 #include "refdb/bankdirectory.h"
 #include "refdb/ed807.h"
@@ -107,8 +108,8 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QStringList, after);
         GridTable table = tableOf(names);
-        const int row = refdb::addRecord(
-            table, 1, refdb::databaseConfig(Database::Payers), { u"Новый"_s, u"7701"_s, u"7701"_s, u"4070"_s });
+        const int row = refdb::addRecord(table, 1, refdb::databaseConfig(Database::Payers),
+            { u"Новый"_s, u"7701"_s, u"7701"_s, u"4070"_s });
         QCOMPARE(column(table, 0), after);
         QCOMPARE(table.cell(0, row), u"Новый"_s);
         QCOMPARE(table.cell(3, row), u"4070"_s);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of documents laid out, drawn, printed and built as a report table.
 #include "reports/listdrawing.h"
 #include "reports/listlayout.h"
@@ -53,8 +54,7 @@ int tables(const QTextDocument &document)
 
 } // namespace
 
-class TestReports : public QObject
-{
+class TestReports : public QObject {
     Q_OBJECT
 
 private slots:
@@ -71,13 +71,13 @@ private slots:
 
 void TestReports::rowsGrowToTheirTextsAndAreReset()
 {
-    gridtable::GridTable table = view({100, 50}, 3);
-    table.setCell(1, 1, u"fifteen letters"_s);  // 150 pixels at a width of 50: three lines
+    gridtable::GridTable table = view({ 100, 50 }, 3);
+    table.setCell(1, 1, u"fifteen letters"_s); // 150 pixels at a width of 50: three lines
     table.setRowHeight(2, 90);
     reports::fitRows(table, 13, tenPerCharacter);
     QCOMPARE(table.rowHeight(0), 20);
     QCOMPARE(table.rowHeight(1), 39);
-    QCOMPARE(table.rowHeight(2), 90);  // rows only grow
+    QCOMPARE(table.rowHeight(2), 90); // rows only grow
     reports::resetRows(table, 13);
     for (int r = 0; r < 3; ++r)
         QCOMPARE(table.rowHeight(r), 23);
@@ -85,7 +85,7 @@ void TestReports::rowsGrowToTheirTextsAndAreReset()
 
 void TestReports::previewPictureDrawsEveryCell()
 {
-    gridtable::GridTable table = view({100, 900}, 3);
+    gridtable::GridTable table = view({ 100, 900 }, 3);
     const QImage picture = reports::drawListPicture(table, 929, QFont());
     QCOMPARE(picture.size(), QSize(929, 3 * 20 + 50));
     QVERIFY(isDark(picture, 0, 0));
@@ -109,16 +109,16 @@ void TestReports::pagesContinueWithoutTheCaptionRow_data()
     QTest::addColumn<QList<int>>("starts");
 
     // 297 mm at 3 units a millimetre: 891 units, of which rows may fill to 871 - 75 below the margin.
-    QTest::newRow("one page") << QList<int>(10, 25) << QList<int>{0};
-    QTest::newRow("three pages") << QList<int>(24, 25) << QList<int>{0, 10, 20};
-    QTest::newRow("a row taller than a page") << QList<int>{25, 400, 25} << QList<int>{0, 1, 2};
+    QTest::newRow("one page") << QList<int>(10, 25) << QList<int> { 0 };
+    QTest::newRow("three pages") << QList<int>(24, 25) << QList<int> { 0, 10, 20 };
+    QTest::newRow("a row taller than a page") << QList<int> { 25, 400, 25 } << QList<int> { 0, 1, 2 };
 }
 
 void TestReports::pagesContinueWithoutTheCaptionRow()
 {
     QFETCH(QList<int>, heights);
     QFETCH(QList<int>, starts);
-    QList<int> rowStarts{0};
+    QList<int> rowStarts { 0 };
     for (int h : heights)
         rowStarts.append(rowStarts.last() + h);
     QCOMPARE(reports::pageStarts(rowStarts, 3, 891), starts);
@@ -134,10 +134,10 @@ void TestReports::printsAPixelAsAMillimetre_data()
 void TestReports::printsAPixelAsAMillimetre()
 {
     QFETCH(bool, landscape);
-    platform::RecordingPrinter printer(QSizeF(210, 297), 254);  // ten device units a millimetre
+    platform::RecordingPrinter printer(QSizeF(210, 297), 254); // ten device units a millimetre
     printer.setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     // Wider than either paper: the last column is cut at the right edge, nothing is scaled.
-    gridtable::GridTable table = view({100, 250}, 40);
+    gridtable::GridTable table = view({ 100, 250 }, 40);
     reports::printList(printer, table, u"Отчет Платежных Поручений"_s);
     QCOMPARE(printer.jobs().size(), 1);
     const auto &job = printer.jobs().first();
@@ -177,7 +177,7 @@ void TestReports::reportCellTexts()
 
 void TestReports::reportTableHoldsTheView()
 {
-    gridtable::GridTable table = view({60, 140}, 3);
+    gridtable::GridTable table = view({ 60, 140 }, 3);
     table.setCell(1, 2, u"a\r\nb\r\nc"_s);
     QTextDocument document;
     QTextCursor cursor(&document);
@@ -195,7 +195,8 @@ void TestReports::reportTableHoldsTheView()
     QTextCursor text = cell.firstCursorPosition();
     text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     QCOMPARE(text.selectedText(), u"ab\u2029c"_s);
-    QCOMPARE(cell.firstCursorPosition().charFormat().fontFamilies().toStringList(), QStringList{u"Arial"_s});
+    QCOMPARE(
+        cell.firstCursorPosition().charFormat().fontFamilies().toStringList(), QStringList { u"Arial"_s });
     QCOMPARE(reports::textStyleNames().first(), u"Normal text"_s);
 }
 

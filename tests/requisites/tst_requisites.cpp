@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The requisite checks against published test vectors, and the checks of a whole document.
 #include "requisites/checks.h"
 #include "requisites/documentcheck.h"
@@ -14,16 +15,26 @@ enum class Check { Inn, Kpp, Bik, ClientAccount, CorrespondentAccount, Uin, Oktm
 QString run(Check check, const QString &value, const QString &bik)
 {
     switch (check) {
-    case Check::Inn: return checkInn(value);
-    case Check::Kpp: return checkKpp(value);
-    case Check::Bik: return checkBik(value);
-    case Check::ClientAccount: return checkClientAccount(value, bik);
-    case Check::CorrespondentAccount: return checkCorrespondentAccount(value, bik);
-    case Check::Uin: return checkUin(value);
-    case Check::Oktmo: return checkOktmo(value);
-    case Check::Status: return checkPayerStatus(value);
-    case Check::Kbk: return checkBudgetClassificationCode(value);
-    case Check::Period: return checkTaxPeriod(value);
+    case Check::Inn:
+        return checkInn(value);
+    case Check::Kpp:
+        return checkKpp(value);
+    case Check::Bik:
+        return checkBik(value);
+    case Check::ClientAccount:
+        return checkClientAccount(value, bik);
+    case Check::CorrespondentAccount:
+        return checkCorrespondentAccount(value, bik);
+    case Check::Uin:
+        return checkUin(value);
+    case Check::Oktmo:
+        return checkOktmo(value);
+    case Check::Status:
+        return checkPayerStatus(value);
+    case Check::Kbk:
+        return checkBudgetClassificationCode(value);
+    case Check::Period:
+        return checkTaxPeriod(value);
     }
     return {};
 }
@@ -32,8 +43,7 @@ QString run(Check check, const QString &value, const QString &bik)
 
 Q_DECLARE_METATYPE(Check)
 
-class TestRequisites : public QObject
-{
+class TestRequisites : public QObject {
     Q_OBJECT
 
 private slots:
@@ -43,75 +53,113 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("bik");
         QTest::addColumn<bool>("valid");
-        struct Row { Check check; const char16_t *value; const char16_t *bik; bool valid; };
+        struct Row {
+            Check check;
+            const char16_t *value;
+            const char16_t *bik;
+            bool valid;
+        };
         const Row rows[] = {
             // INN: public suites of validators and changed digits.
-            {Check::Inn, u"7707083893", u"", true}, {Check::Inn, u"7830002293", u"", true},
-            {Check::Inn, u"3664069397", u"", true}, {Check::Inn, u"500100732259", u"", true},
-            {Check::Inn, u"302502032671", u"", true}, {Check::Inn, u"771002344404", u"", true},
-            {Check::Inn, u"7707083894", u"", false}, {Check::Inn, u"3664069398", u"", false},
-            {Check::Inn, u"7713456564", u"", false}, {Check::Inn, u"500111732259", u"", false},
-            {Check::Inn, u"302502032672", u"", false}, {Check::Inn, u"925507450247", u"", false},
-            {Check::Inn, u"770708389", u"", false}, {Check::Inn, u"36640A9397", u"", false},
-            {Check::Inn, u"0", u"", true},
+            { Check::Inn, u"7707083893", u"", true },
+            { Check::Inn, u"7830002293", u"", true },
+            { Check::Inn, u"3664069397", u"", true },
+            { Check::Inn, u"500100732259", u"", true },
+            { Check::Inn, u"302502032671", u"", true },
+            { Check::Inn, u"771002344404", u"", true },
+            { Check::Inn, u"7707083894", u"", false },
+            { Check::Inn, u"3664069398", u"", false },
+            { Check::Inn, u"7713456564", u"", false },
+            { Check::Inn, u"500111732259", u"", false },
+            { Check::Inn, u"302502032672", u"", false },
+            { Check::Inn, u"925507450247", u"", false },
+            { Check::Inn, u"770708389", u"", false },
+            { Check::Inn, u"36640A9397", u"", false },
+            { Check::Inn, u"0", u"", true },
             // KPP: Latin capitals in the reason code only.
-            {Check::Kpp, u"773601001", u"", true}, {Check::Kpp, u"616401001", u"", true},
-            {Check::Kpp, u"7709AB002", u"", true}, {Check::Kpp, u"770701001", u"", true},
-            {Check::Kpp, u"0", u"", true},
-            {Check::Kpp, u"77070838", u"", false}, {Check::Kpp, u"7709ab002", u"", false},
-            {Check::Kpp, u"77A701001", u"", false}, {Check::Kpp, u"7709АВ002", u"", false},
-            {Check::Kpp, u"7736010011", u"", false},
+            { Check::Kpp, u"773601001", u"", true },
+            { Check::Kpp, u"616401001", u"", true },
+            { Check::Kpp, u"7709AB002", u"", true },
+            { Check::Kpp, u"770701001", u"", true },
+            { Check::Kpp, u"0", u"", true },
+            { Check::Kpp, u"77070838", u"", false },
+            { Check::Kpp, u"7709ab002", u"", false },
+            { Check::Kpp, u"77A701001", u"", false },
+            { Check::Kpp, u"7709АВ002", u"", false },
+            { Check::Kpp, u"7736010011", u"", false },
             // BIK: nine digits, treasury offices included.
-            {Check::Bik, u"044525225", u"", true}, {Check::Bik, u"044525593", u"", true},
-            {Check::Bik, u"017003983", u"", true}, {Check::Bik, u"004525988", u"", true},
-            {Check::Bik, u"04452522", u"", false}, {Check::Bik, u"0445252250", u"", false},
-            {Check::Bik, u"04452A901", u"", false},
+            { Check::Bik, u"044525225", u"", true },
+            { Check::Bik, u"044525593", u"", true },
+            { Check::Bik, u"017003983", u"", true },
+            { Check::Bik, u"004525988", u"", true },
+            { Check::Bik, u"04452522", u"", false },
+            { Check::Bik, u"0445252250", u"", false },
+            { Check::Bik, u"04452A901", u"", false },
             // Client accounts with the bank's BIK.
-            {Check::ClientAccount, u"40702810738060051258", u"044525225", true},
-            {Check::ClientAccount, u"40702810101300049173", u"044525593", true},
-            {Check::ClientAccount, u"40602810700000000025", u"049805746", true},
-            {Check::ClientAccount, u"40703810438040104602", u"044525225", true},
-            {Check::ClientAccount, u"40702810738060051259", u"044525225", false},
-            {Check::ClientAccount, u"40702810101300049174", u"044525593", false},
-            {Check::ClientAccount, u"40702810101300049173", u"044525225", false},
-            {Check::ClientAccount, u"03100643000000018500", u"017003983", true},
-            {Check::ClientAccount, u"4070281073806005125", u"044525225", false},
+            { Check::ClientAccount, u"40702810738060051258", u"044525225", true },
+            { Check::ClientAccount, u"40702810101300049173", u"044525593", true },
+            { Check::ClientAccount, u"40602810700000000025", u"049805746", true },
+            { Check::ClientAccount, u"40703810438040104602", u"044525225", true },
+            { Check::ClientAccount, u"40702810738060051259", u"044525225", false },
+            { Check::ClientAccount, u"40702810101300049174", u"044525593", false },
+            { Check::ClientAccount, u"40702810101300049173", u"044525225", false },
+            { Check::ClientAccount, u"03100643000000018500", u"017003983", true },
+            { Check::ClientAccount, u"4070281073806005125", u"044525225", false },
             // Correspondent accounts and the single treasury accounts.
-            {Check::CorrespondentAccount, u"30101810400000000225", u"044525225", true},
-            {Check::CorrespondentAccount, u"30101810200000000593", u"044525593", true},
-            {Check::CorrespondentAccount, u"30101810500000000653", u"044030653", true},
-            {Check::CorrespondentAccount, u"30101810800000000746", u"049805746", true},
-            {Check::CorrespondentAccount, u"40102810445370000059", u"017003983", true},
-            {Check::CorrespondentAccount, u"40102810545370000003", u"004525988", true},
-            {Check::CorrespondentAccount, u"30101810400000000225", u"044030653", false},
-            {Check::CorrespondentAccount, u"30101810400000000226", u"044525225", false},
-            {Check::CorrespondentAccount, u"30102810400000000225", u"044525225", false},
-            {Check::CorrespondentAccount, u"40702810738060051258", u"044525225", false},
-            {Check::CorrespondentAccount, u"3010181040000000022", u"044525225", false},
+            { Check::CorrespondentAccount, u"30101810400000000225", u"044525225", true },
+            { Check::CorrespondentAccount, u"30101810200000000593", u"044525593", true },
+            { Check::CorrespondentAccount, u"30101810500000000653", u"044030653", true },
+            { Check::CorrespondentAccount, u"30101810800000000746", u"049805746", true },
+            { Check::CorrespondentAccount, u"40102810445370000059", u"017003983", true },
+            { Check::CorrespondentAccount, u"40102810545370000003", u"004525988", true },
+            { Check::CorrespondentAccount, u"30101810400000000225", u"044030653", false },
+            { Check::CorrespondentAccount, u"30101810400000000226", u"044525225", false },
+            { Check::CorrespondentAccount, u"30102810400000000225", u"044525225", false },
+            { Check::CorrespondentAccount, u"40702810738060051258", u"044525225", false },
+            { Check::CorrespondentAccount, u"3010181040000000022", u"044525225", false },
             // UIN: both passes of the check digit, "0" for none.
-            {Check::Uin, u"18209965144380684245", u"", true}, {Check::Uin, u"18810177200000000009", u"", true},
-            {Check::Uin, u"18810177000000000079", u"", true}, {Check::Uin, u"18810177000000000410", u"", true},
-            {Check::Uin, u"3221160120301900014012342", u"", true}, {Check::Uin, u"0", u"", true},
-            {Check::Uin, u"18209965144380684246", u"", false}, {Check::Uin, u"18810177000000000411", u"", false},
-            {Check::Uin, u"00000000000000000000", u"", false}, {Check::Uin, u"1820996514438068424", u"", false},
-            {Check::Uin, u"1820996514438068424a", u"", false},
+            { Check::Uin, u"18209965144380684245", u"", true },
+            { Check::Uin, u"18810177200000000009", u"", true },
+            { Check::Uin, u"18810177000000000079", u"", true },
+            { Check::Uin, u"18810177000000000410", u"", true },
+            { Check::Uin, u"3221160120301900014012342", u"", true },
+            { Check::Uin, u"0", u"", true },
+            { Check::Uin, u"18209965144380684246", u"", false },
+            { Check::Uin, u"18810177000000000411", u"", false },
+            { Check::Uin, u"00000000000000000000", u"", false },
+            { Check::Uin, u"1820996514438068424", u"", false },
+            { Check::Uin, u"1820996514438068424a", u"", false },
             // OKTMO.
-            {Check::Oktmo, u"45328000", u"", true}, {Check::Oktmo, u"69701000001", u"", true},
-            {Check::Oktmo, u"25600000", u"", true}, {Check::Oktmo, u"0", u"", true},
-            {Check::Oktmo, u"4532800", u"", false}, {Check::Oktmo, u"453280001", u"", false},
-            {Check::Oktmo, u"00000000", u"", false}, {Check::Oktmo, u"4532800A", u"", false},
-            // Tax fields: today's statuses (a code list leaves a blank after the code), 20-digit KBK, periods.
-            {Check::Status, u"01 ", u"", true}, {Check::Status, u"13", u"", true},
-            {Check::Status, u"09", u"", false}, {Check::Status, u"14", u"", false},
-            {Check::Kbk, u"18201061201010000510", u"", true}, {Check::Kbk, u"0", u"", true},
-            {Check::Kbk, u"1820106120101000051", u"", false}, {Check::Kbk, u"00000000000000000000", u"", false},
-            {Check::Period, u"МС.03.2026", u"", true}, {Check::Period, u"КВ.04.2026", u"", true},
-            {Check::Period, u"ПЛ.02.2026", u"", true}, {Check::Period, u"ГД.00.2026", u"", true},
-            {Check::Period, u"29.02.2024", u"", true}, {Check::Period, u"10020000", u"", true},
-            {Check::Period, u"0", u"", true},
-            {Check::Period, u"МС.13.2026", u"", false}, {Check::Period, u"КВ.05.2026", u"", false},
-            {Check::Period, u"ГД.01.2026", u"", false}, {Check::Period, u"29.02.2023", u"", false},
-            {Check::Period, u"Д3.02.2007", u"", false},
+            { Check::Oktmo, u"45328000", u"", true },
+            { Check::Oktmo, u"69701000001", u"", true },
+            { Check::Oktmo, u"25600000", u"", true },
+            { Check::Oktmo, u"0", u"", true },
+            { Check::Oktmo, u"4532800", u"", false },
+            { Check::Oktmo, u"453280001", u"", false },
+            { Check::Oktmo, u"00000000", u"", false },
+            { Check::Oktmo, u"4532800A", u"", false },
+            // Tax fields: today's statuses (a code list leaves a blank after the code), 20-digit KBK,
+            // periods.
+            { Check::Status, u"01 ", u"", true },
+            { Check::Status, u"13", u"", true },
+            { Check::Status, u"09", u"", false },
+            { Check::Status, u"14", u"", false },
+            { Check::Kbk, u"18201061201010000510", u"", true },
+            { Check::Kbk, u"0", u"", true },
+            { Check::Kbk, u"1820106120101000051", u"", false },
+            { Check::Kbk, u"00000000000000000000", u"", false },
+            { Check::Period, u"МС.03.2026", u"", true },
+            { Check::Period, u"КВ.04.2026", u"", true },
+            { Check::Period, u"ПЛ.02.2026", u"", true },
+            { Check::Period, u"ГД.00.2026", u"", true },
+            { Check::Period, u"29.02.2024", u"", true },
+            { Check::Period, u"10020000", u"", true },
+            { Check::Period, u"0", u"", true },
+            { Check::Period, u"МС.13.2026", u"", false },
+            { Check::Period, u"КВ.05.2026", u"", false },
+            { Check::Period, u"ГД.01.2026", u"", false },
+            { Check::Period, u"29.02.2023", u"", false },
+            { Check::Period, u"Д3.02.2007", u"", false },
         };
         for (const Row &r : rows) {
             const QString value = QString::fromUtf16(r.value);
@@ -132,8 +180,9 @@ private slots:
 
     void emptyValuesPass()
     {
-        for (Check c : {Check::Inn, Check::Kpp, Check::Bik, Check::ClientAccount, Check::CorrespondentAccount,
-                        Check::Uin, Check::Oktmo, Check::Status, Check::Kbk, Check::Period})
+        for (Check c :
+            { Check::Inn, Check::Kpp, Check::Bik, Check::ClientAccount, Check::CorrespondentAccount,
+                Check::Uin, Check::Oktmo, Check::Status, Check::Kbk, Check::Period })
             QVERIFY(run(c, QString(), QStringLiteral("044525225")).isEmpty());
     }
 
@@ -149,11 +198,11 @@ private slots:
     void documentFindsWrongFieldsWithTheirReasons()
     {
         QHash<QString, QString> doc = {
-            {QStringLiteral("<ИНН1>"), QStringLiteral("7707083894")},
-            {QStringLiteral("<БИК2>"), QStringLiteral("044525225")},
-            {QStringLiteral("<Сч.N5>"), QStringLiteral("40702810738060051259")},
-            {QStringLiteral("<Сч.N4>"), QStringLiteral("30101810400000000225")},
-            {QStringLiteral("<ИНН2>"), QStringLiteral("7707083893")},
+            { QStringLiteral("<ИНН1>"), QStringLiteral("7707083894") },
+            { QStringLiteral("<БИК2>"), QStringLiteral("044525225") },
+            { QStringLiteral("<Сч.N5>"), QStringLiteral("40702810738060051259") },
+            { QStringLiteral("<Сч.N4>"), QStringLiteral("30101810400000000225") },
+            { QStringLiteral("<ИНН2>"), QStringLiteral("7707083893") },
         };
         const QList<Finding> findings = checkDocument([&doc](const QString &a) { return doc.value(a); });
         QCOMPARE(findings.size(), 2);
@@ -161,26 +210,27 @@ private slots:
         QCOMPARE(findings.at(0).reason, QStringLiteral("Неверное контрольное число ИНН"));
         QCOMPARE(findings.at(1).alias, QStringLiteral("<Сч.N5>"));
         QCOMPARE(findings.at(1).reason, QStringLiteral("Ключ счета не сходится с БИК"));
-        QCOMPARE(summary(findings), QStringLiteral("ИНН плательщика: Неверное контрольное число ИНН; "
-                                                   "Счет получателя: Ключ счета не сходится с БИК"));
+        QCOMPARE(summary(findings),
+            QStringLiteral("ИНН плательщика: Неверное контрольное число ИНН; "
+                           "Счет получателя: Ключ счета не сходится с БИК"));
     }
 
     void singleTaxPaymentRules()
     {
         QHash<QString, QString> doc = {
-            {QStringLiteral("<БИК2>"), QStringLiteral("017003983")},
-            {QStringLiteral("<Сч.N4>"), QStringLiteral("40102810445370000059")},
-            {QStringLiteral("<Сч.N5>"), QStringLiteral("03100643000000018500")},
-            {QStringLiteral("<ИНН2>"), QStringLiteral("7727406020")},
-            {QStringLiteral("<КПП2>"), QStringLiteral("770701001")},
-            {QStringLiteral("<210>"), QStringLiteral("01 ")},
-            {QStringLiteral("<45>"), QStringLiteral("18201061201010000510")},
-            {QStringLiteral("<30>"), QStringLiteral("0")},
-            {QStringLiteral("<10>"), QStringLiteral("0")},
-            {QStringLiteral("<25>"), QStringLiteral("0")},
-            {QStringLiteral("<35>"), QStringLiteral("0")},
-            {QStringLiteral("<252>"), QStringLiteral("0")},
-            {QStringLiteral("<Код>"), QStringLiteral("0")},
+            { QStringLiteral("<БИК2>"), QStringLiteral("017003983") },
+            { QStringLiteral("<Сч.N4>"), QStringLiteral("40102810445370000059") },
+            { QStringLiteral("<Сч.N5>"), QStringLiteral("03100643000000018500") },
+            { QStringLiteral("<ИНН2>"), QStringLiteral("7727406020") },
+            { QStringLiteral("<КПП2>"), QStringLiteral("770701001") },
+            { QStringLiteral("<210>"), QStringLiteral("01 ") },
+            { QStringLiteral("<45>"), QStringLiteral("18201061201010000510") },
+            { QStringLiteral("<30>"), QStringLiteral("0") },
+            { QStringLiteral("<10>"), QStringLiteral("0") },
+            { QStringLiteral("<25>"), QStringLiteral("0") },
+            { QStringLiteral("<35>"), QStringLiteral("0") },
+            { QStringLiteral("<252>"), QStringLiteral("0") },
+            { QStringLiteral("<Код>"), QStringLiteral("0") },
         };
         auto check = [&doc] { return checkDocument([&doc](const QString &a) { return doc.value(a); }); };
         QVERIFY(check().isEmpty());
@@ -196,10 +246,10 @@ private slots:
 
     void bikMissingFromTheDirectoryIsAWarningOfItsOwn()
     {
-        const QHash<QString, QString> doc = {{QStringLiteral("<БИК1>"), QStringLiteral("044525225")},
-                                             {QStringLiteral("<БИК2>"), QStringLiteral("044525593")}};
+        const QHash<QString, QString> doc = { { QStringLiteral("<БИК1>"), QStringLiteral("044525225") },
+            { QStringLiteral("<БИК2>"), QStringLiteral("044525593") } };
         const QList<Finding> findings = checkDocument([&doc](const QString &a) { return doc.value(a); },
-                                                      [](const QString &bik) { return bik == u"044525225"; });
+            [](const QString &bik) { return bik == u"044525225"; });
         QCOMPARE(findings.size(), 1);
         QCOMPARE(findings.at(0).alias, QStringLiteral("<БИК2>"));
         QCOMPARE(findings.at(0).reason, QStringLiteral("БИК не найден в справочнике банков"));

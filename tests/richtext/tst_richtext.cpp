@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader and writer: what they read, round trips, damaged input and the shipped help topics.
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
@@ -60,8 +61,7 @@ QStringList cellTexts(QTextTable &table)
 
 } // namespace
 
-class TestRichText : public QObject
-{
+class TestRichText : public QObject {
     Q_OBJECT
 
 private slots:
@@ -98,7 +98,8 @@ void TestRichText::readsText_data()
     QTest::newRow("paragraphs and line breaks") << "{\\rtf1 a\\par b\\line c\\par}"_ba << u"a\nb\u2028c"_s;
     QTest::newRow("backslash before a line end") << "{\\rtf1 a\\\r\nb}"_ba << u"a\nb"_s;
     QTest::newRow("escapes and symbols")
-        << "{\\rtf1 \\{x\\}\\\\ a\\~b\\-c\\tab d\\emdash\\ldblquote q\\rdblquote}"_ba << u"{x}\\ a\u00A0bc\td—“q”"_s;
+        << "{\\rtf1 \\{x\\}\\\\ a\\~b\\-c\\tab d\\emdash\\ldblquote q\\rdblquote}"_ba
+        << u"{x}\\ a\u00A0bc\td—“q”"_s;
     QTest::newRow("line ends inside text vanish") << "{\\rtf1 ab\r\ncd}"_ba << u"abcd"_s;
     QTest::newRow("binary data skipped") << "{\\rtf1 a{\\*\\blob\\bin3 }{}}b}"_ba << u"ab"_s;
     QTest::newRow("text after the document ignored") << "{\\rtf1 a}b"_ba << u"a"_s;
@@ -114,18 +115,19 @@ void TestRichText::readsText()
 
 void TestRichText::readsCharacterAndParagraphFormats()
 {
-    std::unique_ptr<QTextDocument> document(read(
-        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}{\\colortbl;\\red255\\green0\\blue0;}"
-        "\\pard\\qc\\li300\\sa120 {\\b\\fs28 Bold}{\\i\\f1 It}{\\ul\\cf1 Red}\\b0 plain\\par"
-        "\\pard\\qr right\\par}"_ba));
+    std::unique_ptr<QTextDocument> document(
+        read("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Times New "
+             "Roman;}}{\\colortbl;\\red255\\green0\\blue0;}"
+             "\\pard\\qc\\li300\\sa120 {\\b\\fs28 Bold}{\\i\\f1 It}{\\ul\\cf1 Red}\\b0 plain\\par"
+             "\\pard\\qr right\\par}"_ba));
     const QList<QTextFragment> parts = fragments(*document);
     QCOMPARE(parts.size(), 5);
     QCOMPARE(parts[0].text(), u"Bold"_s);
     QCOMPARE(parts[0].charFormat().fontWeight(), int(QFont::Bold));
     QCOMPARE(parts[0].charFormat().fontPointSize(), 14.0);
-    QCOMPARE(parts[0].charFormat().fontFamilies().toStringList(), QStringList{u"Arial"_s});
+    QCOMPARE(parts[0].charFormat().fontFamilies().toStringList(), QStringList { u"Arial"_s });
     QVERIFY(parts[1].charFormat().fontItalic());
-    QCOMPARE(parts[1].charFormat().fontFamilies().toStringList(), QStringList{u"Times New Roman"_s});
+    QCOMPARE(parts[1].charFormat().fontFamilies().toStringList(), QStringList { u"Times New Roman"_s });
     QVERIFY(parts[2].charFormat().fontUnderline());
     QCOMPARE(parts[2].charFormat().foreground().color(), QColor(Qt::red));
     // The group ended, so "plain" has none of the formats set inside it.
@@ -152,7 +154,7 @@ void TestRichText::readsTablesAndLinks()
     QVERIFY(table);
     QCOMPARE(table->rows(), 2);
     QCOMPARE(table->columns(), 2);
-    QCOMPARE(cellTexts(*table), (QStringList{u"a1"_s, u"b1\u2029b1 more"_s, u"a2"_s, QString()}));
+    QCOMPARE(cellTexts(*table), (QStringList { u"a1"_s, u"b1\u2029b1 more"_s, u"a2"_s, QString() }));
     QCOMPARE(table->format().border(), 1.0);
     const QList<QTextLength> widths = table->format().columnWidthConstraints();
     QCOMPARE(widths.size(), 2);
@@ -184,19 +186,21 @@ void TestRichText::damagedInputEndsSafely_data()
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("text");
 
-    const QByteArray deep = "{\\rtf1 a" + QByteArray(1'000'000, '{') + "x" + QByteArray(1'000'000, '}') + "b}";
+    const QByteArray deep
+        = "{\\rtf1 a" + QByteArray(1'000'000, '{') + "x" + QByteArray(1'000'000, '}') + "b}";
     QTest::newRow("a million nested groups") << deep << u"ab"_s;
     QTest::newRow("unclosed groups") << "{\\rtf1 a{\\b b{\\i c"_ba << u"abc"_s;
     QTest::newRow("extra closing braces") << "{\\rtf1 a}}}}b"_ba << u"a"_s;
     QTest::newRow("cut inside \\'") << "{\\rtf1 a\\'e"_ba << u"ae"_s;
     QTest::newRow("bad hex digits") << "{\\rtf1 a\\'zzb}"_ba << u"azzb"_s;
     QTest::newRow("cut after a backslash") << "{\\rtf1 a\\"_ba << u"a"_s;
-    QTest::newRow("huge parameters") << "{\\rtf1\\fs99999999999999\\uc99999999 \\u99999999999 a}"_ba << u"\uFFFF"_s;
+    QTest::newRow("huge parameters") << "{\\rtf1\\fs99999999999999\\uc99999999 \\u99999999999 a}"_ba
+                                     << u"\uFFFF"_s;
     QTest::newRow("\\bin past the end") << "{\\rtf1 a\\bin999999999 xyz}"_ba << u"a"_s;
     QTest::newRow("negative \\bin") << "{\\rtf1 a\\bin-5 b}"_ba << u"ab"_s;
-    QTest::newRow("a hundred thousand cells")
-        << "{\\rtf1\\trowd" + QByteArray("\\cellx100").repeated(100'000) + "\\intbl" + QByteArray("x\\cell").repeated(100'000) + "\\row}"
-        << QString();
+    QTest::newRow("a hundred thousand cells") << "{\\rtf1\\trowd" + QByteArray("\\cellx100").repeated(100'000)
+            + "\\intbl" + QByteArray("x\\cell").repeated(100'000)
+            + "\\row}" << QString();
     QTest::newRow("a table never ended") << "{\\rtf1\\trowd\\cellx100\\intbl x"_ba << u"x"_s;
     QTest::newRow("a cell outside any row definition") << "{\\rtf1 a\\cell b\\row c}"_ba << QString();
 }
@@ -220,24 +224,24 @@ void TestRichText::roundTrip()
     centred.setAlignment(Qt::AlignHCenter);
     cursor.setBlockFormat(centred);
     QTextCharFormat heading;
-    heading.setFontFamilies({u"Arial"_s});
+    heading.setFontFamilies({ u"Arial"_s });
     heading.setFontPointSize(16);
     heading.setFontWeight(QFont::Bold);
     heading.setForeground(QColor(0, 0, 128));
     cursor.insertText(u"Отчёт ≈ {1}\\"_s, heading);
     cursor.insertBlock(QTextBlockFormat());
     QTextCharFormat body;
-    body.setFontFamilies({u"Arial"_s});
+    body.setFontFamilies({ u"Arial"_s });
     body.setFontPointSize(10);
     body.setFontItalic(true);
     body.setFontUnderline(true);
     cursor.insertText(u"строка\u2028вторая\tтаб"_s, body);
     QTextTableFormat tableFormat;
     tableFormat.setBorder(1);
-    tableFormat.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 80),
-                                           QTextLength(QTextLength::FixedLength, 120)});
+    tableFormat.setColumnWidthConstraints(
+        { QTextLength(QTextLength::FixedLength, 80), QTextLength(QTextLength::FixedLength, 120) });
     QTextTable *table = cursor.insertTable(2, 2, tableFormat);
-    const QStringList cells{u"№"_s, u"Сумма"_s, u"1"_s, u"1500-00\u2028НДС"_s};
+    const QStringList cells { u"№"_s, u"Сумма"_s, u"1"_s, u"1500-00\u2028НДС"_s };
     for (int i = 0; i < 4; ++i)
         table->cellAt(i / 2, i % 2).firstCursorPosition().insertText(cells.at(i), body);
 
@@ -255,7 +259,7 @@ void TestRichText::roundTrip()
     QCOMPARE(back->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QVERIFY(parts[1].charFormat().fontItalic());
     QVERIFY(parts[1].charFormat().fontUnderline());
-    QCOMPARE(parts[1].charFormat().fontFamilies().toStringList(), QStringList{u"Arial"_s});
+    QCOMPARE(parts[1].charFormat().fontFamilies().toStringList(), QStringList { u"Arial"_s });
     QTextTable *backTable = firstTable(*back);
     QVERIFY(backTable);
     QCOMPARE(cellTexts(*backTable), cells);
@@ -281,7 +285,7 @@ void TestRichText::writesWordReadableFile()
 void TestRichText::readsHelpTopics()
 {
     const QDir help(QStringLiteral(TESTS_SOURCE_DIR "/../../data/help"));
-    const QStringList topics = help.entryList({u"*.DCL"_s}, QDir::Files, QDir::Name);
+    const QStringList topics = help.entryList({ u"*.DCL"_s }, QDir::Files, QDir::Name);
     QCOMPARE(topics.size(), 4);
     for (const QString &topic : topics) {
         QFile file(help.filePath(topic));
