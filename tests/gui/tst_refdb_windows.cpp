@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reference database windows of a running program: menu, find, records, hand-over, taxes, directory.
 #include "refdbfixture.h"
+#include "tests/errorof.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -283,7 +284,9 @@ private slots:
         ShellFixture shell;
         QVERIFY(QFile::remove(shell.path(u"postavchik.bds"_s)));
         shell.start();
-        QCOMPARE(shell.errors(), QStringList { u"File not found"_s });
+        QCOMPARE(shell.errors(),
+            QStringList { shownFileError(
+                u"File not found"_s, shell.path(u"postavchik.bds"_s), platform::FileAction::Read) });
         refdb::DatabaseWindow &payers = shell.windows->form3();
         QCOMPARE(payers.table().rowCount(), 2);
         shell.ui.showModal(&payers);
