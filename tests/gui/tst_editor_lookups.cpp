@@ -321,6 +321,21 @@ private slots:
         QCOMPARE(m_program->shell.errors(), QStringList());
     }
 
+    void bringToTheShippedTemplateKeepsNumberAndDate()
+    {
+        editor::TForm2 &editor = m_program->editor();
+        edit(editor, "Edit1")->setText(u"000042"_s);
+        auto *date = editor.findChild<QDateEdit *>(u"DateTimePicker1"_s);
+        date->setDate(QDate(2026, 3, 5));
+        edit(editor, "Edit13")->setText(u"06"_s);
+        m_program->shell.main().setTemplateBoxPath(m_program->shell.path(u"Chablons/1.dec"_s));
+        trigger(&editor, "N18");
+        QCOMPARE(edit(editor, "Edit1")->text(), u"000042"_s);
+        QCOMPARE(date->date(), QDate(2026, 3, 5));
+        QCOMPARE(edit(editor, "Edit13")->text(), u"01"_s);
+        QCOMPARE(m_program->shell.errors(), QStringList());
+    }
+
 private:
     std::unique_ptr<Program> m_program;
 };
