@@ -6,12 +6,11 @@
 #include "app/core/startup.h"
 #include "platform/desktopui.h"
 #include "platform/filewrites.h"
+#include "platform/qttranslations.h"
 #include "workspace/workspace.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QProcess>
-#include <QTranslator>
 
 namespace {
 
@@ -42,10 +41,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     // The standard dialogs (files, fonts, colours, printing) speak the program's language.
-    QTranslator standardTexts;
-    if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&standardTexts);
+    platform::installQtTranslations(application);
     const platform::ProgramDir programDir = platform::ProgramDir::fromCurrentDirectory();
     platform::letOversizedWritesFail();
     app::removeStaleTemporaries(programDir);
