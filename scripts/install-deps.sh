@@ -6,7 +6,7 @@ set -e
 PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libjpeg62-turbo-dev libzip-dev fonts-liberation xvfb xauth poppler-utils locales
   qt6-translations-l10n libbenchmark-dev liblua5.4-dev mingw-w64 libreoffice-writer-nogui
-  dpkg-dev appstream desktop-file-utils lintian clang-format"
+  dpkg-dev appstream desktop-file-utils lintian clang-format xdotool"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
 missing=""
