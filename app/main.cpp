@@ -6,6 +6,7 @@
 #include "app/core/startup.h"
 #include "platform/desktopui.h"
 #include "platform/filewrites.h"
+#include "platform/interfacefont.h"
 #include "platform/quitsignals.h"
 #include "workspace/workspace.h"
 
@@ -74,6 +75,7 @@ int main(int argc, char *argv[])
 {
     useUtf8Characters();
     QApplication application(argc, argv);
+    platform::useProportionalInterfaceFont();
     // The standard dialogs (files, fonts, colours, printing) speak the program's language.
     QTranslator standardTexts;
     if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
