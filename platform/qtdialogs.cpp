@@ -11,10 +11,12 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTreeView>
 
 namespace platform {
 namespace {
@@ -61,6 +63,12 @@ QString runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode 
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // Where Qt draws the dialog itself, its list writes sizes and dates in Russian.
     dialog.setProxyModel(new RussianFileModel(&dialog));
+    // Room for the Russian names of types and dates in the detail view.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(780, 460)));
+    if (auto *details = dialog.findChild<QTreeView *>()) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
