@@ -12,7 +12,8 @@ namespace platform {
 
 FontColorDialog::FontColorDialog(const FontChoice &initial, QWidget *parent)
     : QDialog(parent), m_fonts(new QFontDialog(initial.font, this)), m_colorButton(new QPushButton(this)),
-      m_color(initial.color)
+      m_color(initial.color), m_requestedFamily(initial.font.family()),
+      m_shownFamily(m_fonts->currentFont().family())
 {
     setWindowTitle(QStringLiteral("Шрифт"));
     m_fonts->setOptions(QFontDialog::NoButtons);
