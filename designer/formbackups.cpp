@@ -7,33 +7,49 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <utility>
+
 namespace designer {
 namespace {
 
 const QString kBak = QStringLiteral(".bak");
 const QString kDated = QStringLiteral(".bak-");
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
 
-QString freeVersionName(const QString &path, const QDateTime &now)
-{
-    const QString base = path + kDated + now.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    QString name = base;
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = base + u'-' + QString::number(n);
-    return name;
-}
-
-// The dated versions of path, oldest first: their names sort as their times.
+// The dated versions of path, oldest first: by their time, then by the number after it.
 QStringList versions(const QString &path)
 {
     const QFileInfo file(path);
     const QString prefix = file.fileName() + kDated;
-    QStringList result;
-    const QStringList names = file.dir().entryList(QDir::Files, QDir::Name);
+    const qsizetype timeEnd = prefix.size() + kTimeFormat.size();
+    QList<std::pair<QString, int>> found;
+    const QStringList names = file.dir().entryList(QDir::Files);
     for (const QString &name : names) {
-        if (name.startsWith(prefix))
-            result.append(file.dir().filePath(name));
+        if (name.startsWith(prefix) && name.size() >= timeEnd)
+            found.append({ name, name.mid(timeEnd + 1).toInt() });
     }
+    std::sort(found.begin(), found.end(), [timeEnd](const auto &a, const auto &b) {
+        const int byTime = QStringView(a.first).left(timeEnd).compare(QStringView(b.first).left(timeEnd));
+        return byTime != 0 ? byTime < 0 : a.second < b.second;
+    });
+    QStringList result;
+    for (const auto &[name, number] : found)
+        result.append(file.dir().filePath(name));
     return result;
+}
+
+// A number follows the time when that time is taken, past every number it has, so that a later
+// version never sorts before an earlier one of the same second.
+QString freeVersionName(const QString &path, const QDateTime &now)
+{
+    const QString name = path + kDated + now.toString(kTimeFormat);
+    int last = 0;
+    for (const QString &version : versions(path)) {
+        if (version.startsWith(name))
+            last = std::max(last, std::max(1, version.mid(name.size() + 1).toInt()));
+    }
+    return last == 0 ? name : name + u'-' + QString::number(last + 1);
 }
 
 } // namespace
