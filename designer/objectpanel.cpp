@@ -99,6 +99,7 @@ ObjectPanel::ObjectPanel(const platform::Ui &ui, QWidget *parent) : QWidget(pare
 {
     auto *form = new QFormLayout;
     m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("Name"));
     m_name->setMaxLength(25);
     m_kind = new QLineEdit(this);
     m_kind->setReadOnly(true);

@@ -166,7 +166,8 @@ private slots:
         QCOMPARE(versions.size(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(bytes(dir.filePath(versions.at(i))), saved.at(i));
-        QVERIFY(versions.first().contains(QRegularExpression(QStringLiteral("\\.bak-\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d"))));
+        QVERIFY(versions.first().contains(
+            QRegularExpression(QStringLiteral("\\.bak-\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d"))));
 
         // A later run keeps its own ".bak"; only the last ten dated versions stay.
         FormDocument next;
@@ -197,7 +198,8 @@ private slots:
         DesignObject renamed = doc.objects().at(number);
         setObjectProperty(renamed.object, kAliasProperty, QStringLiteral("<Nomerx>"));
         doc.edit(QStringLiteral("alias"), { number }, { renamed });
-        doc.replaceAll(QStringLiteral("delete"), withoutObjects(doc.objects(), { indexOf(doc, QStringLiteral("Date")) }));
+        doc.replaceAll(QStringLiteral("delete"),
+            withoutObjects(doc.objects(), { indexOf(doc, QStringLiteral("Date")) }));
         QCOMPARE(doc.missingAliases(), (QStringList { u"<Nomer>"_qs, u"<Data>"_qs }));
         QCOMPARE(doc.saveProblem(), QString()); // a question, not a refusal
     }

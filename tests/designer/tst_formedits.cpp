@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Edits of the form's order and contents: stacking kept through the file, objects pasted from
 // another form, a free place for a new object, a document's data on the form.
-#include "designerfixture.h"
 #include "designer/documentdata.h"
 #include "designer/formclipboard.h"
 #include "designer/formdocument.h"
 #include "designer/objectedits.h"
 #include "designer/objectorder.h"
 #include "designer/objectplacement.h"
+#include "designerfixture.h"
 
 #include "printform/printform.h"
 
@@ -60,15 +60,19 @@ private slots:
         QTest::addColumn<bool>("front");
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QStringList>("held");
-        QTest::newRow("picture to the back") << QStringList { u"Seal"_qs } << false
-                                             << QStringList { u"Seal"_qs, u"Frame"_qs, u"Child"_qs, u"Number"_qs } << QStringList {};
-        QTest::newRow("cell to the front") << QStringList { u"Child"_qs } << true
-                                           << QStringList { u"Frame"_qs, u"Seal"_qs, u"Number"_qs, u"Child"_qs } << QStringList {};
-        QTest::newRow("block stops at a block") << QStringList { u"Frame"_qs } << true
-                                                << QStringList { u"Child"_qs, u"Seal"_qs, u"Frame"_qs, u"Number"_qs }
-                                                << QStringList { u"Frame"_qs };
+        QTest::newRow("picture to the back")
+            << QStringList { u"Seal"_qs } << false
+            << QStringList { u"Seal"_qs, u"Frame"_qs, u"Child"_qs, u"Number"_qs } << QStringList {};
+        QTest::newRow("cell to the front")
+            << QStringList { u"Child"_qs } << true
+            << QStringList { u"Frame"_qs, u"Seal"_qs, u"Number"_qs, u"Child"_qs } << QStringList {};
+        QTest::newRow("block stops at a block")
+            << QStringList { u"Frame"_qs } << true
+            << QStringList { u"Child"_qs, u"Seal"_qs, u"Frame"_qs, u"Number"_qs }
+            << QStringList { u"Frame"_qs };
         QTest::newRow("two to the back, in their order")
-            << QStringList { u"Number"_qs, u"Seal"_qs } << false << QStringList { u"Seal"_qs, u"Frame"_qs, u"Number"_qs, u"Child"_qs }
+            << QStringList { u"Number"_qs, u"Seal"_qs } << false
+            << QStringList { u"Seal"_qs, u"Frame"_qs, u"Number"_qs, u"Child"_qs }
             << QStringList { u"Number"_qs };
     }
 
@@ -126,13 +130,15 @@ private slots:
         // Names the form has get numbers; a name it lacks stays.
         QCOMPARE(names(added), (QStringList { u"Frame"_qs, u"Child"_qs, u"Number1"_qs }));
         QCOMPARE(objectProperty(added.at(2).object, kAliasProperty), kNoBlockAlias);
-        QCOMPARE(objectProperty(added.at(1).object, QStringLiteral("Parent")), QString::number(before.size()));
+        QCOMPARE(
+            objectProperty(added.at(1).object, QStringLiteral("Parent")), QString::number(before.size()));
         QCOMPARE(formRect(after, before.size() + 1), formRect(source.objects(), 1));
 
         // Into its own form the copy moves off the original; a block the form lost comes back whole.
-        DesignObjects withoutNumber = withoutObjects(source.objects(), { indexOf(source, QStringLiteral("Number")) });
-        const DesignObjects restored = withPasted(withoutNumber, clipboardObjects(clipboardForm(source.frame(),
-                                                                     source.objects(), { 3 })), { 15, 15 });
+        DesignObjects withoutNumber
+            = withoutObjects(source.objects(), { indexOf(source, QStringLiteral("Number")) });
+        const DesignObjects restored = withPasted(withoutNumber,
+            clipboardObjects(clipboardForm(source.frame(), source.objects(), { 3 })), { 15, 15 });
         QCOMPARE(objectProperty(restored.last().object, kAliasProperty), QStringLiteral("<Nomer>"));
         QCOMPARE(formRect(restored, restored.size() - 1), formRect(source.objects(), 3));
         const DesignObjects again = withPasted(source.objects(), pasted.sliced(2), { 15, 15 });
@@ -166,7 +172,8 @@ private slots:
         doc.load(kDefaultForm);
         QCOMPARE(objectsOffTheSheet(doc.objects()), QStringList());
         const qsizetype number = indexOf(doc, QStringLiteral("Number"));
-        doc.edit(QStringLiteral("move"), { number }, { withRect(doc.objects(), number, QRect(600, 10, 60, 21)) });
+        doc.edit(
+            QStringLiteral("move"), { number }, { withRect(doc.objects(), number, QRect(600, 10, 60, 21)) });
         QCOMPARE(objectsOffTheSheet(doc.objects()), QStringList { u"Number"_qs });
     }
 
@@ -192,7 +199,8 @@ private slots:
         const QList<BookDocument> documents = bookDocuments(doc.frame(), doc.objects(), reg);
         QCOMPARE(documents.size(), 1);
         QCOMPARE(documents.first().row, 2);
-        QVERIFY2(documents.first().label.contains(QStringLiteral("000417, ")), qPrintable(documents.first().label));
+        QVERIFY2(documents.first().label.contains(QStringLiteral("000417, ")),
+            qPrintable(documents.first().label));
         QVERIFY(documents.first().label.endsWith(QStringLiteral("ООО «Ромашка», 250320-00")));
         const printform::PrintForm filled = formWithDocument(doc.frame(), doc.objects(), reg, 2);
         QString text;
