@@ -89,9 +89,9 @@ void DesignerWindow::makeActions()
     m_historyActions = { undo, redo };
     edit->addActions(m_historyActions);
     edit->addSeparator();
-    QAction *copy = add(
+    add(
         edit, tr("Копировать"), QKeySequence::Copy, [this] { copySelection(); }, QStringLiteral("edit-copy"));
-    QAction *pasteAction = add(
+    add(
         edit, tr("Вставить"), QKeySequence::Paste, [this] { paste(); }, QStringLiteral("edit-paste"));
     QAction *duplicate = add(
         edit, tr("Дублировать"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { duplicateSelection(); },
@@ -130,13 +130,16 @@ void DesignerWindow::makeActions()
         arrange, tr("На задний план"), QKeySequence(Qt::CTRL | Qt::Key_BracketLeft),
         [this] { restack(Stacking::Back); }, QStringLiteral("go-bottom"));
 
+    preview->setIconText(tr("Просмотр"));
     bar->addActions({ open, save, preview });
     bar->addSeparator();
     bar->addActions({ undo, redo });
     bar->addSeparator();
-    bar->addActions({ text, picture, copy, pasteAction, duplicate, remove, front, back });
-    bar->addSeparator();
-    auto *zoom = new QComboBox(bar);
+    bar->addActions({ text, picture, duplicate, remove, front, back });
+    // The view's settings on a bar of their own, so that they stay in reach on a narrow screen.
+    QToolBar *view = addToolBar(tr("Вид"));
+    view->setObjectName(QStringLiteral("ViewBar"));
+    auto *zoom = new QComboBox(view);
     zoom->setObjectName(QStringLiteral("Zoom"));
     zoom->setToolTip(tr("Масштаб"));
     for (int percent : { 50, 75, 100, 125, 150, 200, 300 })
@@ -145,9 +148,9 @@ void DesignerWindow::makeActions()
     m_canvas->setZoom(zoom->currentData().toDouble());
     connect(zoom, &QComboBox::currentIndexChanged, this,
         [this, zoom] { m_canvas->setZoom(zoom->currentData().toDouble()); });
-    bar->addWidget(zoom);
+    view->addWidget(zoom);
     // The snap grid, in form units: three to a millimetre.
-    auto *grid = new QComboBox(bar);
+    auto *grid = new QComboBox(view);
     grid->setObjectName(QStringLiteral("Grid"));
     grid->setToolTip(tr("Привязка к сетке"));
     grid->addItem(tr("Без сетки"), 0);
@@ -155,7 +158,7 @@ void DesignerWindow::makeActions()
         grid->addItem(tr("Сетка %1 мм").arg(mm), mm * 3);
     connect(grid, &QComboBox::currentIndexChanged, this,
         [this, grid] { m_canvas->setGrid(grid->currentData().toInt()); });
-    bar->addWidget(grid);
+    view->addWidget(grid);
 }
 
 } // namespace designer

@@ -11,12 +11,14 @@ namespace designer {
 namespace {
 
 constexpr int kSearchStep = 6; // two millimetres
+constexpr int kPrintableMargin = 30; // ten millimetres: printers leave the sheet's edge blank
 
 } // namespace
 
 QPoint freeSpot(const DesignObjects &objects, const QRect &view, QSize size)
 {
-    const QRect area = view & kSheet;
+    const QRect area
+        = view & kSheet.adjusted(kPrintableMargin, kPrintableMargin, -kPrintableMargin, -kPrintableMargin);
     QList<QRect> taken;
     for (qsizetype i = 0; i < objects.size(); ++i) {
         if (const QRect r = formRect(objects, i); r.intersects(area))

@@ -11,8 +11,9 @@ namespace designer {
 // The A4 sheet in form units (three to a millimetre).
 inline constexpr QRect kSheet { 0, 0, 210 * 3, 297 * 3 };
 
-// The top-left corner of the first place of size inside view (form units, on the sheet) that no
-// object covers, searched row by row; view's top-left corner when there is none.
+// The top-left corner of the first place of size inside view (form units) and ten millimetres
+// inside the sheet's edges that no object covers, searched row by row; the corner of that part of
+// view, or of view itself, when there is none.
 QPoint freeSpot(const DesignObjects &objects, const QRect &view, QSize size);
 // The names of the objects that reach beyond the sheet.
 QStringList objectsOffTheSheet(const DesignObjects &objects);

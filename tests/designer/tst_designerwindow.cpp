@@ -169,6 +169,25 @@ private slots:
         QVERIFY2(qAbs(after.width() - r.width() - 20) <= 1, qPrintable(QString::number(after.width())));
     }
 
+    void theGridCatchesADraggedObject()
+    {
+        Session s;
+        FormCanvas &canvas = s.window.canvas();
+        s.window.findChild<QComboBox *>(u"Grid"_qs)->setCurrentIndex(3); // 5 mm
+        const qsizetype payer = indexOf(s.document(), u"Payer"_qs);
+        const QRect r = formRect(s.document().objects(), payer);
+        const QPoint from = canvas.screenRect(r).center();
+        const QPoint to
+            = from + QPoint(int(std::lround(22 * canvas.zoom())), int(std::lround(4 * canvas.zoom())));
+        QTest::mousePress(&canvas, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&canvas, to);
+        QTest::mouseRelease(&canvas, Qt::LeftButton, {}, to);
+        const QPoint corner = formRect(s.document().objects(), payer).topLeft();
+        QCOMPARE(corner.x() % 15, 0);
+        QCOMPARE(corner.y() % 15, 0);
+        QVERIFY2((corner - r.topLeft()).manhattanLength() <= 15 + 8, qPrintable(QString::number(corner.x())));
+    }
+
     void textsKeepToWhatTheFileCanHold()
     {
         Session s;

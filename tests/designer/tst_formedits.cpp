@@ -150,7 +150,7 @@ private slots:
         QTest::addColumn<QRect>("view");
         QTest::addColumn<QPoint>("expected");
         // The fixture covers (60,30)-(359,89) with Frame and its child, Number lies at (300,30).
-        QTest::newRow("empty corner") << QRect(0, 0, 630, 300) << QPoint(0, 0);
+        QTest::newRow("empty corner, off the edge") << QRect(0, 0, 630, 300) << QPoint(30, 30);
         QTest::newRow("view on the frame") << QRect(60, 30, 300, 120) << QPoint(60, 90);
         QTest::newRow("view past the sheet") << QRect(600, 860, 200, 200) << QPoint(600, 860);
     }
