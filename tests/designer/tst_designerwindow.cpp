@@ -375,6 +375,7 @@ private slots:
         QCOMPARE(s.document().objects().at(recipient).object.Width, 212); // 211.5 units, rounded
         QCOMPARE(s.window.findChild<QSpinBox *>(u"Width"_qs)->value(), 212);
         QCOMPARE(width->text(), u"70,7 мм"_qs);
+        QCOMPARE(toolAction(s.window, u"Отменить"_qs)->toolTip(), u"Отменить изменение размера"_qs);
     }
 
     void stackingAndPastingGoThroughTheFile()
