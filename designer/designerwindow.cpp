@@ -199,7 +199,8 @@ bool DesignerWindow::eventFilter(QObject *watched, QEvent *event)
 
 void DesignerWindow::refreshList()
 {
-    // Built anew: rows changed in place after a removal showed stale names until scrolled.
+    // Built anew and repainted whole: with its layout pending after a removal the view repainted
+    // only the row under the mouse, and showed stale names until it was scrolled.
     m_syncing = true;
     const int scrolled = m_list->verticalScrollBar()->value();
     m_list->clear();
@@ -210,6 +211,7 @@ void DesignerWindow::refreshList()
     }
     m_list->addTopLevelItems(items);
     m_list->verticalScrollBar()->setValue(scrolled);
+    m_list->viewport()->update();
     m_syncing = false;
     canvasSelectionChanged();
 }
