@@ -4,7 +4,9 @@
 
 #include "platform/runtimeerror.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace printform {
 namespace {
@@ -45,6 +47,24 @@ qint32 GeometryScale::scale(qint32 value, const Axis &axis) const
         return qint32(std::nearbyint(value * axis.factor));
     }
     return value;
+}
+
+qint32 GeometryScale::lineWidth(qint32 width, const Axis &axis) const
+{
+    if (width <= 0)
+        return width;
+    double exact = width;
+    switch (m_kind) {
+    case Kind::None:
+        return width;
+    case Kind::Page:
+        exact = double(width) * double(axis.pixels) / double(axis.mm * kUnitsPerMm);
+        break;
+    case Kind::Factor:
+        exact = width * axis.factor;
+        break;
+    }
+    return qint32(std::clamp(std::nearbyint(exact), 1.0, double(std::numeric_limits<qint32>::max())));
 }
 
 } // namespace printform

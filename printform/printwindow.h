@@ -33,6 +33,8 @@ public:
     QImage blankImage(int width) const;
 
 private:
+    void fitWidthToImage();
+
     std::unique_ptr<::Ui::TForm5> m_form;
     QImage m_image;
 };

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <cmath>
+
 namespace printform::rendering {
 namespace {
 
@@ -68,6 +70,28 @@ int verticalOffset(int textHeight, int height, int v)
     }
 }
 
+// In a box that holds a single line, a text too wide for it is set at the largest smaller size that
+// fits, so that nothing is cut; other texts keep the font.
+QFont fittingFont(const QFont &font, const QString &text, int width, int height, const QPaintDevice *device)
+{
+    constexpr qreal kStep = 0.25;
+    if (width <= 0 || text.isEmpty() || text.contains(QChar::LineSeparator) || font.pointSizeF() <= kStep)
+        return font;
+    const QFontMetricsF metrics(font, device);
+    const qreal advance = metrics.horizontalAdvance(text);
+    if (advance <= width || height >= 2 * metrics.height())
+        return font;
+    QFont smaller = font;
+    // Glyph advances are nearly proportional to the size: start just below the proportional size.
+    qreal size = std::floor(font.pointSizeF() * width / advance / kStep) * kStep;
+    for (; size > kStep; size -= kStep) {
+        smaller.setPointSizeF(size);
+        if (QFontMetricsF(smaller, device).horizontalAdvance(text) <= width)
+            break;
+    }
+    return smaller;
+}
+
 } // namespace
 
 QStringList breakLines(const QString &text, int width, const QFont &font, const QPaintDevice *device)
@@ -85,9 +109,10 @@ QStringList breakLines(const QString &text, int width, const QFont &font, const 
 int DrawTextBox(
     QPainter &surface, const QString &text, int left, int top, int width, int height, int h, int v)
 {
-    const QFont font = surface.font();
+    const QString lines = withLineSeparators(text);
+    const QFont font = fittingFont(surface.font(), lines, width, height, surface.device());
     const int lineHeight = QFontMetrics(font, surface.device()).height();
-    QTextLayout layout(withLineSeparators(text), font, surface.device());
+    QTextLayout layout(lines, font, surface.device());
     layOut(layout, width, lineHeight, alignmentOf(h));
     const int offset = verticalOffset(layout.lineCount() * lineHeight, height, v);
     if (h < 0 || h > 2)
