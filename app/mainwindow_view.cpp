@@ -30,14 +30,12 @@ void TForm1::connectViewToggles()
     toggles(m_form->N38, m_form->StatusBar1);
     connect(m_form->N39, &QAction::toggled, this, [this](bool on) {
         QSplitter *splitter = m_form->Splitter1;
-        QList<int> sizes = splitter->sizes();
-        const int panel = m_form->ScrollBox1->height() + 5;
+        const QList<int> sizes = splitter->sizes();
         m_form->ScrollBox1->setVisible(on);
-        // The splitter above the panel moves up by the panel's height.
+        // The panel takes half of the height, where the whole form is shown scaled to fit.
         if (on && sizes.size() == 2) {
             const int total = sizes.at(0) + sizes.at(1);
-            sizes = { std::max(total - panel, total / 3), std::min(panel, total - total / 3) };
-            splitter->setSizes(sizes);
+            splitter->setSizes({ total - total / 2, total / 2 });
         }
     });
     toggles(m_form->N40, m_form->Panel3);

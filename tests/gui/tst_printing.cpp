@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QProcess>
+#include <QScrollArea>
 
 using namespace shelltest;
 using namespace Qt::StringLiterals;
@@ -158,9 +159,18 @@ private slots:
         shell.grid().setCurrentRow(2);
         QCOMPARE(shell.errors(), QStringList());
         const QImage picture = image->pixmap().toImage();
-        QCOMPARE(picture.size(), QSize(1500, 1500));
+        // The whole form, with as much paper below it as above (220 mm drawn at 4.5 pixels a
+        // millimetre), scaled to fit the panel.
+        const QSize room = child<QScrollArea>(&shell.main(), "ScrollBox1")->viewport()->size();
+        QVERIFY(picture.width() <= room.width() && picture.height() <= room.height());
+        QVERIFY(picture.width() == room.width() || picture.height() == room.height());
         // The OKUD box of the default form: its top line at y = 10 mm, x from 185 to 200 mm.
-        QCOMPARE(picture.pixel(qRound(190 * 3 * 1.5), qRound(10 * 3 * 1.5)), 0xff000000);
+        const double scale = picture.height() / 990.0;
+        int darkest = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            darkest = qMin(
+                darkest, qGray(picture.pixel(qRound(190 * 4.5 * scale), qRound(10 * 4.5 * scale) + dy)));
+        QVERIFY(darkest < 224); // a line made thinner than a pixel turns grey
         QCOMPARE(shell.ws->printForm.objects().at(0).X, 60);
 
         // A click on the current row draws it again, over what is there.
@@ -238,6 +248,13 @@ private slots:
         QCOMPARE(shell.ui.scriptedShell.startedPrograms(),
             (QList<platform::ScriptedShell::Call> { started, started }));
         QCOMPARE(shell.errors(), QStringList());
+
+        // Without the designer in the folder the user is told which program is missing.
+        shell.ui.scriptedShell.setSucceeds(false);
+        trigger(&shell.main(), "N48");
+        QCOMPARE(shell.errors(),
+            QStringList { u"Не удалось запустить редактор форм \"%1\"."_s.arg(
+                QDir::toNativeSeparators(shell.path(u"Report.exe"_s))) });
     }
 };
 
