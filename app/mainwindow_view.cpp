@@ -75,8 +75,14 @@ void TForm1::showPromotion()
     // A platform without a screen has nowhere to show it.
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
-    auto *promotion = new Promotion(
-        QStringLiteral("Korvantis - программы для малого бизнеса !"), m_ws.settings.webAddress, 4000, this);
+    // The texts start below the register's first row, so that they cover no document.
+    const gridtable::StringGrid *view = m_form->StringGrid2;
+    const int firstRowBottom = view->model() && view->model()->rowCount() > 0
+        ? view->rowViewportPosition(0) + view->rowHeight(0)
+        : 0;
+    const QPoint below = view->viewport()->mapToGlobal(QPoint(0, firstRowBottom));
+    auto *promotion = new Promotion(QStringLiteral("Korvantis - программы для малого бизнеса !"),
+        m_ws.settings.webAddress, 4000, this, QPoint(mapToGlobal(QPoint(20, 0)).x(), below.y()));
     promotion->show();
 }
 

@@ -21,8 +21,10 @@ namespace editor {
 namespace {
 
 constexpr int kPresetCopies = 2;
-constexpr int kPreviewWidth = 1260;
 constexpr double kPreviewFactor = 1.52;
+// The picture is as wide as the A4 sheet at the preview's scale, so that the window shows it
+// without a horizontal scroll bar at its default size.
+const int kPreviewWidth = qRound(210 * 3 * kPreviewFactor);
 
 const workspace::Tpolefont &fontSetting(const workspace::Settings &settings, int entry)
 {

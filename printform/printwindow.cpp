@@ -5,8 +5,6 @@
 #include "ui_printwindow.h"
 
 #include <QPixmap>
-#include <QScreen>
-#include <QScrollBar>
 
 namespace printform {
 namespace {
@@ -32,18 +30,6 @@ void TForm5::setImage(const QImage &image)
     m_image = image;
     m_form->Image1->setPixmap(QPixmap::fromImage(m_image));
     m_form->Image1->resize(m_image.size());
-    fitWidthToImage();
-}
-
-// The window is as wide as the picture with its vertical scroll bar, so that no horizontal one is
-// needed, as far as the screen allows.
-void TForm5::fitWidthToImage()
-{
-    const QScrollArea *box = m_form->ScrollBox1;
-    int width = m_image.width() + 2 * box->frameWidth() + box->verticalScrollBar()->sizeHint().width();
-    if (const QScreen *screen = this->screen())
-        width = qMin(width, screen->availableGeometry().width());
-    resize(width, height());
 }
 
 QImage TForm5::blankImage(int width) const

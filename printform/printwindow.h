@@ -33,8 +33,6 @@ public:
     QImage blankImage(int width) const;
 
 private:
-    void fitWidthToImage();
-
     std::unique_ptr<::Ui::TForm5> m_form;
     QImage m_image;
 };

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QScrollArea>
+#include <QScrollBar>
 
 using namespace shelltest;
 using namespace Qt::StringLiterals;
@@ -133,10 +134,14 @@ private slots:
             form.GetBlockText(u"<Data>"_s, date);
             QCOMPARE(date, u"2003.03.05"_s);
             const QImage &image = static_cast<printform::TForm5 *>(window)->image();
-            QCOMPARE(image.width(), 1260);
+            QCOMPARE(image.width(), 958); // the A4 sheet's width at the factor 1.52
             QCOMPARE(image.height(), 998);
             // The OKUD box's top line at y = 10 mm of the sheet.
             QCOMPARE(image.pixel(qRound(190 * 3 * 1.52), qRound(10 * 3 * 1.52)), 0xff000000);
+            // At its default size the window holds the picture beside a vertical scroll bar.
+            const auto *box = child<QScrollArea>(window, "ScrollBox1");
+            QVERIFY(image.width() + 2 * box->frameWidth() + box->verticalScrollBar()->sizeHint().width()
+                <= window->width());
             trigger(window, "ToolButton1");
         });
         click(&shell.main(), "RxSpeedButton9");
