@@ -75,7 +75,7 @@ qint32 GeometryScale::lineWidth(qint32 width, const Axis &axis) const
         exact = width * axis.factor;
         break;
     }
-    return qint32(std::clamp(std::nearbyint(exact), 1.0, double(std::numeric_limits<qint32>::max())));
+    return std::max(1, saturated(std::nearbyint(exact)));
 }
 
 } // namespace printform
