@@ -3,6 +3,7 @@
 #include "formfile.h"
 
 #include "platform/filecopy.h"
+#include "platform/setaside.h"
 #include "platform/textfile.h"
 #include "printform/formfilelayout.h"
 #include "printform/printform.h"
@@ -85,7 +86,8 @@ FormFile readFormFile(const QString &path)
 {
     printform::PrintForm form;
     printform::FormFileLayout layout;
-    form.LoadPrintForm(path, &layout);
+    // A form that fails to load is set aside before the designer's save can write over it.
+    platform::readOrSetAside(path, QFileInfo(path).fileName(), [&] { form.LoadPrintForm(path, &layout); });
     FormFile file;
     file.frame = FormFrame { layout.markers.begin, layout.markers.end, layout.header };
     for (qsizetype i = 0; i < form.objects().size(); ++i)

@@ -28,6 +28,9 @@ const QString kCellEnd = QStringLiteral("{@#$}");
 const QString kLineBreak = QStringLiteral("\r\n");
 constexpr qint64 kBytesAroundACell = 16;
 constexpr qint64 kMaxCells = qint64(1) << 24;
+// A grid shows its columns side by side under their headers, and no table of the program has more
+// than a hundred; thousands of columns are a damaged count, whatever the file's size.
+constexpr int kMaxColumns = 4096;
 
 enum class Version { Ver1, Ver2, Ver21, Bare };
 
@@ -43,8 +46,8 @@ Version versionOf(const QString &firstLine)
 }
 
 // Reads a cell's lines after its "{@#!}" line up to "{@#$}", dropping empty lines, and stores the
-// text. Returns false when the file ends first: the cell then ends there. text is the cell's
-// scratch space, kept from cell to cell.
+// text. Returns false when the file ends first. text is the cell's scratch space, kept from cell to
+// cell.
 bool readCell(TextReader &in, GridTable &table, int column, int row, QString &text)
 {
     text.resize(0);
@@ -65,12 +68,21 @@ bool readCell(TextReader &in, GridTable &table, int column, int row, QString &te
     return complete;
 }
 
-// Returns false when the file ended inside a cell.
-bool readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
+platform::RuntimeError endOfFile()
+{
+    return platform::RuntimeError(QStringLiteral("Read beyond end of file"));
+}
+
+// A file that ends before every cell its counts promise has been read was cut short: written back,
+// the cells it lost would be empty, so it fails to read like any other damaged file; so does a file
+// that ends inside a cell, before its "{@#$}".
+void readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
 {
     QString text;
     for (int c = 0; c < table.columnCount(); ++c) {
         for (int r = 0; r < table.rowCount(); ++r) {
+            if (in.atEnd())
+                throw endOfFile();
             if (sizesBeforeEachCell) {
                 table.setRowHeight(r, strToInt(in.readLine()));
                 table.setColumnWidth(c, strToInt(in.readLine()));
@@ -78,10 +90,9 @@ bool readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
             if (in.readLineView() != kCellBegin)
                 continue;
             if (!readCell(in, table, c, r, text))
-                return false;
+                throw endOfFile();
         }
     }
-    return true;
 }
 
 platform::RuntimeError outOfMemory()
@@ -102,7 +113,7 @@ void checkCounts(int rows, int columns, Version version, qint64 fileSize)
     const qint64 sizeLines = version == Version::Ver1 ? 2 * cells
         : version == Version::Bare                    ? 0
                                                       : qint64(rows) + columns;
-    if (cells > kMaxCells || cells + sizeLines > fileSize + 1)
+    if (columns > kMaxColumns || cells > kMaxCells || cells + sizeLines > fileSize + 1)
         throw outOfMemory();
 }
 
@@ -143,8 +154,8 @@ void readGridTable(GridTable &table, const QString &path, const platform::Progra
         for (int c = 0; c < table.columnCount(); ++c)
             table.setColumnWidth(c, strToInt(in.readLine()));
     }
-    if (readCells(in, table, version == Version::Ver1))
-        checkNothingLeft(in);
+    readCells(in, table, version == Version::Ver1);
+    checkNothingLeft(in);
     table.squeeze();
 
     if (table.rowCount() <= 1)
