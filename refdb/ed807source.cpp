@@ -98,6 +98,9 @@ public:
             throw damagedArchive();
         piece.truncate(qsizetype(n));
         m_done += n;
+        // A member that gives more than it declares is damaged, whatever it holds.
+        if (m_done > m_size)
+            throw damagedArchive();
         return piece;
     }
     qint64 size() const override { return m_size; }

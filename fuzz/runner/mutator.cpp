@@ -48,6 +48,31 @@ QByteArray Mutator::next(qsizetype maxSize)
     return input;
 }
 
+QByteArray Mutator::nextLarge(qsizetype maxSize)
+{
+    QByteArray input = next(maxSize);
+    if (input.isEmpty())
+        input = "\r\n";
+    // 1, 2, 4 ... MB up to maxSize, each as likely: most large inputs stay quick to read.
+    qsizetype target = qsizetype(1) << 20;
+    for (qsizetype k = below(8); k > 0 && target * 2 <= maxSize; --k)
+        target *= 2;
+    target = std::min(target, maxSize);
+    while (input.size() < target) {
+        // Either the whole input again, or one of its parts repeated where it stands.
+        if (below(2) == 0) {
+            input += input.left(target - input.size());
+        } else {
+            const qsizetype at = below(input.size());
+            const QByteArray piece = input.mid(at, 1 + below(std::min<qsizetype>(input.size() - at, 4096)));
+            input.insert(
+                at, piece.repeated(std::max<qsizetype>(1, (target - input.size()) / piece.size() / 2)));
+        }
+    }
+    input.truncate(target);
+    return input;
+}
+
 void Mutator::mutateOnce(QByteArray &input)
 {
     const qsizetype at = below(input.size() + 1);

@@ -130,9 +130,8 @@ private slots:
                                  "PtType=\"20\"/><Accounts Account=\"30101810400000000225\" "
                                  "RegulationAccountType=\"CRSA\"/></BICDirectoryEntry>";
         QTest::newRow("1,000 MB member") << QByteArray(1, ' ') << 1000 * kMegabyte << true << 0u << kTooLarge;
-        // Read on past the 4096 bytes it declares, until the bound on one token stops it.
-        QTest::newRow("member that lies about its size")
-            << QByteArray(1, ' ') << 600 * kMegabyte << true << 4096u << kTooLong;
+        QTest::newRow("member that lies about its size") << QByteArray(
+            "<a/>") << 600 * kMegabyte << true << 4096u << u"Архив со справочником БИК повреждён."_s;
         QTest::newRow("blanks inside the XML")
             << QByteArray(1, ' ') << 64 * kMegabyte << true << 0u << kTooLong;
         QTest::newRow("endless text") << QByteArray("7>") << 64 * kMegabyte << true << 0u << kTooLong;
