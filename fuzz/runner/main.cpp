@@ -146,9 +146,11 @@ int main(int argc, char **argv)
             progress.finished();
         }
         while (clock.elapsed() < qint64(options.seconds) * 1000) {
-            // One input in 64 is large.
+            // One input in 64 is large, in the first three quarters of the time only: a large input
+            // may take seconds, and the run must end on time.
+            const bool large = count % 64 == 63 && clock.elapsed() < qint64(options.seconds) * 750;
             const QByteArray input
-                = count % 64 == 63 ? mutator.nextLarge(options.maxLargeSize) : mutator.next(options.maxSize);
+                = large ? mutator.nextLarge(options.maxLargeSize) : mutator.next(options.maxSize);
             progress.starting(count++, input);
             run(input);
             progress.finished();

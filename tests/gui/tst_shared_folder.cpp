@@ -9,6 +9,11 @@
 #include <QDir>
 #include <QSysInfo>
 
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 using namespace shelltest;
 using namespace Qt::StringLiterals;
 
@@ -113,6 +118,35 @@ private slots:
         QVERIFY(!saved.contains(u"999999"_s));
         QVERIFY(!QFile::exists(shell.path(u"Document/Касса.ptd.lock"_s)));
     }
+
+#ifdef Q_OS_UNIX
+    // A program that crashed left its lock beside the book: the next one takes it over and writes.
+    void staleLockOfACrashedProgramIsTakenOver()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kDocuments);
+        shell.stop();
+        QStringList setyp = shell.lines(u"setyp.ini"_s);
+        QCOMPARE(setyp.value(0), u"Касса"_s);
+        const QString book = shell.path(u"Document/Касса.ptd"_s);
+        const pid_t crashed = fork();
+        if (crashed == 0) {
+            platform::FileLock lock(book);
+            _exit(lock.tryLock() ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(crashed, &status, 0), crashed);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(QFile::exists(book + u".lock"_s));
+
+        shell.start();
+        shell.activate();
+        QCOMPARE(shell.errors(), QStringList());
+        shell.ws->registerTable.setCell(0, 1, u"000042"_s);
+        shell.stop();
+        QVERIFY(shell.lines(u"Document/Касса.ptd"_s).contains(u"000042"_s));
+    }
+#endif
 
     // Another program that ignores the lock wrote the register: the exit writes its own register
     // beside it as a conflict copy and says so.

@@ -172,6 +172,7 @@ private slots:
         const QString refused
             = errorOf([&] { refdb::importEd807(source, directory, [](qint64, qint64) { return true; }); });
         const qint64 peak = statusBytes("VmHWM:") - resident;
+        qInfo("%s: %lld MB at the peak", QTest::currentDataTag(), peak / kMegabyte);
         QCOMPARE(refused, error);
         QVERIFY2(peak < 600 * kMegabyte, qPrintable(u"%1 MB"_s.arg(peak / kMegabyte)));
         QFile file(directory);
