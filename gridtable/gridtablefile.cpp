@@ -31,6 +31,9 @@ constexpr qint64 kMaxCells = qint64(1) << 24;
 // A grid shows its columns side by side under their headers, and no table of the program has more
 // than a hundred; thousands of columns are a damaged count, whatever the file's size.
 constexpr int kMaxColumns = 4096;
+// No screen or page shows a row or column larger than this, so a size read beyond it is held at it:
+// the sums of a whole register's sizes then stay well inside an int.
+constexpr int kMaxCellSize = 4096;
 
 enum class Version { Ver1, Ver2, Ver21, Bare };
 
@@ -68,6 +71,11 @@ bool readCell(TextReader &in, GridTable &table, int column, int row, QString &te
     return complete;
 }
 
+int readSize(TextReader &in)
+{
+    return std::clamp(strToInt(in.readLine()), -kMaxCellSize, kMaxCellSize);
+}
+
 platform::RuntimeError endOfFile()
 {
     return platform::RuntimeError(QStringLiteral("Read beyond end of file"));
@@ -84,8 +92,8 @@ void readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
             if (in.atEnd())
                 throw endOfFile();
             if (sizesBeforeEachCell) {
-                table.setRowHeight(r, strToInt(in.readLine()));
-                table.setColumnWidth(c, strToInt(in.readLine()));
+                table.setRowHeight(r, readSize(in));
+                table.setColumnWidth(c, readSize(in));
             }
             if (in.readLineView() != kCellBegin)
                 continue;
@@ -150,9 +158,9 @@ void readGridTable(GridTable &table, const QString &path, const platform::Progra
     table.reserve(std::max<qint64>(fileSize - kBytesAroundACell * cells, 0));
     if (version == Version::Ver2 || version == Version::Ver21) {
         for (int r = 0; r < table.rowCount(); ++r)
-            table.setRowHeight(r, strToInt(in.readLine()));
+            table.setRowHeight(r, readSize(in));
         for (int c = 0; c < table.columnCount(); ++c)
-            table.setColumnWidth(c, strToInt(in.readLine()));
+            table.setColumnWidth(c, readSize(in));
     }
     readCells(in, table, version == Version::Ver1);
     checkNothingLeft(in);
