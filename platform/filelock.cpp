@@ -22,7 +22,7 @@ QString userName()
         if (!name.isEmpty())
             return name;
     }
-    return QStringLiteral("?");
+    return QString();
 }
 
 FileLock::FileLock(QString path) : m_path(std::move(path))

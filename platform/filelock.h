@@ -34,7 +34,7 @@ private:
     std::unique_ptr<QLockFile> m_lock;
 };
 
-// The name of the user this program runs for, as the system gives it.
+// The name of the user this program runs for, as the system gives it; empty when it gives none.
 QString userName();
 
 } // namespace platform
