@@ -39,8 +39,12 @@ for driver in "$BUILD"/fuzz/fuzz_*; do
   name="${driver##*/fuzz_}"
   dict=""
   [ -f "fuzz/dictionaries/$name.dict" ] && dict="--dict=fuzz/dictionaries/$name.dict"
+  # Help topics are small files of the program's own, and a document of many megabytes takes the
+  # rich text layer longer than any time limit under the sanitizers: no large inputs there.
+  large=""
+  [ "$name" = rtf ] && large="--max-large-size=262144"
   # shellcheck disable=SC2046
-  "$driver" --seconds="$SECONDS_EACH" --findings="$FINDINGS" $dict "fuzz/corpus/$name" $(seeds "$name") &
+  "$driver" --seconds="$SECONDS_EACH" --findings="$FINDINGS" $dict $large "fuzz/corpus/$name" $(seeds "$name") &
   pids="$pids $!"
 done
 [ -n "$pids" ] || { echo "no fuzz drivers in $BUILD/fuzz" >&2; exit 1; }

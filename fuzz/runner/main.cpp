@@ -4,9 +4,9 @@
 //   fuzz_gridtable --replay DIR|FILE...            every input once; fails on any finding
 //   fuzz_gridtable --seconds=20 [--dict=FILE] [--seed=N] [--findings=DIR] SEED...
 //   common: --timeout-ms=2000 --memory-mb=1024 --max-size=262144 --max-large-size=67108864
-// One mutated input in 64 is large (1 to 64 MB). An input whose run takes more than 1 GB, or adds
-// more than 20 times its size (beyond 128 MB) to the worker's memory, is a memory finding.
-// A finding (crash, sanitizer report, hang, memory) is saved in the findings folder as
+// One mutated input in 64 is large (1 to 64 MB; none when the large size is not above --max-size). An input
+// whose run takes more than 1 GB, or adds more than 20 times its size (beyond 128 MB) to the worker's memory,
+// is a memory finding. A finding (crash, sanitizer report, hang, memory) is saved in the findings folder as
 // <driver>-<kind>-<hash>; add it to fuzz/corpus/<driver>/ once fixed.
 #include "fuzz/fuzzdriver.h"
 #include "mutator.h"
@@ -148,7 +148,8 @@ int main(int argc, char **argv)
         while (clock.elapsed() < qint64(options.seconds) * 1000) {
             // One input in 64 is large, in the first three quarters of the time only: a large input
             // may take seconds, and the run must end on time.
-            const bool large = count % 64 == 63 && clock.elapsed() < qint64(options.seconds) * 750;
+            const bool large = options.maxLargeSize > options.maxSize && count % 64 == 63
+                && clock.elapsed() < qint64(options.seconds) * 750;
             const QByteArray input
                 = large ? mutator.nextLarge(options.maxLargeSize) : mutator.next(options.maxSize);
             progress.starting(count++, input);

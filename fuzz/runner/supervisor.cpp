@@ -50,11 +50,12 @@ public:
     SharedProgress(Shared &shared, const Limits &limits) : m_shared(shared), m_limits(limits) { }
     void starting(qsizetype index, const QByteArray &input) override
     {
+        // The new input's time starts before the copy: a large one takes a while to copy.
         const qsizetype size = std::min(input.size(), kMaxInput);
-        std::memcpy(m_shared.input, input.constData(), size_t(size));
         m_shared.size = size;
         m_shared.index = index;
         ++m_shared.sequence;
+        std::memcpy(m_shared.input, input.constData(), size_t(size));
         // The peak of resident memory starts again from what the worker holds now.
         QFile peak(QStringLiteral("/proc/self/clear_refs"));
         if (peak.open(QIODevice::WriteOnly))
@@ -136,7 +137,7 @@ bool runChild(const std::function<void(Progress &, qsizetype)> &work, const Limi
             sinceStart.restart();
         }
         const qint64 memory = residentMb(child);
-        const qint64 allowedMs = qint64(limits.timeoutMs) * (1 + shared.size / (4 * kMb));
+        const qint64 allowedMs = qint64(limits.timeoutMs) * (1 + shared.size / kMb);
         const bool hung = seen > 0 && sinceStart.elapsed() > allowedMs;
         if (hung || memory > limits.memoryMb) {
             kill(child, SIGKILL);

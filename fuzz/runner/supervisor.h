@@ -11,7 +11,7 @@
 namespace fuzz {
 
 struct Limits {
-    int timeoutMs = 2000; // per input, and as much again for every 4 MB of a large one
+    int timeoutMs = 2000; // per input, and as much again for every megabyte of a large one
     qint64 memoryMb = 1024; // resident memory of the worker
     // What one input may add to the worker's memory: this many times its size, beyond the floor
     // any reader may use on a small one.

@@ -68,7 +68,7 @@ struct SecondProgram {
 
 QString holder()
 {
-    return u"пользователь %1, компьютер %2"_s.arg(platform::userName(), QSysInfo::machineHostName());
+    return u"пользователь buh, компьютер %1"_s.arg(QSysInfo::machineHostName());
 }
 
 } // namespace
@@ -77,6 +77,9 @@ class TestSharedFolder : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every system names its user its own way; the holder named in the messages is this one.
+    void initTestCase() { qputenv("USERNAME", "buh"); }
+
     // The second program opens the book the first one holds read-only and says who holds it;
     // nothing it does reaches the files, so every document the first one saved is kept.
     void secondProgramOpensTheBookReadOnly()

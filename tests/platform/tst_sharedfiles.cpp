@@ -43,6 +43,9 @@ class TestSharedFiles : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every system names its user its own way; the holder named in the messages is this one.
+    void initTestCase() { qputenv("USERNAME", "buh"); }
+
     // Two damages keep two copies, named with their date and time; the same damage read again
     // makes no third one.
     void everyDamagedVersionIsKept()
@@ -124,8 +127,7 @@ private slots:
         QVERIFY(first.tryLock());
         FileLock second(file);
         QVERIFY(!second.tryLock());
-        QCOMPARE(
-            second.holder(), u"пользователь %1, компьютер %2"_s.arg(userName(), QSysInfo::machineHostName()));
+        QCOMPARE(second.holder(), u"пользователь buh, компьютер %1"_s.arg(QSysInfo::machineHostName()));
         first.unlock();
         QVERIFY(second.tryLock());
     }

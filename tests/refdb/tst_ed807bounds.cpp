@@ -12,6 +12,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -34,6 +35,7 @@ struct Member {
     QByteArray fill;
     qint64 size = 0;
     qint64 done = 0;
+    QByteArray block = fill.repeated(qMax<qsizetype>(1, 65536 / fill.size())); // whole fills
 };
 
 zip_int64_t produce(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
@@ -44,15 +46,23 @@ zip_int64_t produce(void *state, void *data, zip_uint64_t length, zip_source_cmd
         member.done = 0;
         return 0;
     case ZIP_SOURCE_READ: {
+        // Whole pieces of the pattern at a time: the members run to a gigabyte.
         auto *out = static_cast<char *>(data);
         zip_uint64_t n = 0;
-        for (; n < length && member.done < member.size; ++n, ++member.done)
-            out[n] = member.done < kHead.size()
-                ? kHead.at(member.done)
-                : member.fill.at((member.done - kHead.size()) % member.fill.size());
+        while (n < length && member.done < member.size) {
+            const qint64 filled = member.done - kHead.size();
+            const QByteArray &from = filled < 0 ? kHead : member.block;
+            const qint64 at = filled < 0 ? member.done : filled % member.fill.size();
+            const qint64 count
+                = std::min({ qint64(length - n), qint64(from.size()) - at, member.size - member.done });
+            std::memcpy(out + n, from.constData() + at, size_t(count));
+            n += zip_uint64_t(count);
+            member.done += count;
+        }
         return zip_int64_t(n);
     }
     case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
         return 0;
     case ZIP_SOURCE_STAT: {
         auto *stat = static_cast<zip_stat_t *>(data);
@@ -64,8 +74,8 @@ zip_int64_t produce(void *state, void *data, zip_uint64_t length, zip_source_cmd
     case ZIP_SOURCE_ERROR:
         return 2 * sizeof(int);
     case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(
-            ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, -1);
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+            ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
     default:
         return -1;
     }
