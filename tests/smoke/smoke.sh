@@ -18,9 +18,10 @@ fail() {
   exit 1
 }
 
-# Runs inside the virtual display: the program, its window found by title, then SIGTERM.
+# Runs inside the virtual display (the suites' offscreen platform is not wanted here): the program,
+# its window found by title, then SIGTERM.
 cat > "$FOLDER/session.sh" <<'SESSION'
-"$1" > program.log 2>&1 &
+QT_QPA_PLATFORM=xcb "$1" > program.log 2>&1 &
 pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Платежное поручение' | head -n 1)
 [ -n "$window" ] || { kill -9 $pid; echo "no main window"; exit 3; }
