@@ -7,6 +7,8 @@
 #include "printform/formfilelayout.h"
 #include "printform/printform.h"
 
+#include <QFileInfo>
+
 namespace designer {
 namespace {
 
