@@ -2,6 +2,7 @@
 // The main window TForm1: books, the register view and the program's commands.
 #pragma once
 
+#include "app/core/bookhold.h"
 #include "app/core/books.h"
 #include "app/core/registerlogic.h"
 #include "app/core/registerview.h"
@@ -118,6 +119,9 @@ private:
     void connectDatabaseMenu();
     // The five databases the editor fills while their windows are hidden, to their files.
     void saveReferenceDatabases();
+    // Says once which reference databases and settings another program holds: they are used here
+    // but not written.
+    void reportSharedFilesHeldElsewhere();
     void connectHelpActions();
     void connectReportActions();
     // Fits the view's rows to their texts for the list and returns the letter height used; the
@@ -145,8 +149,8 @@ private:
     // Writes the current register away, makes name the current book, opens it and refills the panel.
     void changeToBook(const QString &name);
     void writeRegister();
-    // Copies the damaged register file to <book>.ptd.bad (or, failing that, marks it for the next
-    // write: m_registerToSetAside) and throws the read error with a note saying so.
+    // Sets the damaged register file aside as <book>.ptd.bad-<date-time> (or, failing that, marks it
+    // for the next write: m_registerToSetAside) and throws the read error with a note saying so.
     [[noreturn]] void setAsideDamagedRegister(const QString &readError);
     void clearRequests();
     void keepRegisterRowInside();
@@ -162,11 +166,13 @@ private:
     QuickViewPanel *m_quickView = nullptr;
     QAction *m_sortItem = nullptr; // the sort that last ran through
     Books m_books;
+    BookHold m_bookHold; // the current book's lock and its register as read
     SettingsStore m_setyp;
     QString m_currentBook;
     ViewFields m_viewFields;
     ViewRows m_viewRows;
     bool m_firstActivation = true;
+    bool m_sharedFilesReported = false;
     bool m_registerRead = false; // the first activation has read the book's or the empty register
     // The view is what a rebuild would make of the register now, so an activation need not rebuild it.
     bool m_viewCurrent = false;

@@ -56,11 +56,15 @@ void TForm1::selectCurrentBookInPanel()
 
 void TForm1::writeRegister()
 {
+    // A book another program holds is that program's to write.
+    if (m_bookHold.readOnly())
+        return;
     if (m_registerToSetAside) {
         m_books.setAsideDamagedRegister(m_currentBook);
         m_registerToSetAside = false;
     }
-    gridtable::writeGridTable(m_ws.registerTable, m_books.registerPath(m_currentBook));
+    m_bookHold.write(
+        [this](const QString &target) { gridtable::writeGridTable(m_ws.registerTable, target); });
     // A book whose record has gone gets it back, so that the books panel lists it again.
     if (!QFileInfo::exists(m_books.recordPath(m_currentBook)))
         m_books.saveRecord(m_currentBook, templateBoxPath());
@@ -70,6 +74,11 @@ void TForm1::openBook(const QString &name)
 {
     gridtable::GridTable reg;
     QString readError;
+    // A book without its register stays out: the current book, its register and its lock are kept.
+    if (!m_books.hasRegister(name))
+        gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir);
+    const QString fillTemplate = m_books.readTemplatePath(name);
+    m_bookHold.take(name, m_books.registerPath(name));
     try {
         gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir);
     } catch (const platform::RuntimeError &error) {
@@ -78,7 +87,6 @@ void TForm1::openBook(const QString &name)
             throw;
         readError = error.text();
     }
-    const QString fillTemplate = m_books.readTemplatePath(name);
     m_currentBook = name;
     m_ws.registerTable = std::move(reg);
     m_ws.registerRow = 1;
@@ -87,6 +95,8 @@ void TForm1::openBook(const QString &name)
     dialog.setTemplatePath(fillTemplate);
     setTemplateBoxPath(fillTemplate);
     m_registerToSetAside = false;
+    if (m_bookHold.readOnly())
+        m_ui.showMessage(m_bookHold.readOnlyNotice());
     if (!readError.isEmpty())
         setAsideDamagedRegister(readError);
 }
@@ -148,14 +158,20 @@ void TForm1::SwitchBook()
 
 void TForm1::DeleteBook()
 {
-    if (const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem()) {
+    const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem();
+    const QString book = selected ? selected->text() : m_currentBook;
+    // A book another program holds stays: that program would write it back at its exit.
+    if (!book.isEmpty())
+        m_bookHold.requireDeletable(book, m_books.registerPath(book));
+    if (selected) {
         // Deleting another book must not drop the documents of the current one with it.
-        if (!m_currentBook.isEmpty() && selected->text() != m_currentBook)
+        if (!m_currentBook.isEmpty() && book != m_currentBook)
             writeRegister();
-        m_currentBook = selected->text();
+        m_currentBook = book;
     }
     if (!m_currentBook.isEmpty())
         m_books.remove(m_currentBook);
+    m_bookHold.release();
     m_currentBook.clear();
     RefillBooks();
     gridtable::GridTable &view = m_form->StringGrid2->table();

@@ -135,6 +135,7 @@ void TForm1::keepSelectionShown()
 void TForm1::AddDocument()
 {
     clearRequests();
+    m_bookHold.requireWritable();
     if (m_currentBook.isEmpty())
         CreateBook();
     if (m_currentBook.isEmpty())
@@ -157,6 +158,7 @@ void TForm1::AddDocument()
 void TForm1::EditDocument()
 {
     clearRequests();
+    m_bookHold.requireWritable();
     keepRegisterRowInside();
     if (m_ws.registerTable.cell(kNumberColumn, m_ws.registerRow).isEmpty())
         return;
@@ -185,6 +187,7 @@ void TForm1::CreateSimilar()
 void TForm1::DeleteDocument()
 {
     clearRequests();
+    m_bookHold.requireWritable();
     deleteDocument(m_ws.registerTable, m_ws.registerRow, [this] { m_ui.beep(); });
     keepRegisterRowInside();
     RebuildView();
@@ -205,6 +208,7 @@ void TForm1::RestoreAll()
 
 void TForm1::Sort(SortKey key)
 {
+    m_bookHold.requireWritable();
     sortRegister(m_ws.registerTable, key, m_ws.locale);
     rebuildViewTable();
     if (key == SortKey::Tax) {

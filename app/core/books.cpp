@@ -4,6 +4,7 @@
 
 #include "platform/filecopy.h"
 #include "platform/runtimeerror.h"
+#include "platform/setaside.h"
 #include "platform/textfile.h"
 
 #include <QDir>
@@ -33,11 +34,6 @@ QString Books::registerPath(const QString &name) const
 QString Books::registerCopyPath(const QString &name) const
 {
     return bookFile(name, QStringLiteral(".iptd"));
-}
-
-QString Books::damagedRegisterPath(const QString &name) const
-{
-    return bookFile(name, QStringLiteral(".ptd.bad"));
 }
 
 QString Books::defaultTemplatePath() const
@@ -91,12 +87,12 @@ bool Books::hasRegister(const QString &name) const
 
 QString Books::setAsideDamagedRegister(const QString &name) const
 {
-    platform::copyFile(registerPath(name), damagedRegisterPath(name));
+    const QString copy = platform::setAsideDamaged(registerPath(name));
     // The copy of the last exit may hold documents the damaged file has lost, and the next exit
     // writes the partial table over it as well.
     if (QFileInfo::exists(registerCopyPath(name)))
-        platform::copyFile(registerCopyPath(name), bookFile(name, QStringLiteral(".iptd.bad")));
-    return QStringLiteral("Файл книги сохранён как Document\\") + name + QStringLiteral(".ptd.bad");
+        platform::setAsideDamaged(registerCopyPath(name));
+    return QStringLiteral("Файл книги сохранён как Document\\") + QFileInfo(copy).fileName();
 }
 
 void Books::remove(const QString &name) const

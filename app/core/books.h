@@ -16,8 +16,6 @@ public:
     QString recordPath(const QString &name) const;
     QString registerPath(const QString &name) const;
     QString registerCopyPath(const QString &name) const;
-    // Where a register that could not be read is set aside: "<name>.ptd.bad".
-    QString damagedRegisterPath(const QString &name) const;
     // "\Chablons\1.dec" under the program directory.
     QString defaultTemplatePath() const;
     QString emptyRegisterPath() const;
@@ -34,8 +32,9 @@ public:
     // Throws RuntimeError.
     QString readTemplatePath(const QString &name) const;
     bool hasRegister(const QString &name) const;
-    // Copies the register file, as it is on disk, over any older damaged copy; returns the note
-    // that tells the user so. Throws RuntimeError.
+    // Sets the register file, and the copy of the last exit, aside as they are on disk
+    // ("<name>.ptd.bad-<date-time>", never over an older copy); returns the note that tells the
+    // user so. Throws RuntimeError.
     QString setAsideDamagedRegister(const QString &name) const;
     // Deletes the record and the register; files that are not there are ignored.
     void remove(const QString &name) const;

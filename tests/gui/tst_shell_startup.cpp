@@ -11,6 +11,13 @@
 using namespace shelltest;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString kSettingsNotice = app::damagedSettingsNotice(
+    u"Файл настроек setyp.ini повреждён и сохранён как setyp.ini.bad-<date-time>"_s);
+
+} // namespace
+
 class TestShellStartup : public QObject {
     Q_OBJECT
 
@@ -152,9 +159,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("setyp.ini missing") << u"setyp.ini"_s << -1 << u"File not found"_s;
         QTest::newRow("setyp.ini malformed")
-            << u"setyp.ini"_s << 1 << u"'x' is not a valid integer value\n\n"_s + app::kDamagedSettingsNotice;
+            << u"setyp.ini"_s << 1 << u"'x' is not a valid integer value\n\n"_s + kSettingsNotice;
         QTest::newRow("settebl.ini malformed")
-            << u"settebl.ini"_s << 0 << u"'x' is not a valid integer value"_s;
+            << u"settebl.ini"_s << 0
+            << u"'x' is not a valid integer value\nФайл settebl.ini повреждён и сохранён как settebl.ini.bad-<date-time>"_s;
     }
     void retriesAFailedFirstActivation()
     {
@@ -175,7 +183,7 @@ private slots:
         // A missing file is named with what failed.
         if (line < 0)
             message = shownFileError(message, shell.path(file), platform::FileAction::Read);
-        QCOMPARE(shell.errors(), QStringList { message });
+        QCOMPARE(withoutTimes(shell.errors()), QStringList { message });
         QVERIFY(shell.main().firstActivationPending());
 
         shell.writeLines(file, good);
@@ -186,8 +194,8 @@ private slots:
         QCOMPARE(shell.viewColumn(u"№"_s), QStringList { QString() });
     }
 
-    // A malformed line below line 1 leaves the book open; at exit the damaged file is set aside,
-    // replacing an older copy, and written anew, so the next start opens the book with its documents.
+    // A malformed line below line 1 leaves the book open; the damaged file is set aside beside an older
+    // copy and written anew at exit, so the next start opens the book with its documents.
     void setsADamagedSettingsFileAside()
     {
         ShellFixture shell;
@@ -200,8 +208,8 @@ private slots:
         shell.writeLines(u"setyp.ini.bad"_s, { u"older"_s });
         shell.start();
         shell.activate();
-        QCOMPARE(shell.errors(),
-            QStringList { u"'x' is not a valid integer value\n\n"_s + app::kDamagedSettingsNotice });
+        QCOMPARE(withoutTimes(shell.errors()),
+            QStringList { u"'x' is not a valid integer value\n\n"_s + kSettingsNotice });
         QVERIFY(shell.main().firstActivationPending());
         QCOMPARE(shell.main().currentBook(), u"Касса"_s);
         shell.ws->registerTable.setCell(0, 1, u"000001"_s);
@@ -210,7 +218,9 @@ private slots:
         QCOMPARE(shell.errors().last(), u"'x' is not a valid integer value"_s);
         QCOMPARE(shell.registerColumn(u"№"_s), QStringList { u"000001"_s });
         shell.stop();
-        QCOMPARE(shell.lines(u"setyp.ini.bad"_s), damaged);
+        QCOMPARE(shell.lines(u"setyp.ini.bad"_s), QStringList { u"older"_s });
+        QCOMPARE(shell.setAsideCopies(u"setyp.ini"_s).size(), 1);
+        QCOMPARE(shell.lines(shell.setAsideCopies(u"setyp.ini"_s).value(0)), damaged);
         QCOMPARE(shell.lines(u"setyp.ini"_s).value(0), u"Касса"_s);
 
         shell.ui.scriptedBoxes.clear();
