@@ -5,14 +5,27 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace platform {
+namespace {
+
+// The face that draws the font: a family the system lacks (Times New Roman) is drawn by its
+// substitute, and the dialog's list knows only the families that are there.
+QFont shownFont(const QFont &font)
+{
+    QFont shown(font);
+    shown.setFamily(QFontInfo(font).family());
+    return shown;
+}
+
+} // namespace
 
 FontColorDialog::FontColorDialog(const FontChoice &initial, QWidget *parent)
-    : QDialog(parent), m_fonts(new QFontDialog(initial.font, this)), m_colorButton(new QPushButton(this)),
-      m_color(initial.color)
+    : QDialog(parent), m_initial(initial), m_fonts(new QFontDialog(shownFont(initial.font), this)),
+      m_colorButton(new QPushButton(this)), m_color(initial.color)
 {
     setWindowTitle(QStringLiteral("Шрифт"));
     m_fonts->setOptions(QFontDialog::NoButtons);
@@ -28,11 +41,14 @@ FontColorDialog::FontColorDialog(const FontChoice &initial, QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     showColor();
+    m_shown = m_fonts->currentFont();
 }
 
 FontChoice FontColorDialog::choice() const
 {
-    return { m_fonts->currentFont(), m_color };
+    // Confirmed untouched, the font stays the one it was, under its own family name.
+    const QFont chosen = m_fonts->currentFont();
+    return { chosen == m_shown ? m_initial.font : chosen, m_color };
 }
 
 void FontColorDialog::pickColor()

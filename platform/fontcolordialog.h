@@ -22,6 +22,8 @@ private:
     void pickColor();
     void showColor();
 
+    FontChoice m_initial;
+    QFont m_shown; // what the face, size and style lists showed when the dialog opened
     QFontDialog *m_fonts;
     QPushButton *m_colorButton;
     QColor m_color;
