@@ -13,6 +13,7 @@
 #include "platform/ui.h"
 #include "workspace/workspace.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -148,14 +149,19 @@ void TForm1::SwitchBook()
 
 void TForm1::DeleteBook()
 {
-    if (const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem()) {
-        // Deleting another book must not drop the documents of the current one with it.
-        if (!m_currentBook.isEmpty() && selected->text() != m_currentBook)
-            writeRegister();
-        m_currentBook = selected->text();
-    }
+    const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem();
+    const QString book = selected ? selected->text() : m_currentBook;
+    if (book.isEmpty())
+        return;
+    if (m_ui.messageBox(deleteBookQuestion(book, countBookDocuments(book)), QString(),
+            platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
+        != platform::mrYes)
+        return;
+    // The current book reaches its file first: the deleted book keeps every document, and deleting
+    // another book must not drop the documents of the current one.
     if (!m_currentBook.isEmpty())
-        m_books.remove(m_currentBook);
+        writeRegister();
+    m_books.moveToDeleted(book, QDateTime::currentDateTime());
     m_currentBook.clear();
     RefillBooks();
     gridtable::GridTable &view = m_form->StringGrid2->table();
@@ -165,6 +171,19 @@ void TForm1::DeleteBook()
     gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
     keepRegisterRowInside();
     RebuildView();
+}
+
+qsizetype TForm1::countBookDocuments(const QString &book) const
+{
+    if (book == m_currentBook)
+        return countDocuments(m_ws.registerTable);
+    gridtable::GridTable reg;
+    try {
+        gridtable::readGridTable(reg, m_books.registerPath(book), m_ws.programDir);
+    } catch (const platform::RuntimeError &) {
+        // A book whose register is gone or damaged is asked about by its name and the documents read.
+    }
+    return countDocuments(reg);
 }
 
 void TForm1::NewYear()

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: "Да" and "Нет" with "Нет" the default, for questions whose "Да" cannot be undone at
+// once.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class Icon { None, Information, Warning, Error, Question };
 
 class MessageBoxes {

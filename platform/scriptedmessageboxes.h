@@ -17,7 +17,7 @@ struct ShownMessage {
     bool operator==(const ShownMessage &) const = default;
 };
 
-// With no answer queued a box answers with its first button (mrOk or mrYes).
+// With no answer queued a box answers with its default button: its first (mrOk or mrYes), or mrNo.
 class ScriptedMessageBoxes : public MessageBoxes {
 public:
     int ask(const QString &caption, const QString &text, Buttons buttons, Icon icon) override;
