@@ -9,6 +9,7 @@
 #include "app/core/settingsstore.h"
 #include "app/core/viewfields.h"
 #include "bankexchange/exchangedocument.h"
+#include "reports/listlayout.h"
 
 #include <QMainWindow>
 
@@ -123,6 +124,8 @@ private:
     // Fits the view's rows to their texts for the list and returns the letter height used; the
     // reset gives every row that height + 10 and shows the view anew.
     int fitListRows();
+    // The preview picture's font, letter height and line breaking, which the list is laid out in.
+    reports::ListText listText() const;
     void resetListRows(int letterHeight);
     void connectPrintActions();
     QList<int> selectedDocuments() const;
