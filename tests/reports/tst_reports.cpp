@@ -6,6 +6,7 @@
 
 #include "platform/recordingprinter.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -75,6 +76,7 @@ private slots:
     void reportCellTexts_data();
     void reportCellTexts();
     void reportTableHoldsTheView();
+    void narrowColumnsHoldTheirTexts();
 };
 
 void TestReports::rowsGrowToTheirTextsAndAreReset()
@@ -207,7 +209,7 @@ void TestReports::reportTableHoldsTheView()
     table.setCell(1, 2, u"a\r\nb\r\nc"_s);
     QTextDocument document;
     QTextCursor cursor(&document);
-    reports::insertReportTable(cursor, table);
+    reports::insertReportTable(cursor, table, 643);
     QCOMPARE(tables(document), 1);
     auto *report = qobject_cast<QTextTable *>(document.rootFrame()->childFrames().first());
     QCOMPARE(report->rows(), 3);
@@ -224,6 +226,29 @@ void TestReports::reportTableHoldsTheView()
     QCOMPARE(
         cell.firstCursorPosition().charFormat().fontFamilies().toStringList(), QStringList { u"Arial"_s });
     QCOMPARE(reports::textStyleNames().first(), u"Normal text"_s);
+}
+
+void TestReports::narrowColumnsHoldTheirTexts()
+{
+    // The view's number and date columns are narrow beside a wide purpose.
+    gridtable::GridTable table = view({ 20, 20, 800 }, 3);
+    for (int r = 1; r < 3; ++r) {
+        table.setCell(0, r, u"00000%1"_s.arg(r));
+        table.setCell(1, r, u"03.02.2025"_s);
+        table.setCell(2, r, u"Оплата по договору поставки № 15/2025 от 03.02.2025 за товары"_s);
+    }
+    const int width = 643;
+    const QList<double> percents = reports::reportColumnPercents(table, width);
+    QCOMPARE(percents.size(), 3);
+    QFont normal(u"Arial"_s);
+    normal.setPointSizeF(10);
+    QImage surface(1, 1, QImage::Format_RGB32);
+    surface.setDotsPerMeterX(3780);
+    const QFontMetricsF metrics(normal, &surface);
+    QVERIFY(percents.at(0) * width / 100 > metrics.horizontalAdvance(u"000001"_s) + 8);
+    QVERIFY(percents.at(1) * width / 100 > metrics.horizontalAdvance(u"03.02.2025"_s) + 8);
+    QVERIFY(percents.at(2) > 60);
+    QCOMPARE(percents.at(0) + percents.at(1) + percents.at(2), 100.0);
 }
 
 QTEST_MAIN(TestReports)
