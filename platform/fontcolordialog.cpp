@@ -4,6 +4,7 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QPushButton>
@@ -13,11 +14,21 @@ namespace platform {
 namespace {
 
 // The face that draws the font: a family the system lacks (Times New Roman) is drawn by its
-// substitute, and the dialog's list knows only the families that are there.
+// substitute, and the dialog's list knows only the families that are there. The dialog finds the
+// style by its name, which translations change ("Обычный" for "Regular"), so the font carries the
+// family's own name of its style.
 QFont shownFont(const QFont &font)
 {
     QFont shown(font);
-    shown.setFamily(QFontInfo(font).family());
+    const QString family = QFontInfo(font).family();
+    shown.setFamily(family);
+    for (const QString &style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::italic(family, style) == font.italic()
+            && QFontDatabase::weight(family, style) == font.weight()) {
+            shown.setStyleName(style);
+            break;
+        }
+    }
     return shown;
 }
 

@@ -14,11 +14,13 @@
 #include <QFile>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <stdexcept>
 
@@ -298,6 +300,11 @@ private slots:
     void fontDialogOpensOnTheFontAndKeepsItUntouched()
     {
         QFETCH(QFont, font);
+        // The program's Russian texts of the standard dialogs name the styles differently.
+        QTranslator standardTexts;
+        if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), u"qtbase"_qs, u"_"_qs,
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&standardTexts);
         const FontChoice initial { font, QColor(Qt::darkRed) };
         FontColorDialog dialog(initial);
         auto *fonts = dialog.findChild<QFontDialog *>();
