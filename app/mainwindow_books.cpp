@@ -181,7 +181,7 @@ qsizetype TForm1::countBookDocuments(const QString &book) const
     try {
         gridtable::readGridTable(reg, m_books.registerPath(book), m_ws.programDir);
     } catch (const platform::RuntimeError &) {
-        // A book whose register is gone or damaged is asked about by its name and the documents read.
+        // A register that is gone or damaged counts the documents read of it; the question still comes.
     }
     return countDocuments(reg);
 }
