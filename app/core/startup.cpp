@@ -36,9 +36,10 @@ RunOutcome runAndWait(const QString &program, const QString &workingDirectory, i
         return RunOutcome::NotStarted;
     if (process->waitForFinished(waitMs))
         return RunOutcome::Finished;
-    // Destroying a QProcess kills its program, which would leave the files it writes half written.
-    static QList<QProcess *> stillRunning;
-    stillRunning.append(process.release());
+    // Destroying a QProcess kills its program, which would leave the files it writes half written:
+    // it is kept, and not destroyed at exit either.
+    static auto *stillRunning = new QList<QProcess *>;
+    stillRunning->append(process.release());
     return RunOutcome::StillRunning;
 }
 
