@@ -20,7 +20,7 @@ QRect placeHelpViewer(const QRect &viewer, const QRect &opener, const QRect &scr
 {
     if (!viewer.intersects(opener))
         return viewer;
-    const int width = viewer.width();
+    const int width = std::min(viewer.width(), screen.width());
     const int height = viewer.height();
     const int left = keptInside(viewer.left(), width, screen.left(), screen.right());
     const int top = keptInside(opener.top(), height, screen.top(), screen.bottom());

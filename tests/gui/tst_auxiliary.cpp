@@ -5,6 +5,8 @@
 #include "auxiliary/firststartguide.h"
 #include "auxiliary/helpplacement.h"
 #include "auxiliary/helpviewer.h"
+#include "editor/editorwindow.h"
+#include "editor/taxperioddialog.h"
 
 #include <QCursor>
 #include <QDate>
@@ -61,6 +63,7 @@ private slots:
     void topicListFollowsTheHelpFolder();
     void viewerLeavesItsOpenerFree_data();
     void viewerLeavesItsOpenerFree();
+    void helpOfAModalWindowStandsBelowIt();
     void unreadableTopicsAndAMissingFolderShowTheError();
     void addressesBecomeLinks();
     void guideShowsWithoutACurrentBook();
@@ -175,6 +178,27 @@ void TestAuxiliary::viewerLeavesItsOpenerFree()
     QFETCH(QRect, placed);
     QCOMPARE(
         auxiliary::placeHelpViewer(QRect(-7, -2, 1027, 371), opener, QRect(0, 0, 1920, 1080), 150), placed);
+}
+
+void TestAuxiliary::helpOfAModalWindowStandsBelowIt()
+{
+    ShellFixture shell;
+    shell.start();
+    auxiliary::TForm16 &viewer = shell.windows->form16();
+    // The period composer, modal at the top of the screen, where the viewer usually stands.
+    QWidget &composer = shell.editorWindow().periodDialog();
+    composer.setGeometry(100, 0, 300, 200);
+    composer.setWindowModality(Qt::ApplicationModal);
+    composer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&composer));
+    QCOMPARE(QApplication::activeModalWidget(), &composer);
+    viewer.ShowTopic(u"\\help\\Налоговый период.DCL"_s);
+    QVERIFY(viewer.isVisible());
+    QVERIFY(!viewer.frameGeometry().intersects(composer.frameGeometry()));
+    QCOMPARE(viewer.frameGeometry().top(), composer.frameGeometry().bottom() + 1);
+    viewer.close();
+    composer.hide();
+    QVERIFY(shell.errors().isEmpty());
 }
 
 void TestAuxiliary::unreadableTopicsAndAMissingFolderShowTheError()
