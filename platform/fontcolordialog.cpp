@@ -57,9 +57,15 @@ FontColorDialog::FontColorDialog(const FontChoice &initial, QWidget *parent)
 
 FontChoice FontColorDialog::choice() const
 {
-    // Confirmed untouched, the font stays the one it was, under its own family name.
-    const QFont chosen = m_fonts->currentFont();
-    return { chosen == m_shown ? m_initial.font : chosen, m_color };
+    // Confirmed untouched, the font stays the one it was. A face that is not installed is shown as
+    // the one put in its place; unless the user chose another face, the font keeps the name it came
+    // with.
+    QFont font = m_fonts->currentFont();
+    if (font == m_shown)
+        return { m_initial.font, m_color };
+    if (font.family() == m_shown.family())
+        font.setFamily(m_initial.font.family());
+    return { font, m_color };
 }
 
 void FontColorDialog::pickColor()

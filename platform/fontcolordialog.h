@@ -22,8 +22,8 @@ private:
     void pickColor();
     void showColor();
 
-    FontChoice m_initial;
-    QFont m_shown; // what the face, size and style lists showed when the dialog opened
+    FontChoice m_initial; // the font asked for, whose face may not be installed
+    QFont m_shown; // what the face, size and style lists showed for it when the dialog opened
     QFontDialog *m_fonts;
     QPushButton *m_colorButton;
     QColor m_color;

@@ -8,8 +8,7 @@
 
 namespace platform {
 
-// YesNoDefaultNo: "Да" and "Нет" with "Нет" the default, for questions whose "Да" cannot be undone at
-// once.
+// YesNoDefaultNo: "Да" and "Нет" with "Нет" the default, for a question whose safe answer is no.
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class Icon { None, Information, Warning, Error, Question };
 

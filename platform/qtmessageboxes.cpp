@@ -72,14 +72,14 @@ int QtMessageBoxes::ask(const QString &caption, const QString &text, Buttons but
     std::vector<std::pair<QAbstractButton *, int>> answers;
     for (const auto &[answer, label] : buttonsOf(buttons))
         answers.emplace_back(box.addButton(label, roleOf(answer)), answer);
-    const bool noFirst = buttons == Buttons::YesNoDefaultNo;
-    box.setDefaultButton(qobject_cast<QPushButton *>((noFirst ? answers.back() : answers.front()).first));
+    const bool defaultNo = buttons == Buttons::YesNoDefaultNo;
+    box.setDefaultButton(qobject_cast<QPushButton *>((defaultNo ? answers.back() : answers.front()).first));
     box.exec();
     for (const auto &[button, answer] : answers) {
         if (box.clickedButton() == button)
             return answer;
     }
-    return buttons == Buttons::YesNo || noFirst ? int(mrNo) : int(mrCancel);
+    return buttons == Buttons::YesNo || defaultNo ? int(mrNo) : int(mrCancel);
 }
 
 } // namespace platform

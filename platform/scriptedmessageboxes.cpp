@@ -7,8 +7,8 @@ namespace platform {
 int ScriptedMessageBoxes::ask(const QString &caption, const QString &text, Buttons buttons, Icon icon)
 {
     const bool yesFirst = buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel;
-    const int unscripted = buttons == Buttons::YesNoDefaultNo ? int(mrNo) : yesFirst ? int(mrYes) : int(mrOk);
-    return m_script.take({ caption, text, buttons, icon }, unscripted);
+    const int answer = buttons == Buttons::YesNoDefaultNo ? int(mrNo) : yesFirst ? int(mrYes) : int(mrOk);
+    return m_script.take({ caption, text, buttons, icon }, answer);
 }
 
 QStringList ScriptedMessageBoxes::texts() const

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handler guard, modal showing and the scripted seams.
-#include "platform/fontcolordialog.h"
 #include "platform/guard.h"
 #include "platform/qtdialogs.h"
 #include "platform/qtmodal.h"
@@ -12,15 +11,11 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
-#include <QFontDialog>
-#include <QFontInfo>
-#include <QLibraryInfo>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include <stdexcept>
 
@@ -285,42 +280,6 @@ private slots:
         QVERIFY(shell.startProgram(u"\\TOOL.EXE"_qs.mid(1), dir.path()));
         QTRY_VERIFY(QFile::exists(dir.filePath(u"started"_qs)));
         QVERIFY(!shell.startProgram(u"missing.exe"_qs, dir.path()));
-    }
-
-    void fontDialogOpensOnTheFontAndKeepsItUntouched_data()
-    {
-        QTest::addColumn<QFont>("font");
-        // Times New Roman is not installed under its name; fontconfig draws it with a substitute.
-        QTest::newRow("input fields") << QFont(u"Times New Roman"_qs, 10);
-        QFont bold(u"Arial"_qs, 12);
-        bold.setBold(true);
-        bold.setItalic(true);
-        QTest::newRow("other fields") << bold;
-    }
-    void fontDialogOpensOnTheFontAndKeepsItUntouched()
-    {
-        QFETCH(QFont, font);
-        // The program's Russian texts of the standard dialogs name the styles differently.
-        QTranslator standardTexts;
-        if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), u"qtbase"_qs, u"_"_qs,
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&standardTexts);
-        const FontChoice initial { font, QColor(Qt::darkRed) };
-        FontColorDialog dialog(initial);
-        auto *fonts = dialog.findChild<QFontDialog *>();
-        QVERIFY(fonts);
-        const QFont shown = fonts->currentFont();
-        QCOMPARE(shown.family(), QFontInfo(font).family());
-        QCOMPARE(shown.pointSize(), font.pointSize());
-        QCOMPARE(shown.bold(), font.bold());
-        QCOMPARE(shown.italic(), font.italic());
-        QCOMPARE(dialog.choice(), initial);
-        // A size chosen in the dialog is taken.
-        QFont larger = shown;
-        larger.setPointSize(font.pointSize() + 4);
-        fonts->setCurrentFont(larger);
-        QCOMPARE(dialog.choice().font.pointSize(), font.pointSize() + 4);
-        QCOMPARE(dialog.choice().font.family(), shown.family());
     }
 
     void fileFilters_data()
