@@ -107,7 +107,7 @@ void TForm1::FormActivate()
     const bool renamed = !std::exchange(m_keepColumnNames, false) && nameColumns(m_ws.registerTable, aliases);
     // After an action that rebuilt the view as its window closed (the editor, a dialog), the
     // activation that follows would only build the same view again.
-    if (first || renamed || !m_viewCurrent)
+    if (first || renamed || !viewShowsRegister())
         RebuildView();
     // Once the register is shown, so that the texts can keep clear of its first row.
     if (first)

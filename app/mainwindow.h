@@ -6,9 +6,11 @@
 #include "app/core/books.h"
 #include "app/core/registerlogic.h"
 #include "app/core/registerview.h"
+#include "app/core/search.h"
 #include "app/core/settingsstore.h"
 #include "app/core/viewfields.h"
 #include "bankexchange/exchangedocument.h"
+#include "reports/listlayout.h"
 
 #include <QMainWindow>
 
@@ -98,7 +100,7 @@ public:
     auxiliary::Demonstration addDocumentDemonstration();
     // Search: the books panel's names in order, and going to a hit (mainwindow_search.cpp).
     QStringList bookNames() const;
-    void GoToDocument(const QString &book, const QString &number);
+    void GoToDocument(const SearchHit &hit);
 
     const QString &currentBook() const { return m_currentBook; }
     ViewFields &viewFields() { return m_viewFields; }
@@ -127,6 +129,8 @@ private:
     // Fits the view's rows to their texts for the list and returns the letter height used; the
     // reset gives every row that height + 10 and shows the view anew.
     int fitListRows();
+    // The preview picture's font, letter height and line breaking, which the list is laid out in.
+    reports::ListText listText() const;
     void resetListRows(int letterHeight);
     void connectPrintActions();
     QList<int> selectedDocuments() const;
@@ -156,7 +160,10 @@ private:
     void keepRegisterRowInside();
     void keepSelectionShown();
     void showEditor();
+    bool viewShowsRegister() const;
     void selectCurrentBookInPanel();
+    // The documents of a book: the current one's in memory, another one's in its register file.
+    qsizetype countBookDocuments(const QString &book) const;
 
     workspace::Workspace &m_ws;
     platform::Ui &m_ui;
@@ -174,8 +181,10 @@ private:
     bool m_firstActivation = true;
     bool m_sharedFilesReported = false;
     bool m_registerRead = false; // the first activation has read the book's or the empty register
-    // The view is what a rebuild would make of the register now, so an activation need not rebuild it.
+    // The view is what a rebuild made of the register after its saves up to m_viewSaves; while no save
+    // came since, an activation need not rebuild it.
     bool m_viewCurrent = false;
+    quint64 m_viewSaves = 0;
     bool m_keepColumnNames = false; // the new-year transition has just named the columns
     bool m_similarMode = false;
     bool m_leftForProgramWindow = true; // the start counts as focus coming from the program

@@ -13,6 +13,7 @@
 #include "platform/ui.h"
 #include "workspace/workspace.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -160,17 +161,19 @@ void TForm1::DeleteBook()
 {
     const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem();
     const QString book = selected ? selected->text() : m_currentBook;
+    if (book.isEmpty())
+        return;
     // A book another program holds stays: that program would write it back at its exit.
-    if (!book.isEmpty())
-        m_bookHold.requireDeletable(book, m_books.registerPath(book));
-    if (selected) {
-        // Deleting another book must not drop the documents of the current one with it.
-        if (!m_currentBook.isEmpty() && book != m_currentBook)
-            writeRegister();
-        m_currentBook = book;
-    }
+    m_bookHold.requireDeletable(book, m_books.registerPath(book));
+    if (m_ui.messageBox(deleteBookQuestion(book, countBookDocuments(book)), QString(),
+            platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
+        != platform::mrYes)
+        return;
+    // The current book reaches its file first: the deleted book keeps every document, and deleting
+    // another book must not drop the documents of the current one.
     if (!m_currentBook.isEmpty())
-        m_books.remove(m_currentBook);
+        writeRegister();
+    m_books.moveToDeleted(book, QDateTime::currentDateTime());
     m_bookHold.release();
     m_currentBook.clear();
     RefillBooks();
@@ -181,6 +184,19 @@ void TForm1::DeleteBook()
     gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
     keepRegisterRowInside();
     RebuildView();
+}
+
+qsizetype TForm1::countBookDocuments(const QString &book) const
+{
+    if (book == m_currentBook)
+        return countDocuments(m_ws.registerTable);
+    gridtable::GridTable reg;
+    try {
+        gridtable::readGridTable(reg, m_books.registerPath(book), m_ws.programDir);
+    } catch (const platform::RuntimeError &) {
+        // A register that is gone or damaged counts the documents read of it; the question still comes.
+    }
+    return countDocuments(reg);
 }
 
 void TForm1::NewYear()

@@ -93,8 +93,9 @@ void TForm1::showEditor()
 {
     m_viewCurrent = false;
     m_ui.showModal(&m_windows.form2());
-    // The activation that brings the main window back may have rebuilt the view already.
-    if (!m_viewCurrent)
+    // An activation while the editor was open may have rebuilt the view already, before or after
+    // the save.
+    if (!viewShowsRegister())
         RebuildView();
     // The paint that follows the editor runs its "Новый" and "Подобный" requests.
     update();
@@ -110,6 +111,12 @@ void TForm1::rebuildViewTable()
 {
     rebuildView(m_form->StringGrid2->table(), m_viewRows, m_viewFields, m_ws.registerTable);
     m_viewCurrent = true;
+    m_viewSaves = m_ws.registerSaves;
+}
+
+bool TForm1::viewShowsRegister() const
+{
+    return m_viewCurrent && m_viewSaves == m_ws.registerSaves;
 }
 
 void TForm1::showView()

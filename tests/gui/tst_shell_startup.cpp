@@ -28,31 +28,77 @@ private slots:
         QStringList started;
         const platform::ProgramDir dir(shell.dir.path());
         // The preparer has finished when the runner returns, so the second check finds its files.
-        const bool ready
+        const app::DataFilesCheck check
             = app::prepareDataFiles(dir, QString(), [&](const QString &program, const QString &folder) {
                   started << program;
                   preparer::prepareProgramFolder(folder);
-                  return true;
+                  return app::RunOutcome::Finished;
               });
-        QVERIFY(ready);
+        QVERIFY(check.ready);
+        QCOMPARE(check.message, QString());
         QCOMPARE(started, QStringList { dir.file(u"NEW.EXE"_s) });
         QVERIFY(QFile::exists(shell.path(u"Bankplat.bds"_s)));
     }
 
-    void endsWhenThePreparerLeavesNoBankFile()
+    void endsWithAMessageWhenThePreparerLeavesNoBankFile_data()
     {
+        QTest::addColumn<bool>("preparerThere");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no preparer in an empty folder") << false << int(app::RunOutcome::NotStarted)
+                                                        << u"Не найдена программа подготовки данных NEW.EXE "
+                                                           u"в папке %1, которая создает файл Bankplat.bds. "
+                                                           u"Без него программа не запускается."_s;
+        QTest::newRow("the preparer wrote nothing")
+            << true << int(app::RunOutcome::Finished)
+            << u"Программа подготовки данных NEW.EXE в папке %1 не создала файл Bankplat.bds. Без него "
+               u"программа не запускается."_s;
+        QTest::newRow("the preparer did not finish")
+            << true << int(app::RunOutcome::StillRunning)
+            << u"Программа подготовки данных NEW.EXE (папка %1) не закончила работу за отведенное время и "
+               u"продолжает ее. Без файла Bankplat.bds программа не запускается: запустите ее снова, когда "
+               u"NEW.EXE закончит работу."_s;
+    }
+    void endsWithAMessageWhenThePreparerLeavesNoBankFile()
+    {
+        QFETCH(bool, preparerThere);
+        QFETCH(int, outcome);
+        QFETCH(QString, message);
         ShellFixture shell(false);
-        const bool ready = app::prepareDataFiles(platform::ProgramDir(shell.dir.path()), QString(),
-            [](const QString &, const QString &) { return false; });
-        QVERIFY(!ready);
+        if (preparerThere)
+            QVERIFY(QFile(shell.path(u"NEW.EXE"_s)).open(QIODevice::WriteOnly));
+        const app::DataFilesCheck check = app::prepareDataFiles(platform::ProgramDir(shell.dir.path()),
+            QString(), [&](const QString &, const QString &) { return app::RunOutcome(outcome); });
+        QVERIFY(!check.ready);
+        QCOMPARE(check.message, message.arg(QDir::toNativeSeparators(shell.dir.path())));
+    }
+
+    void aPreparerThatDoesNotFinishIsLeftToWrite()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("A shell script stands in for the preparer.");
+#endif
+        QTemporaryDir dir;
+        const QString script = dir.filePath(u"NEW.EXE"_s);
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nsleep 1\necho done > written\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+        QCOMPARE(app::runAndWait(script, dir.path(), 100), app::RunOutcome::StillRunning);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(u"written"_s)), 10000);
+        QCOMPARE(app::runAndWait(dir.filePath(u"missing"_s), dir.path(), 100), app::RunOutcome::NotStarted);
     }
 
     void runsNothingWhenAllFilesArePresent()
     {
         ShellFixture shell;
         int runs = 0;
-        QVERIFY(app::prepareDataFiles(platform::ProgramDir(shell.dir.path()), QString(),
-            [&](const QString &, const QString &) { return ++runs > 0; }));
+        QVERIFY(app::prepareDataFiles(
+            platform::ProgramDir(shell.dir.path()), QString(), [&](const QString &, const QString &) {
+                ++runs;
+                return app::RunOutcome::Finished;
+            }).ready);
         QCOMPARE(runs, 0);
     }
 
@@ -63,11 +109,13 @@ private slots:
         QTemporaryDir installed;
         QFile(installed.filePath(u"NEW.EXE"_s)).open(QIODevice::WriteOnly);
         QStringList started;
-        QVERIFY(app::prepareDataFiles(platform::ProgramDir(shell.dir.path()), installed.path(),
-            [&](const QString &program, const QString &) {
+        const app::DataFilesCheck check = app::prepareDataFiles(platform::ProgramDir(shell.dir.path()),
+            installed.path(), [&](const QString &program, const QString &) {
                 started << program;
-                return true;
-            }));
+                return app::RunOutcome::Finished;
+            });
+        QVERIFY(check.ready);
+        QCOMPARE(check.message, QString());
         QCOMPARE(started, QStringList { QDir(installed.path()).filePath(u"NEW.EXE"_s) });
     }
 
