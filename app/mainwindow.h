@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QMenu;
 
@@ -32,6 +33,7 @@ class Workspace;
 
 namespace app {
 
+class ExportChoiceDialog;
 class WindowRegistry;
 
 class TForm1 : public QMainWindow {
@@ -135,6 +137,9 @@ private:
     void addBankExchangeCommands();
     // The register rows of the view's selected range, in view order.
     QList<int> selectedDocumentRows() const;
+    // The documents the export takes: the selected ones, or with one row selected those the user
+    // chooses; nothing when the user cancels.
+    std::optional<QList<bankexchange::ExchangeDocument>> documentsToExport();
     void showPromotion();
     void firstActivation();
     // Makes name the current book: reads its register, and its book record into the template paths.
@@ -158,6 +163,7 @@ private:
     WindowRegistry &m_windows;
     std::unique_ptr<::Ui::TForm1> m_form;
     QMenu *m_popup = nullptr;
+    ExportChoiceDialog *m_exportChoice = nullptr; // made on the first export of one row
     QAction *m_sortItem = nullptr; // the sort that last ran through
     Books m_books;
     SettingsStore m_setyp;

@@ -13,6 +13,19 @@
 
 namespace app {
 
+namespace {
+
+// A number the book can count on: digits only, few enough for a whole number.
+bool isWholeNumber(const QString &number)
+{
+    constexpr qsizetype kMostDigits = 18;
+    if (number.isEmpty() || number.size() > kMostDigits)
+        return false;
+    return std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
 QList<bankexchange::ExchangeDocument> documentsOfRows(printform::PrintForm &form,
     const gridtable::GridTable &reg, const QList<int> &rows, const platform::Locale &locale)
 {
@@ -35,41 +48,93 @@ QList<bankexchange::ExchangeDocument> documentsOfRows(printform::PrintForm &form
     return documents;
 }
 
-int addDocuments(printform::PrintForm &form, gridtable::GridTable &reg, int selectedRow,
-    const QList<bankexchange::ExchangeDocument> &documents, int digitCount, const platform::Locale &locale,
-    const workspace::AmountFormats &formats)
+QList<int> allRows(const gridtable::GridTable &reg)
 {
-    if (documents.isEmpty())
-        return selectedRow;
-    // The numbers and the free rows are found once for all documents, so a large import into a
-    // large book stays linear. Each document takes the row a new document would: the last record
-    // row without a number, else one appended.
-    const qint64 firstNumber = nextDocumentNumber(reg, digitCount).toLongLong();
-    QList<int> freeRows;
+    QList<int> rows;
+    for (int r = 1; r < reg.rowCount(); ++r)
+        rows.append(r);
+    return rows;
+}
+
+DocumentImport::DocumentImport(const printform::PrintForm &form, gridtable::GridTable &reg, int digitCount,
+    const platform::Locale &locale, const workspace::AmountFormats &formats, requisites::BikKnown bikKnown)
+    : m_reg(reg), m_digitCount(digitCount), m_locale(locale), m_formats(formats),
+      m_bikKnown(std::move(bikKnown)), m_nextNumber(nextDocumentNumber(reg, digitCount).toLongLong()),
+      m_rowsBefore(reg.rowCount()), m_usedRows(reg.rowCount())
+{
+    // Block k fills register column k, as the editor's documents do.
+    for (const printform::Tar &block : form.blocks())
+        m_aliases.append(block.Alias);
+    // The free rows are found once for all documents, so a large import into a large book stays linear.
     for (int r = 1; r < reg.rowCount(); ++r) {
         if (reg.cell(kNumberColumn, r).isEmpty())
-            freeRows.append(r);
+            m_freeRows.append(r);
     }
-    int row = selectedRow;
-    for (qsizetype i = 0; i < documents.size(); ++i) {
-        const bankexchange::ExchangeDocument &doc = documents.at(i);
-        if (!freeRows.isEmpty()) {
-            row = freeRows.takeLast();
-        } else {
-            reg.setRowCount(reg.rowCount() + 1);
-            row = reg.rowCount() - 1;
-        }
-        for (const printform::Tar &block : form.blocks())
-            form.SetBlockText(block.Alias, doc.fields.value(block.Alias));
-        form.SetBlockText(QStringLiteral("<Nomer>"), formatDocumentNumber(firstNumber + i, digitCount));
-        form.SetBlockText(QString::fromUtf16(editor::dateAlias), platform::dateToStr(doc.date, locale));
-        const QString amount = bankexchange::amountToExchange(doc.fields.value(QStringLiteral("<Сумма1>")));
-        if (!amount.isEmpty())
-            form.SetBlockText(
-                QStringLiteral("<Сумма прописью>"), editor::amountInWords(amount.toDouble(), formats));
-        form.BlocksToRow(reg, row);
+}
+
+int DocumentImport::takeRow()
+{
+    if (m_added == 0 && m_reg.columnCount() < m_aliases.size())
+        m_reg.setColumnCount(int(m_aliases.size()));
+    if (!m_freeRows.isEmpty()) {
+        const int row = m_freeRows.takeLast();
+        QStringList cells;
+        for (int c = 0; c < m_reg.columnCount(); ++c)
+            cells.append(m_reg.cell(c, row).toString());
+        m_reused.append({ row, cells });
+        return row;
     }
-    return row;
+    // Rows are added in batches, since every change of the row count lays the table out anew.
+    if (m_usedRows >= m_reg.rowCount())
+        m_reg.setRowCount(std::max(m_reg.rowCount() + 1024, m_reg.rowCount() / 2 * 3));
+    return m_usedRows++;
+}
+
+void DocumentImport::add(const bankexchange::ExchangeDocument &doc)
+{
+    const int row = takeRow();
+    QString number = doc.fields.value(QStringLiteral("<Nomer>"));
+    if (isWholeNumber(number)) {
+        m_nextNumber = std::max(m_nextNumber, number.toLongLong() + 1);
+    } else {
+        number = formatDocumentNumber(m_nextNumber++, m_digitCount);
+        ++m_numbered;
+    }
+    const QString amount = bankexchange::amountToExchange(doc.fields.value(QStringLiteral("<Сумма1>")));
+    for (int c = 0; c < int(m_aliases.size()); ++c) {
+        const QString &alias = m_aliases.at(c);
+        if (alias == u"<Nomer>")
+            m_reg.setCell(c, row, number);
+        else if (alias == editor::dateAlias)
+            m_reg.setCell(c, row, platform::dateToStr(doc.date, m_locale));
+        else if (alias == u"<Сумма прописью>" && !amount.isEmpty())
+            m_reg.setCell(c, row, editor::amountInWords(amount.toDouble(), m_formats));
+        else
+            m_reg.setCell(c, row, doc.fields.value(alias));
+    }
+    const auto text = [&doc](const QString &alias) { return doc.fields.value(alias); };
+    if (!requisites::checkDocument(text, m_bikKnown).isEmpty())
+        ++m_withWarnings;
+    m_lastRow = row;
+    ++m_added;
+}
+
+int DocumentImport::finish(int selectedRow)
+{
+    m_reg.setRowCount(m_usedRows);
+    return m_lastRow < 0 ? selectedRow : m_lastRow;
+}
+
+void DocumentImport::undo()
+{
+    for (const auto &[row, cells] : std::as_const(m_reused)) {
+        for (int c = 0; c < int(cells.size()); ++c)
+            m_reg.setCell(c, row, cells.at(c));
+    }
+    m_reg.setRowCount(m_rowsBefore);
+    m_reused.clear();
+    m_added = m_withWarnings = m_numbered = 0;
+    m_lastRow = -1;
 }
 
 } // namespace app

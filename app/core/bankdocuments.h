@@ -7,8 +7,10 @@
 #include "gridtable/gridtable.h"
 #include "platform/locale.h"
 #include "printform/printform.h"
+#include "requisites/documentcheck.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace workspace {
 struct AmountFormats;
@@ -21,10 +23,48 @@ namespace app {
 QList<bankexchange::ExchangeDocument> documentsOfRows(printform::PrintForm &form,
     const gridtable::GridTable &reg, const QList<int> &rows, const platform::Locale &locale);
 
-// Adds each document as a new one with the next number, in the rows a new document takes, with
-// its amount in words written as the editor writes it. Returns the last row written.
-int addDocuments(printform::PrintForm &form, gridtable::GridTable &reg, int selectedRow,
-    const QList<bankexchange::ExchangeDocument> &documents, int digitCount, const platform::Locale &locale,
-    const workspace::AmountFormats &formats);
+// Every record row of the register, in its order.
+QList<int> allRows(const gridtable::GridTable &reg);
+
+// Adds a bank file's documents to the register one at a time, as they are read, each in the row a
+// new document takes: the last record row without a number, else one appended. A document keeps
+// the number the file gives it; one without a number takes the book's next. Its amount in words is
+// written as the editor writes it, and the requisite checks run on it.
+class DocumentImport {
+public:
+    DocumentImport(const printform::PrintForm &form, gridtable::GridTable &reg, int digitCount,
+        const platform::Locale &locale, const workspace::AmountFormats &formats,
+        requisites::BikKnown bikKnown);
+
+    void add(const bankexchange::ExchangeDocument &doc);
+    // Ends the import; returns the last row written, or selectedRow when none was.
+    int finish(int selectedRow);
+    // Puts the register back as it was before the first document.
+    void undo();
+
+    qsizetype added() const { return m_added; }
+    qsizetype withWarnings() const { return m_withWarnings; }
+    // Documents without a number of their own that took the book's next one.
+    qsizetype numbered() const { return m_numbered; }
+
+private:
+    int takeRow();
+
+    gridtable::GridTable &m_reg;
+    int m_digitCount;
+    const platform::Locale &m_locale;
+    const workspace::AmountFormats &m_formats;
+    requisites::BikKnown m_bikKnown;
+    QStringList m_aliases; // of the register's columns
+    qint64 m_nextNumber = 0;
+    QList<int> m_freeRows;
+    QList<std::pair<int, QStringList>> m_reused; // free rows written over, with their cells before
+    int m_rowsBefore = 0;
+    int m_usedRows = 0; // rows up to the last one appended
+    int m_lastRow = -1;
+    qsizetype m_added = 0;
+    qsizetype m_withWarnings = 0;
+    qsizetype m_numbered = 0;
+};
 
 } // namespace app
