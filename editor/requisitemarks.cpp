@@ -22,6 +22,7 @@ RequisiteMarks::RequisiteMarks(
         m_ownToolTips.insert(field, field->toolTip());
         field->installEventFilter(this);
     }
+    m_summary.installEventFilter(this);
 }
 
 void RequisiteMarks::check()
@@ -32,8 +33,14 @@ void RequisiteMarks::check()
         m_reasons.insert(f.alias, f.reason);
     for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
         mark(it.value(), m_reasons.value(it.key()));
-    m_summary.setText(requisites::summary(findings));
-    m_summary.setToolTip(m_summary.text());
+    m_summary.setToolTip(requisites::summary(findings));
+    fitSummary();
+}
+
+void RequisiteMarks::fitSummary()
+{
+    m_summary.setText(m_summary.fontMetrics().elidedText(
+        m_summary.toolTip(), Qt::ElideRight, m_summary.contentsRect().width()));
 }
 
 void RequisiteMarks::mark(QWidget *field, const QString &reason)
@@ -44,8 +51,12 @@ void RequisiteMarks::mark(QWidget *field, const QString &reason)
 
 bool RequisiteMarks::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut)
+    if (watched == &m_summary) {
+        if (event->type() == QEvent::Resize)
+            fitSummary();
+    } else if (event->type() == QEvent::FocusOut) {
         check();
+    }
     return QObject::eventFilter(watched, event);
 }
 
