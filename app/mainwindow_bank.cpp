@@ -203,12 +203,10 @@ void TForm1::ImportFromBank()
     progress.setMinimumDuration(300);
     std::optional<bankexchange::ExchangeReport> report;
     try {
-        report = bankexchange::loadExchange(
-            path, [&import](bankexchange::ExchangeDocument &doc) { import.add(doc); },
-            [&progress](qint64 done, qint64 total) {
-                progress.setValue(total > 0 ? int(std::min(done, total) * kProgressSteps / total) : 0);
-                return !progress.wasCanceled();
-            });
+        report = importExchange(path, import, [&progress](qint64 done, qint64 total) {
+            progress.setValue(total > 0 ? int(std::min(done, total) * kProgressSteps / total) : 0);
+            return !progress.wasCanceled();
+        });
     } catch (...) {
         // A file that cannot be read to its end adds nothing.
         import.undo();

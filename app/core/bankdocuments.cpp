@@ -11,6 +11,8 @@
 #include "platform/datetimeformat.h"
 #include "workspace/settings.h"
 
+#include <limits>
+
 namespace app {
 
 namespace {
@@ -63,8 +65,19 @@ DocumentImport::DocumentImport(const printform::PrintForm &form, gridtable::Grid
       m_rowsBefore(reg.rowCount()), m_usedRows(reg.rowCount())
 {
     // Block k fills register column k, as the editor's documents do.
-    for (const printform::Tar &block : form.blocks())
-        m_aliases.append(block.Alias);
+    const QString number = QStringLiteral("<Nomer>");
+    const QString words = QStringLiteral("<Сумма прописью>");
+    for (const printform::Tar &block : form.blocks()) {
+        const int c = m_columnCount++;
+        if (block.Alias == number)
+            m_numberColumns.append(c);
+        else if (block.Alias == editor::dateAlias)
+            m_dateColumns.append(c);
+        else if (block.Alias == words)
+            m_wordsColumns.append(c);
+        else
+            m_columns.insert(block.Alias, c);
+    }
     // The free rows are found once for all documents, so a large import into a large book stays linear.
     for (int r = 1; r < reg.rowCount(); ++r) {
         if (reg.cell(kNumberColumn, r).isEmpty())
@@ -74,14 +87,16 @@ DocumentImport::DocumentImport(const printform::PrintForm &form, gridtable::Grid
 
 int DocumentImport::takeRow()
 {
-    if (m_added == 0 && m_reg.columnCount() < m_aliases.size())
-        m_reg.setColumnCount(int(m_aliases.size()));
+    if (m_added == 0 && m_reg.columnCount() < m_columnCount)
+        m_reg.setColumnCount(m_columnCount);
     if (!m_freeRows.isEmpty()) {
         const int row = m_freeRows.takeLast();
         QStringList cells;
         for (int c = 0; c < m_reg.columnCount(); ++c)
             cells.append(m_reg.cell(c, row).toString());
         m_reused.append({ row, cells });
+        for (int c = 0; c < m_reg.columnCount(); ++c)
+            m_reg.setCell(c, row, QString());
         return row;
     }
     // Rows are added in batches, since every change of the row count lays the table out anew.
@@ -100,23 +115,31 @@ void DocumentImport::add(const bankexchange::ExchangeDocument &doc)
         number = formatDocumentNumber(m_nextNumber++, m_digitCount);
         ++m_numbered;
     }
+    for (auto field = doc.fields.cbegin(); field != doc.fields.cend(); ++field) {
+        for (auto c = m_columns.constFind(field.key()); c != m_columns.cend() && c.key() == field.key(); ++c)
+            m_reg.setCell(*c, row, field.value());
+    }
+    for (int c : std::as_const(m_numberColumns))
+        m_reg.setCell(c, row, number);
+    for (int c : std::as_const(m_dateColumns))
+        m_reg.setCell(c, row, platform::dateToStr(doc.date, m_locale));
     const QString amount = bankexchange::amountToExchange(doc.fields.value(QStringLiteral("<Сумма1>")));
-    for (int c = 0; c < int(m_aliases.size()); ++c) {
-        const QString &alias = m_aliases.at(c);
-        if (alias == u"<Nomer>")
-            m_reg.setCell(c, row, number);
-        else if (alias == editor::dateAlias)
-            m_reg.setCell(c, row, platform::dateToStr(doc.date, m_locale));
-        else if (alias == u"<Сумма прописью>" && !amount.isEmpty())
+    if (!amount.isEmpty()) {
+        for (int c : std::as_const(m_wordsColumns))
             m_reg.setCell(c, row, editor::amountInWords(amount.toDouble(), m_formats));
-        else
-            m_reg.setCell(c, row, doc.fields.value(alias));
     }
     const auto text = [&doc](const QString &alias) { return doc.fields.value(alias); };
     if (!requisites::checkDocument(text, m_bikKnown).isEmpty())
         ++m_withWarnings;
     m_lastRow = row;
     ++m_added;
+}
+
+void DocumentImport::expect(qsizetype documents)
+{
+    const qsizetype rows = m_usedRows + std::max<qsizetype>(documents - m_freeRows.size(), 0);
+    if (rows > m_reg.rowCount() && rows < std::numeric_limits<int>::max())
+        m_reg.setRowCount(int(rows));
 }
 
 int DocumentImport::finish(int selectedRow)
@@ -135,6 +158,24 @@ void DocumentImport::undo()
     m_reused.clear();
     m_added = m_withWarnings = m_numbered = 0;
     m_lastRow = -1;
+}
+
+std::optional<bankexchange::ExchangeReport> importExchange(
+    const QString &path, DocumentImport &import, const bankexchange::ReadProgress &progress)
+{
+    bool estimated = false;
+    return bankexchange::loadExchange(
+        path, [&import](bankexchange::ExchangeDocument &doc) { import.add(doc); },
+        [&](qint64 done, qint64 total) {
+            // The first part read tells, near enough, how many documents the whole file holds, so the
+            // register makes room for them at once rather than growing again and again.
+            if (!estimated && done > 0 && import.added() > 0) {
+                estimated = true;
+                import.expect(
+                    qsizetype(double(import.added()) * double(total) / double(done) * 1.02) - import.added());
+            }
+            return !progress || progress(done, total);
+        });
 }
 
 } // namespace app

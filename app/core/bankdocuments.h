@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bankexchange/exchangedocument.h"
+#include "bankexchange/exchangereader.h"
 
 #include "gridtable/gridtable.h"
 #include "platform/locale.h"
@@ -10,6 +11,7 @@
 #include "requisites/documentcheck.h"
 
 #include <QList>
+#include <QMultiHash>
 #include <QStringList>
 
 namespace workspace {
@@ -37,6 +39,8 @@ public:
         requisites::BikKnown bikKnown);
 
     void add(const bankexchange::ExchangeDocument &doc);
+    // Makes room for that many more documents at once.
+    void expect(qsizetype documents);
     // Ends the import; returns the last row written, or selectedRow when none was.
     int finish(int selectedRow);
     // Puts the register back as it was before the first document.
@@ -55,7 +59,9 @@ private:
     const platform::Locale &m_locale;
     const workspace::AmountFormats &m_formats;
     requisites::BikKnown m_bikKnown;
-    QStringList m_aliases; // of the register's columns
+    int m_columnCount = 0;
+    QMultiHash<QString, int> m_columns; // the register's columns by their blocks' aliases
+    QList<int> m_numberColumns, m_dateColumns, m_wordsColumns;
     qint64 m_nextNumber = 0;
     QList<int> m_freeRows;
     QList<std::pair<int, QStringList>> m_reused; // free rows written over, with their cells before
@@ -66,5 +72,10 @@ private:
     qsizetype m_withWarnings = 0;
     qsizetype m_numbered = 0;
 };
+
+// Reads the bank file at path into import, making room for its documents from the first part read;
+// progress as bankexchange::loadExchange takes it.
+std::optional<bankexchange::ExchangeReport> importExchange(
+    const QString &path, DocumentImport &import, const bankexchange::ReadProgress &progress = {});
 
 } // namespace app
