@@ -121,8 +121,11 @@ void DocumentImport::add(const bankexchange::ExchangeDocument &doc)
     }
     for (int c : std::as_const(m_numberColumns))
         m_reg.setCell(c, row, number);
+    auto date = m_dateTexts.find(doc.date);
+    if (date == m_dateTexts.end())
+        date = m_dateTexts.insert(doc.date, platform::dateToStr(doc.date, m_locale));
     for (int c : std::as_const(m_dateColumns))
-        m_reg.setCell(c, row, platform::dateToStr(doc.date, m_locale));
+        m_reg.setCell(c, row, *date);
     const QString amount = bankexchange::amountToExchange(doc.fields.value(QStringLiteral("<Сумма1>")));
     if (!amount.isEmpty()) {
         for (int c : std::as_const(m_wordsColumns))

@@ -10,6 +10,7 @@
 #include "printform/printform.h"
 #include "requisites/documentcheck.h"
 
+#include <QHash>
 #include <QList>
 #include <QMultiHash>
 #include <QStringList>
@@ -62,6 +63,7 @@ private:
     int m_columnCount = 0;
     QMultiHash<QString, int> m_columns; // the register's columns by their blocks' aliases
     QList<int> m_numberColumns, m_dateColumns, m_wordsColumns;
+    QHash<QDate, QString> m_dateTexts; // a statement's documents share few dates
     qint64 m_nextNumber = 0;
     QList<int> m_freeRows;
     QList<std::pair<int, QStringList>> m_reused; // free rows written over, with their cells before
