@@ -172,7 +172,7 @@ std::optional<bankexchange::ExchangeReport> importExchange(
         [&](qint64 done, qint64 total) {
             // The first part read tells, near enough, how many documents the whole file holds, so the
             // register makes room for them at once rather than growing again and again.
-            if (!estimated && done > 0 && import.added() > 0) {
+            if (!estimated && done > 0 && done < total && import.added() > 0) {
                 estimated = true;
                 import.expect(
                     qsizetype(double(import.added()) * double(total) / double(done) * 1.02) - import.added());
