@@ -5,11 +5,16 @@
 #include "exchangelines.h"
 #include "exchangesection.h"
 
+#include "platform/cp1251.h"
+#include "platform/cp866.h"
 #include "platform/runtimeerror.h"
 #include "platform/textfile.h"
 
 #include <QBuffer>
+#include <QByteArrayMatcher>
 #include <QFile>
+
+#include <algorithm>
 
 namespace bankexchange {
 
@@ -221,6 +226,38 @@ std::optional<ExchangeReport> loadExchange(
     if (!file.open(QIODevice::ReadOnly))
         throw platform::RuntimeError(platform::openErrorMessage(path, false));
     return readExchange(file, sink, progress);
+}
+
+qsizetype countDocumentSections(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    // The end line in each code page a file may be in; a file is in one of them.
+    const QString marker = QStringLiteral("КонецДокумента");
+    const QList<QByteArrayMatcher> matchers = { QByteArrayMatcher(platform::cp1251::encode(marker)),
+        QByteArrayMatcher(platform::cp866::encode(marker)), QByteArrayMatcher(marker.toUtf8()) };
+    QList<qsizetype> counts(matchers.size());
+    constexpr qint64 kPiece = 1 << 20;
+    const qsizetype overlap = marker.toUtf8().size() - 1;
+    QByteArray piece;
+    for (;;) {
+        // The piece keeps the last bytes of the one before, so no end line is split unseen.
+        const QByteArray more = file.read(kPiece);
+        if (more.isEmpty())
+            break;
+        const qsizetype kept = std::min(overlap, piece.size());
+        piece = piece.right(kept) + more;
+        for (qsizetype m = 0; m < matchers.size(); ++m) {
+            const qsizetype length = matchers.at(m).pattern().size();
+            for (qsizetype at = matchers.at(m).indexIn(piece); at >= 0;
+                 at = matchers.at(m).indexIn(piece, at + 1)) {
+                if (at + length > kept)
+                    ++counts[m];
+            }
+        }
+    }
+    return *std::max_element(counts.cbegin(), counts.cend());
 }
 
 ExchangeContent loadExchange(const QString &path)

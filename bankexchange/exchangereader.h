@@ -67,6 +67,10 @@ ExchangeContent loadExchange(const QString &path);
 std::optional<ExchangeReport> loadExchange(
     const QString &path, const DocumentSink &sink, const ReadProgress &progress = {});
 
+// How many document sections the file at path holds, whatever their kind: the most payment orders
+// reading it can give, found quickly by looking for the sections' end lines. 0 when it cannot be read.
+qsizetype countDocumentSections(const QString &path);
+
 // The longest text the form's field of alias takes from a file.
 qsizetype fieldLimit(QStringView alias);
 

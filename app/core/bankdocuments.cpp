@@ -166,19 +166,11 @@ void DocumentImport::undo()
 std::optional<bankexchange::ExchangeReport> importExchange(
     const QString &path, DocumentImport &import, const bankexchange::ReadProgress &progress)
 {
-    bool estimated = false;
+    // Room for every section at once: the register is laid out anew only while it is small, and
+    // once more at the end when some sections were not payment orders.
+    import.expect(bankexchange::countDocumentSections(path));
     return bankexchange::loadExchange(
-        path, [&import](bankexchange::ExchangeDocument &doc) { import.add(doc); },
-        [&](qint64 done, qint64 total) {
-            // The first part read tells, near enough, how many documents the whole file holds, so the
-            // register makes room for them at once rather than growing again and again.
-            if (!estimated && done > 0 && done < total && import.added() > 0) {
-                estimated = true;
-                import.expect(
-                    qsizetype(double(import.added()) * double(total) / double(done) * 1.02) - import.added());
-            }
-            return !progress || progress(done, total);
-        });
+        path, [&import](bankexchange::ExchangeDocument &doc) { import.add(doc); }, progress);
 }
 
 } // namespace app

@@ -75,8 +75,8 @@ private:
     qsizetype m_numbered = 0;
 };
 
-// Reads the bank file at path into import, making room for its documents from the first part read;
-// progress as bankexchange::loadExchange takes it.
+// Reads the bank file at path into import, with room made for its documents first; progress as
+// bankexchange::loadExchange takes it.
 std::optional<bankexchange::ExchangeReport> importExchange(
     const QString &path, DocumentImport &import, const bankexchange::ReadProgress &progress = {});
 

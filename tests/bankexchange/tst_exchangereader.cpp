@@ -3,9 +3,12 @@
 #include "bankexchange/exchangereader.h"
 
 #include "platform/cp1251.h"
+#include "platform/cp866.h"
 #include "platform/runtimeerror.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace bankexchange;
@@ -254,6 +257,35 @@ private slots:
         QCOMPARE(read.documents.at(0).fields.value(u"<Назначение платежа>"_qs), purpose.left(210));
         QCOMPARE(notesOf(read.report.cut),
             QStringList { u"Строка 9: «НазначениеПлатежа» длиннее 210 знаков, обрезано"_qs });
+    }
+
+    // The count that makes room for a file's documents, in each code page, across the reader's pieces.
+    void sectionsAreCountedInEveryCodePage_data()
+    {
+        QTest::addColumn<QString>("codePage");
+        for (const char *page : { "Windows", "DOS", "UTF-8" })
+            QTest::newRow(page) << QString::fromLatin1(page);
+    }
+
+    void sectionsAreCountedInEveryCodePage()
+    {
+        QFETCH(QString, codePage);
+        QStringList lines = header;
+        for (int i = 1; i <= 30000; ++i)
+            lines += section(QString::number(i), u"100.00"_qs, u"01.12.2026"_qs,
+                i % 3 == 0 ? u"Банковский ордер"_qs : u"Платежное поручение"_qs);
+        lines[2] = u"Кодировка="_qs + (codePage == u"DOS" ? u"DOS"_qs : u"Windows"_qs);
+        const QString text = lines.join(u"\r\n") + u"\r\nКонецФайла\r\n";
+        const QByteArray bytes = codePage == u"DOS" ? platform::cp866::encode(text)
+            : codePage == u"UTF-8"                  ? text.toUtf8()
+                                                    : platform::cp1251::encode(text);
+        QVERIFY(bytes.size() > 2 << 20);
+        const QTemporaryDir dir;
+        QFile file(dir.filePath(u"kl_to_1c.txt"_qs));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        QCOMPARE(countDocumentSections(file.fileName()), 30000);
+        QCOMPARE(loadExchange(file.fileName()).documents.size(), 20000);
     }
 
     void progressStopsTheReading()
