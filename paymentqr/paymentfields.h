@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace paymentqr {
 
 // Texts as the document holds them; the amount in the editor's figures ("12500-00", "840=").
@@ -28,5 +30,10 @@ struct PaymentFields {
     QString basisDate;
     QString uin;
 };
+
+// The block text of a print form alias ("<Сч.N5>").
+using BlockText = std::function<QString(const QString &alias)>;
+// The requisites from the blocks of a payment order's print form.
+PaymentFields fieldsFromBlocks(const BlockText &text);
 
 } // namespace paymentqr
