@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/guard.h"
 #include "platform/messageboxes.h"
+#include "platform/runtimeerror.h"
 #include "platform/ui.h"
 #include "requisites/documentcheck.h"
 #include "workspace/workspace.h"
@@ -207,8 +208,11 @@ void TForm1::ImportFromBank()
             progress.setValue(total > 0 ? int(std::min(done, total) * kProgressSteps / total) : 0);
             return !progress.wasCanceled();
         });
+    } catch (const platform::RuntimeError &e) {
+        // A file that cannot be read adds nothing, and the message names it.
+        import.undo();
+        throw platform::RuntimeError(e.message() + u"\n\nФайл: " + path);
     } catch (...) {
-        // A file that cannot be read to its end adds nothing.
         import.undo();
         throw;
     }

@@ -146,6 +146,20 @@ private slots:
             f.errors().at(0).contains(u"№ 000008: БИК банка получателя: БИК не найден в справочнике банков"));
     }
 
+    void aFileThatIsNoExchangeFileIsRefusedByName()
+    {
+        ShellFixture f;
+        startWithTwoDocuments(f);
+        f.writeLines(u"kl_to_1c.txt"_qs, { u"Выписка за декабрь"_qs, u"Номер=1"_qs });
+        f.ui.scriptedDialogs.openFiles.enqueue(f.path(u"kl_to_1c.txt"_qs));
+        trigger(&f.main(), "ImportFromBank");
+        QCOMPARE(f.errors(),
+            QStringList {
+                u"Строка 1: это не файл обмена с банком (нет строки «1CClientBankExchange»)\n\nФайл: "_qs
+                + f.path(u"kl_to_1c.txt"_qs) });
+        QCOMPARE(f.registerColumn(u"№"_qs), (QStringList { u"000007"_qs, u"000008"_qs }));
+    }
+
     void aFileCutInItsOnlyDocumentAddsNothing()
     {
         ShellFixture f;
