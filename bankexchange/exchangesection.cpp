@@ -8,6 +8,9 @@
 
 #include <QHash>
 
+#include <array>
+#include <span>
+
 namespace bankexchange {
 
 namespace {
@@ -40,6 +43,33 @@ int key(QStringView name)
     const int i = keyTable().of(name);
     Q_ASSERT(i >= 0);
     return i;
+}
+
+// The places of the keys a document is made from by more than copying, found once.
+struct Keys {
+    int date = key(u"Дата");
+    int amount = key(u"Сумма");
+    int status = key(u"СтатусСоставителя");
+    int basisNumber = key(u"ПоказательНомера");
+    int basisDate = key(u"ПоказательДаты");
+    int payer = key(u"Плательщик");
+    int payerName = key(u"Плательщик1");
+    int payerInn = key(u"ПлательщикИНН");
+    int recipient = key(u"Получатель");
+    int recipientName = key(u"Получатель1");
+    int recipientInn = key(u"ПолучательИНН");
+    std::array<int, 2> payerBank = { key(u"ПлательщикБанк1"), key(u"ПлательщикБанк2") };
+    std::array<int, 2> recipientBank = { key(u"ПолучательБанк1"), key(u"ПолучательБанк2") };
+    int purpose = key(u"НазначениеПлатежа");
+    std::array<int, 6> purposeLines
+        = { key(u"НазначениеПлатежа1"), key(u"НазначениеПлатежа2"), key(u"НазначениеПлатежа3"),
+              key(u"НазначениеПлатежа4"), key(u"НазначениеПлатежа5"), key(u"НазначениеПлатежа6") };
+};
+
+const Keys &keys()
+{
+    static const Keys k;
+    return k;
 }
 
 // "дд.мм.гггг" as a date of the calendar, else an invalid date.
@@ -113,25 +143,21 @@ void SectionValues::set(QStringView name, QStringView text, qsizetype line)
 
 std::optional<ExchangeDocument> SectionValues::document(LineNote &refusal, QList<LineNote> &cut) const
 {
-    static const int date = key(u"Дата");
-    static const int amount = key(u"Сумма");
-    static const int status = key(u"СтатусСоставителя");
-    static const int basisNumber = key(u"ПоказательНомера");
-    static const int basisDate = key(u"ПоказательДаты");
+    const Keys &k = keys();
     const KeyTable &table = keyTable();
 
     ExchangeDocument doc;
-    doc.date = parseDate(value(date).text);
+    doc.date = parseDate(value(k.date).text);
     if (!doc.date.isValid()) {
-        const Value &v = value(date);
+        const Value &v = value(k.date);
         refusal = v.text.isEmpty()
             ? LineNote { m_line, QStringLiteral("нет даты документа") }
             : LineNote { v.line, QStringLiteral("неверная дата документа «%1»").arg(v.text) };
         return std::nullopt;
     }
-    const QString figures = amountFromExchange(value(amount).text);
+    const QString figures = amountFromExchange(value(k.amount).text);
     if (figures.isEmpty()) {
-        const Value &v = value(amount);
+        const Value &v = value(k.amount);
         refusal = v.text.isEmpty() ? LineNote { m_line, QStringLiteral("нет суммы") }
                                    : LineNote { v.line, QStringLiteral("неверная сумма «%1»").arg(v.text) };
         return std::nullopt;
@@ -150,14 +176,15 @@ std::optional<ExchangeDocument> SectionValues::document(LineNote &refusal, QList
         cut.append({ value(from).line,
             QStringLiteral("«%1» длиннее %2 знаков, обрезано").arg(sectionKeys()[from].key).arg(limit) });
     };
-    doc.fields.insert(table.aliases.at(amount), figures);
+    doc.fields.insert(table.aliases.at(k.amount), figures);
 
-    const auto keys = sectionKeys();
-    for (int i = 0; i < int(keys.size()); ++i) {
-        if (keys[i].kind != KeyKind::Direct || value(i).text.isEmpty())
+    const auto all = sectionKeys();
+    for (int i = 0; i < int(all.size()); ++i) {
+        if (all[i].kind != KeyKind::Direct || value(i).text.isEmpty())
             continue;
         // Commercial documents: "0" in the basis document's number and date stands for nothing.
-        if ((i == basisNumber || i == basisDate) && value(status).text.isEmpty() && value(i).text == u"0")
+        if ((i == k.basisNumber || i == k.basisDate) && value(k.status).text.isEmpty()
+            && value(i).text == u"0")
             continue;
         // Two keys may carry one block (ПлательщикСчет and ПлательщикРасчСчет): the first given wins.
         if (!doc.fields.contains(table.aliases.at(i)))
@@ -175,35 +202,26 @@ std::optional<ExchangeDocument> SectionValues::document(LineNote &refusal, QList
         if (value(inn).text.isEmpty())
             put(table.aliases.at(inn), innText.toString(), combined);
     };
-    static const int payer = key(u"Плательщик");
-    static const int recipient = key(u"Получатель");
-    party(payer, key(u"Плательщик1"), key(u"ПлательщикИНН"));
-    party(recipient, key(u"Получатель1"), key(u"ПолучательИНН"));
+    party(k.payer, k.payerName, k.payerInn);
+    party(k.recipient, k.recipientName, k.recipientInn);
 
     // Numbered lines joined into one block; false when none holds text.
-    auto lines = [&](std::initializer_list<int> numbered) {
+    auto lines = [&](std::span<const int> numbered) {
         QStringList texts;
         int first = -1;
-        for (int k : numbered) {
-            texts.append(value(k).text);
-            if (first < 0 && !value(k).text.isEmpty())
-                first = k;
+        for (int n : numbered) {
+            texts.append(value(n).text);
+            if (first < 0 && !value(n).text.isEmpty())
+                first = n;
         }
         if (first >= 0)
             put(table.aliases.at(first), joinLines(texts), first);
         return first >= 0;
     };
-    static const int payerBank[] = { key(u"ПлательщикБанк1"), key(u"ПлательщикБанк2") };
-    static const int recipientBank[] = { key(u"ПолучательБанк1"), key(u"ПолучательБанк2") };
-    static const int purpose = key(u"НазначениеПлатежа");
-    static const int purposeLines[]
-        = { key(u"НазначениеПлатежа1"), key(u"НазначениеПлатежа2"), key(u"НазначениеПлатежа3"),
-              key(u"НазначениеПлатежа4"), key(u"НазначениеПлатежа5"), key(u"НазначениеПлатежа6") };
-    lines({ payerBank[0], payerBank[1] });
-    lines({ recipientBank[0], recipientBank[1] });
-    if (!lines({ purposeLines[0], purposeLines[1], purposeLines[2], purposeLines[3], purposeLines[4],
-            purposeLines[5] }))
-        put(table.aliases.at(purpose), value(purpose).text, purpose);
+    lines(k.payerBank);
+    lines(k.recipientBank);
+    if (!lines(k.purposeLines))
+        put(table.aliases.at(k.purpose), value(k.purpose).text, k.purpose);
     return doc;
 }
 
