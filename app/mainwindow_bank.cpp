@@ -13,6 +13,7 @@
 #include "bankexchange/exchangereader.h"
 #include "bankexchange/exchangewriter.h"
 #include "platform/dialogs.h"
+#include "platform/fileerror.h"
 #include "platform/guard.h"
 #include "platform/messageboxes.h"
 #include "platform/runtimeerror.h"
@@ -211,7 +212,9 @@ void TForm1::ImportFromBank()
     } catch (const platform::RuntimeError &e) {
         // A file that cannot be read adds nothing, and the message names it.
         import.undo();
-        throw platform::RuntimeError(e.message() + u"\n\nФайл: " + path);
+        if (e.text() != e.message())
+            throw;
+        throw platform::fileError(e.message(), path, platform::FileAction::Read);
     } catch (...) {
         import.undo();
         throw;

@@ -4,8 +4,8 @@
 
 #include "platform/cp1251.h"
 #include "platform/cp866.h"
+#include "platform/fileerror.h"
 #include "platform/runtimeerror.h"
-#include "platform/textfile.h"
 
 #include <QIODevice>
 #include <QStringDecoder>

@@ -7,8 +7,8 @@
 
 #include "platform/cp1251.h"
 #include "platform/cp866.h"
+#include "platform/fileerror.h"
 #include "platform/runtimeerror.h"
-#include "platform/textfile.h"
 
 #include <QBuffer>
 #include <QByteArrayMatcher>
@@ -224,7 +224,7 @@ std::optional<ExchangeReport> loadExchange(
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw platform::RuntimeError(platform::openErrorMessage(path, false));
+        throw platform::openError(path, platform::FileAction::Read);
     return readExchange(file, sink, progress);
 }
 

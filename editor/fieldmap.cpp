@@ -75,4 +75,20 @@ void loadFields(FieldValues &fields, const printform::PrintForm &form, const pla
     }
 }
 
+void keepNumberAndDateTheTemplateLacks(
+    const FieldValues &fields, printform::PrintForm &form, const platform::Locale &locale)
+{
+    for (const FieldMapRow &row : fieldMap) {
+        const QString alias = QString::fromUtf16(row.placeholder);
+        if (row.kind != FieldKind::Date && alias != u"<Nomer>")
+            continue;
+        QString text;
+        form.GetBlockText(alias, text);
+        if (form.FindBlock(alias) < 0 || !(text.isEmpty() || text == alias))
+            continue;
+        form.SetBlockText(alias,
+            row.kind == FieldKind::Date ? platform::dateToStr(fields.date(), locale) : fields.text(row));
+    }
+}
+
 } // namespace editor

@@ -10,6 +10,7 @@
 #include "platform/messageboxes.h"
 
 #include <QDateEdit>
+#include <QDir>
 #include <QRadioButton>
 
 using namespace shelltest;
@@ -154,9 +155,9 @@ private slots:
         f.ui.scriptedDialogs.openFiles.enqueue(f.path(u"kl_to_1c.txt"_qs));
         trigger(&f.main(), "ImportFromBank");
         QCOMPARE(f.errors(),
-            QStringList {
-                u"Строка 1: это не файл обмена с банком (нет строки «1CClientBankExchange»)\n\nФайл: "_qs
-                + f.path(u"kl_to_1c.txt"_qs) });
+            QStringList { u"Строка 1: это не файл обмена с банком (нет строки «1CClientBankExchange»)\n"_qs
+                + QDir::toNativeSeparators(f.path(u"kl_to_1c.txt"_qs))
+                + u"\nНе удалось прочитать файл."_qs });
         QCOMPARE(f.registerColumn(u"№"_qs), (QStringList { u"000007"_qs, u"000008"_qs }));
     }
 
