@@ -15,6 +15,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QMenu;
 
@@ -36,6 +37,7 @@ class Workspace;
 namespace app {
 
 class QuickViewPanel;
+class ExportChoiceDialog;
 class WindowRegistry;
 
 class TForm1 : public QMainWindow {
@@ -144,6 +146,9 @@ private:
     void addBankExchangeCommands();
     // The register rows of the view's selected range, in view order.
     QList<int> selectedDocumentRows() const;
+    // The documents the export takes: the selected ones, or with one row selected those the user
+    // chooses; nothing when the user cancels.
+    std::optional<QList<bankexchange::ExchangeDocument>> documentsToExport();
     void showPromotion();
     void firstActivation();
     // Makes name the current book: reads its register, and its book record into the template paths.
@@ -171,6 +176,7 @@ private:
     std::unique_ptr<::Ui::TForm1> m_form;
     QMenu *m_popup = nullptr;
     QuickViewPanel *m_quickView = nullptr;
+    ExportChoiceDialog *m_exportChoice = nullptr; // made on the first export of one row
     QAction *m_sortItem = nullptr; // the sort that last ran through
     Books m_books;
     BookHold m_bookHold; // the current book's lock and its register as read

@@ -2,6 +2,8 @@
 // Conversions of amounts between the form's figures and the exchange file, independent of the locale.
 #include "amount.h"
 
+#include <algorithm>
+
 namespace bankexchange {
 
 namespace {
@@ -37,11 +39,46 @@ QString twoDigits(QStringView kopecks)
     return padded.left(2);
 }
 
+bool isGroupBlank(QChar c)
+{
+    return c == u' ' || c == u'\u00A0' || c == u'\u202F';
+}
+
+// "10 000,00" → "10000,00": the roubles written in groups of three digits, as Russians write amounts,
+// with blanks or no-break blanks between them. Any other blank leaves the text as it is.
+QString withoutGroupBlanks(QStringView text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && !QStringView(u"-,.=").contains(text[end]))
+        ++end;
+    const QStringView roubles = text.first(end);
+    if (!std::any_of(roubles.begin(), roubles.end(), isGroupBlank))
+        return text.toString();
+    QString digits;
+    qsizetype group = 0;
+    bool first = true;
+    for (QChar c : roubles) {
+        if (isGroupBlank(c)) {
+            if (group == 0 || group > 3 || (!first && group != 3))
+                return text.toString();
+            first = false;
+            group = 0;
+            continue;
+        }
+        digits += c;
+        ++group;
+    }
+    if (group != 3)
+        return text.toString();
+    return digits + text.sliced(end);
+}
+
 } // namespace
 
 QString amountToExchange(const QString &figures)
 {
-    QStringView text = QStringView(figures).trimmed();
+    const QString compact = withoutGroupBlanks(QStringView(figures).trimmed());
+    QStringView text(compact);
     if (text.endsWith(u'='))
         text.chop(1);
     // The editor keeps an amount below one rouble typed as "-5" as "-50": no rouble digits at all.

@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace requisites;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -76,6 +77,12 @@ private slots:
             { Check::Inn, u"770708389", u"", false },
             { Check::Inn, u"36640A9397", u"", false },
             { Check::Inn, u"0", u"", true },
+            // What banks refuse although the control sums pass, and a foreign organisation's code.
+            { Check::Inn, u"0000000000", u"", false },
+            { Check::Inn, u"000000000000", u"", false },
+            { Check::Inn, u"0012345673", u"", false },
+            { Check::Inn, u"12345", u"", true },
+            { Check::Inn, u"1234", u"", false },
             // KPP: Latin capitals in the reason code only.
             { Check::Kpp, u"773601001", u"", true },
             { Check::Kpp, u"616401001", u"", true },
@@ -87,6 +94,7 @@ private slots:
             { Check::Kpp, u"77A701001", u"", false },
             { Check::Kpp, u"7709АВ002", u"", false },
             { Check::Kpp, u"7736010011", u"", false },
+            { Check::Kpp, u"000000000", u"", false },
             // BIK: nine digits, treasury offices included.
             { Check::Bik, u"044525225", u"", true },
             { Check::Bik, u"044525593", u"", true },
@@ -104,6 +112,8 @@ private slots:
             { Check::ClientAccount, u"40702810101300049174", u"044525593", false },
             { Check::ClientAccount, u"40702810101300049173", u"044525225", false },
             { Check::ClientAccount, u"03100643000000018500", u"017003983", true },
+            { Check::ClientAccount, u"03100643000000018500", u"004525988", true },
+            { Check::ClientAccount, u"03100643000000018500", u"044525225", false },
             { Check::ClientAccount, u"4070281073806005125", u"044525225", false },
             // Correspondent accounts and the single treasury accounts.
             { Check::CorrespondentAccount, u"30101810400000000225", u"044525225", true },
@@ -246,6 +256,41 @@ private slots:
         QCOMPARE(findings.at(0).alias, QStringLiteral("<210>"));
         QCOMPARE(findings.at(1).alias, QStringLiteral("<25>"));
         QCOMPARE(findings.at(1).reason, QStringLiteral("В едином налоговом платеже здесь пишется «0»"));
+    }
+
+    // A treasury account (03…) lies at a treasury office, whose bank account is the single treasury
+    // account 40102…; on either side of the payment.
+    void treasuryAccountsNeedTheTreasurysBank_data()
+    {
+        QTest::addColumn<QString>("bik");
+        QTest::addColumn<QString>("correspondent");
+        QTest::addColumn<QString>("reasons");
+        QTest::newRow("treasury office") << u"017003983"_s << u"40102810445370000059"_s << QString();
+        QTest::newRow("bank's BIK and account")
+            << u"044525225"_s << u"30101810400000000225"_s
+            << u"Счет: Казначейский счет (03…) открыт в казначействе, а этот БИК — не казначейства"_s;
+        QTest::newRow("treasury's BIK, bank's account")
+            << u"017003983"_s << u"30101810300000000983"_s
+            << u"Корр. счет: При казначейском счете (03…) корр. счет банка — единый казначейский счет 40102…"_s;
+    }
+
+    void treasuryAccountsNeedTheTreasurysBank()
+    {
+        QFETCH(QString, bik);
+        QFETCH(QString, correspondent);
+        QFETCH(QString, reasons);
+        struct Side {
+            QString bik, correspondent, account;
+        };
+        for (const Side &side : { Side { u"<БИК1>"_s, u"<СЧ.N2>"_s, u"<Сч.N1>"_s },
+                 Side { u"<БИК2>"_s, u"<Сч.N4>"_s, u"<Сч.N5>"_s } }) {
+            const QHash<QString, QString> doc = { { side.bik, bik }, { side.correspondent, correspondent },
+                { side.account, u"03100643000000018500"_s } };
+            QStringList found;
+            for (const Finding &f : checkDocument([&doc](const QString &a) { return doc.value(a); }))
+                found.append((f.alias == side.account ? u"Счет: "_s : u"Корр. счет: "_s) + f.reason);
+            QCOMPARE(found.join(u"; "), reasons);
+        }
     }
 
     void bikMissingFromTheDirectoryIsAWarningOfItsOwn()
