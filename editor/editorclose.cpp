@@ -19,6 +19,7 @@ void TForm2::Button11Click()
     m_ws.printForm.BlocksToRow(m_ws.registerTable, m_ws.registerRow);
     m_ws.editorFlags.modified = false;
     m_requisiteMarks->check();
+    showNote(QStringLiteral("Документ сохранён"));
 }
 
 bool TForm2::FormCloseQuery()

@@ -13,10 +13,14 @@
 #include "workspace/workspace.h"
 
 #include <QEvent>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStatusBar>
 
 namespace editor {
 namespace {
+
+constexpr int kNoteMilliseconds = 5000;
 
 // The run time's date pattern ("dd.mm.yyyy", letters in any case) as a Qt display format.
 QString qtDateFormat(const platform::Locale &locale)
@@ -81,6 +85,11 @@ void TForm2::connectCommands()
         if (!m_templateEditMode)
             close();
     });
+}
+
+void TForm2::showNote(const QString &note)
+{
+    statusBar()->showMessage(note, kNoteMilliseconds);
 }
 
 void TForm2::setDocumentNumber(const QString &number)

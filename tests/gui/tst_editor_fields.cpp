@@ -102,8 +102,15 @@ void TestEditorFields::startsAsThePaperForm()
     QCOMPARE(f.edit("Edit12")->toolTip(), QStringLiteral("Введите число в формате 1234567-89 или 123="));
     QCOMPARE(
         f.control<QLabel>("captionEdit23")->toolTip(), QStringLiteral("Номер документа основания платежа"));
-    QCOMPARE(f.control<QLabel>("captionEdit21")->text(), QStringLiteral("Основание\nплатежа"));
-    QCOMPARE(f.edit("Edit16")->toolTip(), QStringLiteral("ПОЛЕ 105  - ОКАТО (КОД  НАСЕЛЕННОГО ПУНКТА)"));
+    // The tax row's captions carry today's names and the numbers of the form's fields.
+    const std::pair<const char *, const char16_t *> taxCaptions[]
+        = { { "captionEdit22", u"КБК (104)" }, { "captionEdit16", u"ОКТМО (105)" },
+              { "captionEdit21", u"Основание (106)" }, { "captionEdit15", u"Период (107)" },
+              { "captionEdit23", u"Номер док. (108)" }, { "captionEdit24", u"Дата док. (109)" } };
+    for (const auto &[caption, text] : taxCaptions)
+        QCOMPARE(f.control<QLabel>(caption)->text(), QString::fromUtf16(text));
+    QCOMPARE(
+        f.edit("Edit16")->toolTip(), QStringLiteral("ПОЛЕ 105  - ОКТМО (КОД МУНИЦИПАЛЬНОГО ОБРАЗОВАНИЯ)"));
     QCOMPARE(f.control<QDateEdit>("DateTimePicker1")->displayFormat(), QStringLiteral("dd.MM.yyyy"));
     QVERIFY(f.control<QDateEdit>("DateTimePicker1")->calendarPopup());
     const QStringList menu = { QStringLiteral("Новый\tCtrl+N"), QStringLiteral("Сохранить\tCtrl+S"),
