@@ -53,6 +53,11 @@ public:
     void EditDocument();
     void CreateSimilar();
     void DeleteDocument();
+    // "Отменить удаление": the document deleted last goes back to its row, with its number.
+    void UndoDelete();
+    // "Создать по шаблону...": a new document filled from a template chosen in Chablons; the book's
+    // own template stays.
+    void CreateFromTemplate();
     void TemporaryRemoval();
     void RestoreAll();
     void Sort(SortKey key);
@@ -148,6 +153,11 @@ private:
     // write: m_registerToSetAside) and throws the read error with a note saying so.
     [[noreturn]] void setAsideDamagedRegister(const QString &readError);
     void clearRequests();
+    // A new document: the print form loaded and, when fillTemplate names a file, filled from it.
+    void addDocumentFrom(const QString &fillTemplate);
+    // Since the book was opened, every deletion, the last one last; "Отменить удаление" is enabled
+    // while there is one.
+    void setDeletedDocuments(QList<DeletedDocument> documents);
     void keepRegisterRowInside();
     void keepSelectionShown();
     void showEditor();
@@ -164,6 +174,7 @@ private:
     QString m_currentBook;
     ViewFields m_viewFields;
     ViewRows m_viewRows;
+    QList<DeletedDocument> m_deletedDocuments;
     bool m_firstActivation = true;
     bool m_registerRead = false; // the first activation has read the book's or the empty register
     // The view is what a rebuild would make of the register now, so an activation need not rebuild it.

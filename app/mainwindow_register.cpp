@@ -8,6 +8,7 @@
 
 #include "app/core/registerview.h"
 #include "editor/editorwindow.h"
+#include "platform/dialogs.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
 #include "workspace/workspace.h"
@@ -31,6 +32,10 @@ void TForm1::connectRegisterActions()
         on(item, &TForm1::AddDocument);
     for (QAction *item : { m_form->N9, m_form->N61 })
         on(item, &TForm1::DeleteDocument);
+    for (QAction *item : { m_form->actionUndoDelete, m_form->actionPopupUndoDelete })
+        on(item, &TForm1::UndoDelete);
+    for (QAction *item : { m_form->actionCreateFromTemplate, m_form->actionPopupCreateFromTemplate })
+        on(item, &TForm1::CreateFromTemplate);
     for (QAction *item : { m_form->N10, m_form->N62 }) {
         // The keypad's Enter as well as Return.
         item->setShortcuts({ QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) });
@@ -139,10 +144,29 @@ void TForm1::AddDocument()
         CreateBook();
     if (m_currentBook.isEmpty())
         return;
+    addDocumentFrom(templateBoxPath());
+}
+
+void TForm1::CreateFromTemplate()
+{
+    clearRequests();
+    if (m_currentBook.isEmpty())
+        CreateBook();
+    if (m_currentBook.isEmpty())
+        return;
+    const QString chablons = m_ws.programDir.file(QStringLiteral("Chablons"));
+    const QString chosen = m_ui.dialogs().openFile({ QStringLiteral("Создать по шаблону"),
+        QStringLiteral("Шаблоны (*.dec)|*.dec;*.DEC"), chablons, QString() });
+    if (!chosen.isEmpty())
+        addDocumentFrom(chosen);
+}
+
+void TForm1::addDocumentFrom(const QString &templatePath)
+{
     editor::TForm2 &editor = m_windows.form2();
     m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
-    const QString fillTemplate = platform::resolvePath(templateBoxPath());
-    if (!templateBoxPath().isEmpty() && QFileInfo(fillTemplate).isFile()) {
+    const QString fillTemplate = platform::resolvePath(templatePath);
+    if (!templatePath.isEmpty() && QFileInfo(fillTemplate).isFile()) {
         m_ws.printForm.ReadTemplate(fillTemplate);
         editor.LoadFieldsFromForm();
     }
@@ -185,9 +209,32 @@ void TForm1::CreateSimilar()
 void TForm1::DeleteDocument()
 {
     clearRequests();
-    deleteDocument(m_ws.registerTable, m_ws.registerRow, [this] { m_ui.beep(); });
+    const std::optional<DeletedDocument> deleted
+        = deleteDocument(m_ws.registerTable, m_ws.registerRow, [this] { m_ui.beep(); });
+    if (deleted) {
+        QList<DeletedDocument> documents = std::move(m_deletedDocuments);
+        documents.append(*deleted);
+        setDeletedDocuments(std::move(documents));
+    }
     keepRegisterRowInside();
     RebuildView();
+}
+
+void TForm1::UndoDelete()
+{
+    if (m_deletedDocuments.isEmpty())
+        return;
+    QList<DeletedDocument> documents = std::move(m_deletedDocuments);
+    m_ws.registerRow = restoreDocument(m_ws.registerTable, documents.takeLast());
+    setDeletedDocuments(std::move(documents));
+    RebuildView();
+}
+
+void TForm1::setDeletedDocuments(QList<DeletedDocument> documents)
+{
+    m_deletedDocuments = std::move(documents);
+    for (QAction *item : { m_form->actionUndoDelete, m_form->actionPopupUndoDelete })
+        item->setEnabled(!m_deletedDocuments.isEmpty());
 }
 
 void TForm1::TemporaryRemoval()

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace app {
 
 // Register column holding the document number, and the one holding its date.
@@ -35,8 +37,20 @@ QString nextDocumentNumber(const gridtable::GridTable &reg, int digitCount);
 // selected row when its number cell is empty, else a row appended to the register.
 int chooseNewRow(gridtable::GridTable &reg, int selectedRow);
 
-// Deletes the selected document; with a single record row that row is emptied instead.
-void deleteDocument(gridtable::GridTable &reg, int selectedRow, const gridtable::Beep &beep);
+// A document taken out of the register: the row it stood at and the texts of its cells.
+struct DeletedDocument {
+    int row = 0;
+    QStringList cells;
+};
+
+// Deletes the selected document; with a single record row that row is emptied instead. Returns
+// what was deleted, nothing for the header row (which beeps) or a row that held no document.
+std::optional<DeletedDocument> deleteDocument(
+    gridtable::GridTable &reg, int selectedRow, const gridtable::Beep &beep);
+// Puts a deleted document back at its row, the rows from there on moving down (into the emptied
+// row 1 when deleting the only document emptied it); beyond the last row it is appended. Returns
+// the row it now stands at.
+int restoreDocument(gridtable::GridTable &reg, const DeletedDocument &document);
 
 enum class SortKey { Number, Date, Recipient, Tax };
 

@@ -146,6 +146,55 @@ private slots:
         QCOMPARE(three.rowCount(), 3);
     }
 
+    // Every deletion can be taken back, the last first, each document at its row with its texts.
+    void restoresDeletedDocuments()
+    {
+        const gridtable::Beep beep;
+        GridTable reg = tableWith({ u"№"_s, u"Получатель"_s },
+            { { u"000001"_s, u"ООО «Ромашка»"_s }, { u"000002"_s, u"ИП Петров"_s }, { u"000003"_s, u"УФК"_s },
+                { u"000004"_s, u"АО «Север»"_s } });
+        const GridTable before = reg;
+        QList<DeletedDocument> deleted;
+        for (int row : { 2, 3, 1 }) // 000002, then 000004 (moved up to row 3), then 000001
+            deleted.append(*deleteDocument(reg, row, beep));
+        QCOMPARE(column(reg, 0), (QStringList { u"000003"_s }));
+        QCOMPARE(deleted.at(1).cells, (QStringList { u"000004"_s, u"АО «Север»"_s }));
+        QCOMPARE(restoreDocument(reg, deleted.takeLast()), 1);
+        QCOMPARE(restoreDocument(reg, deleted.takeLast()), 3);
+        QCOMPARE(restoreDocument(reg, deleted.takeLast()), 2);
+        QVERIFY(reg == before);
+
+        // The header row and a row without a document give nothing to take back.
+        QVERIFY(!deleteDocument(reg, 0, beep));
+        GridTable holes = tableWith({ u"№"_s }, { { u"1"_s }, { u""_s }, { u"3"_s } });
+        QVERIFY(!deleteDocument(holes, 2, beep));
+
+        // Deleting the only document empties its row; taking it back fills that row again.
+        GridTable only = tableWith({ u"№"_s, u"Получатель"_s }, { { u"000001"_s, u"УФК"_s } });
+        const DeletedDocument last = *deleteDocument(only, 1, beep);
+        QCOMPARE(restoreDocument(only, last), 1);
+        QCOMPARE(only.rowCount(), 2);
+        QCOMPARE(only.cell(1, 1), u"УФК"_s);
+    }
+
+    // After a sort a document comes back at the row it was deleted from; past the end it is appended.
+    void restoresAfterSortAndAtTheEnd()
+    {
+        const gridtable::Beep beep;
+        GridTable reg = tableWith({ u"№"_s }, { { u"3"_s }, { u"1"_s }, { u"2"_s }, { u"5"_s } });
+        const DeletedDocument five = *deleteDocument(reg, 4, beep);
+        const DeletedDocument three = *deleteDocument(reg, 1, beep);
+        sortRegister(reg, SortKey::Number, russian());
+        QCOMPARE(column(reg, 0), (QStringList { u"1"_s, u"2"_s }));
+        QCOMPARE(restoreDocument(reg, three), 1);
+        QCOMPARE(column(reg, 0), (QStringList { u"3"_s, u"1"_s, u"2"_s }));
+        QCOMPARE(restoreDocument(reg, five), 4);
+        QCOMPARE(column(reg, 0), (QStringList { u"3"_s, u"1"_s, u"2"_s, u"5"_s }));
+        reg.setRowCount(2);
+        QCOMPARE(restoreDocument(reg, five), 2);
+        QCOMPARE(column(reg, 0), (QStringList { u"3"_s, u"5"_s }));
+    }
+
     void sorts_data()
     {
         QTest::addColumn<int>("key");

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 
@@ -192,6 +193,88 @@ private slots:
         QCOMPARE(single.registerColumn(u"№"_s), QStringList { QString() });
         QCOMPARE(single.registerColumn(u"Дата "_s), QStringList { QString() });
         QCOMPARE(single.errors(), QStringList());
+    }
+
+    // Each deletion since the book was opened can be taken back, the last first, also after a sort.
+    void undoesDeletionsAtTheirRows()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        QAction *undo = child<QAction>(&shell.main(), "actionUndoDelete");
+        QCOMPARE(undo->shortcut(), QKeySequence(u"Ctrl+Z"_s));
+        QVERIFY(!undo->isEnabled());
+        shell.grid().setCurrentRow(1);
+        click(&shell.main(), "RxSpeedButton4");
+        // The selection stays on the row the deleted document left, as before.
+        shell.grid().setCurrentRow(3);
+        QCOMPARE(shell.ws->registerTable.cell(0, shell.ws->registerRow), u"000004"_s);
+        trigger(&shell.main(), "N61");
+        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList { QString(), u"000003"_s }));
+        trigger(&shell.main(), "N20");
+        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList { u"000003"_s, QString() }));
+        QVERIFY(undo->isEnabled());
+        trigger(&shell.main(), "actionPopupUndoDelete");
+        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList { u"000003"_s, QString(), u"000004"_s }));
+        QCOMPARE(shell.ws->registerTable.cell(0, shell.ws->registerRow), u"000004"_s);
+        QTest::keyClick(&shell.grid(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(
+            shell.registerColumn(u"№"_s), (QStringList { u"000005"_s, u"000003"_s, QString(), u"000004"_s }));
+        QCOMPARE(shell.registerColumn(u"Получатель"_s),
+            (QStringList { u"Альфа"_s, u"Яхонт"_s, QString(), u"альфа"_s }));
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000003"_s, u"000004"_s }));
+        QCOMPARE(shell.grid().currentRow(), 1);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!child<QAction>(&shell.main(), "actionPopupUndoDelete")->isEnabled());
+        QCOMPARE(shell.errors(), QStringList());
+    }
+
+    // A deletion in one book is not taken back into another.
+    void undoKeepsToTheBookItWasDoneIn()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        click(&shell.main(), "RxSpeedButton4");
+        QVERIFY(child<QAction>(&shell.main(), "actionUndoDelete")->isEnabled());
+        shell.ui.scriptedWindows.enqueue([](QWidget *dialog) {
+            dialog->findChild<QLineEdit *>(u"Edit1"_s)->setText(u"Аренда"_s);
+            dialog->findChild<QAbstractButton *>(u"Button1"_s)->click();
+        });
+        trigger(&shell.main(), "SpeedButton1");
+        auto *panel = child<QListWidget>(&shell.main(), "RxTextListBox1");
+        const QListWidgetItem *book = panel->findItems(u"Аренда"_s, Qt::MatchExactly).value(0);
+        QVERIFY(book);
+        QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(book).center());
+        QCOMPARE(shell.main().currentBook(), u"Аренда"_s);
+        QVERIFY(!child<QAction>(&shell.main(), "actionUndoDelete")->isEnabled());
+    }
+
+    // "Создать по шаблону...": the chosen template fills a new document; the book keeps its own.
+    void createsFromAChosenTemplate()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        const QString bookTemplate = shell.main().templateBoxPath();
+        shell.ui.scriptedDialogs.openFiles.enqueue(shell.path(u"Chablons/ЕНП.DEC"_s));
+        shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), u"000006"_s);
+            QCOMPARE(child<QLineEdit>(editor, "Edit22")->text(), u"18201061201010000510"_s);
+            QCOMPARE(child<QLineEdit>(editor, "Edit8")->text(), u"017003983"_s);
+            trigger(editor, "Button11");
+            trigger(editor, "Button17");
+        });
+        trigger(&shell.main(), "actionPopupCreateFromTemplate");
+        const platform::FileDialogRequest request = shell.ui.scriptedDialogs.openFiles.requests().at(0);
+        QCOMPARE(QDir(request.initialDir).dirName(), u"Chablons"_s);
+        QVERIFY(request.filter.contains(u"*.DEC"_s));
+        QCOMPARE(shell.registerColumn(u"№"_s),
+            (QStringList { u"000005"_s, u"000006"_s, u"000003"_s, u"000004"_s }));
+        QCOMPARE(shell.registerColumn(u"45"_s).at(1), u"18201061201010000510"_s);
+        QCOMPARE(shell.main().templateBoxPath(), bookTemplate);
+
+        // Cancelling the choice adds nothing.
+        trigger(&shell.main(), "actionCreateFromTemplate");
+        QCOMPARE(shell.registerColumn(u"№"_s).size(), 4);
+        QCOMPARE(shell.ui.scriptedWindows.shownNames().size(), 2);
     }
 
     void removesFromTheViewOnly()
