@@ -36,6 +36,9 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     m_form->setupUi(this);
     m_form->StatusBar1->addPermanentWidget(
         new QLabel(QStringLiteral("Пользователь "), m_form->StatusBar1), 1);
+    m_selectionSummary = new QLabel(m_form->StatusBar1);
+    m_selectionSummary->setObjectName(QStringLiteral("SelectionSummary"));
+    m_form->StatusBar1->addPermanentWidget(m_selectionSummary);
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
     for (QAction *item :

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class QLabel;
 class QMenu;
 
 namespace auxiliary {
@@ -161,6 +162,8 @@ private:
     void keepRegisterRowInside();
     void keepSelectionShown();
     void showEditor();
+    // The count and total of the selected documents in the status bar.
+    void showSelectionSummary();
     void selectCurrentBookInPanel();
 
     workspace::Workspace &m_ws;
@@ -168,6 +171,7 @@ private:
     WindowRegistry &m_windows;
     std::unique_ptr<::Ui::TForm1> m_form;
     QMenu *m_popup = nullptr;
+    QLabel *m_selectionSummary = nullptr;
     QAction *m_sortItem = nullptr; // the sort that last ran through
     Books m_books;
     SettingsStore m_setyp;

@@ -67,6 +67,8 @@ void TForm1::connectRegisterActions()
     }
     sorts->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
 
+    connect(m_form->StringGrid2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &TForm1::showSelectionSummary);
     // Quick view follows every click on a row, also on the row already selected.
     for (const auto rowSignal :
         { &gridtable::StringGrid::currentRowChanged, &gridtable::StringGrid::currentRowClicked })
@@ -119,8 +121,15 @@ void TForm1::rebuildViewTable()
 
 void TForm1::showView()
 {
+    m_form->StringGrid2->setRightAlignedColumns(amountColumns(m_form->StringGrid2->table(), m_viewFields));
     m_form->StringGrid2->refresh();
     keepSelectionShown();
+    showSelectionSummary();
+}
+
+void TForm1::showSelectionSummary()
+{
+    m_selectionSummary->setText(selectionSummary(m_ws.registerTable, selectedDocumentRows()));
 }
 
 // The view marks the selected document; when that document is not in the view, the marked row's

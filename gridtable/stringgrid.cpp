@@ -29,7 +29,8 @@ public:
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return m_table.cell(index.column(), index.row() + 1).toString();
         if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
+            return QVariant::fromValue(Qt::Alignment(
+                (m_rightAligned.contains(index.column()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop));
         return {};
     }
 
@@ -62,6 +63,7 @@ public:
     }
 
     bool m_editable = false;
+    QList<int> m_rightAligned;
 
 private:
     GridTable &m_table;
@@ -137,6 +139,11 @@ void StringGrid::setTable(GridTable table)
 {
     m_table = std::move(table);
     refresh();
+}
+
+void StringGrid::setRightAlignedColumns(const QList<int> &columns)
+{
+    m_model->m_rightAligned = columns;
 }
 
 void StringGrid::refresh()

@@ -41,6 +41,9 @@ public:
     int selectionTop() const;
     int selectionBottom() const;
 
+    // The columns whose texts stand at the right edge of their cells (amounts); the others at the left.
+    void setRightAlignedColumns(const QList<int> &columns);
+
     bool isEditable() const;
     void setEditable(bool editable);
     // Lets the user drag rows and columns to other places (the row header is shown for it). A move

@@ -60,6 +60,9 @@ enum class SortKey { Number, Date, Recipient, Tax };
 // the register unchanged, as does "List index out of bounds (-1)" when the key column is missing.
 void sortRegister(gridtable::GridTable &reg, SortKey key, const platform::Locale &locale);
 
+// The column of the amount in figures, which the view shows as money.
+inline const QString kAmountColumnName = QStringLiteral("Сумма");
+
 // The column the tax sort keys on, whose empty cells hide a document from the sorted view.
 inline const QString kTaxColumnName = QStringLiteral("45");
 

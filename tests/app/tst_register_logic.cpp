@@ -336,6 +336,48 @@ private slots:
         QCOMPARE(rows, (ViewRows { 0, 1 }));
     }
 
+    // Amounts read like money in the view, however they were typed; the register keeps its texts.
+    void viewShowsAmountsAsMoney()
+    {
+        const GridTable reg = tableWith({ u"№"_s, u"Сумма"_s },
+            { { u"1"_s, u"85000="_s }, { u"2"_s, u"1250320-5"_s }, { u"3"_s, u"10 000,00"_s },
+                { u"4"_s, u"-50"_s }, { u"5"_s, u"abc"_s }, { u"6"_s, u""_s } });
+        ViewFields fields = { { u"№"_s, u"№"_s, 40, true }, { u"Сумма"_s, u"Сумма платежа"_s, 90, true } };
+        GridTable view;
+        ViewRows rows;
+        rebuildView(view, rows, fields, reg);
+        QCOMPARE(column(view, 1),
+            (QStringList { u"85\u00A0000,00"_s, u"1\u00A0250\u00A0320,50"_s, u"10\u00A0000,00"_s, u"0,50"_s,
+                u"abc"_s, QString() }));
+        QCOMPARE(column(view, 0), (QStringList { u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s }));
+        QCOMPARE(reg.cell(1, 1), u"85000="_s);
+        QCOMPARE(amountColumns(view, fields), QList<int> { 1 });
+    }
+
+    void selectionSummary_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("one") << QList<int> { 1 }
+                             << u"Выделено: 1 документ на сумму 85\u00A0000,00 ₽"_s;
+        QTest::newRow("three") << QList<int> { 1, 2,
+            3 } << u"Выделено: 3 документа на сумму 250\u00A0320,00 ₽"_s;
+        QTest::newRow("five, one unreadable, one empty row") << QList<int> {
+            1, 2, 3, 4, 5, 6, 7
+        } << u"Выделено: 5 документов на сумму 250\u00A0320,50 ₽; сумма не читается: 1"_s;
+        QTest::newRow("no document") << QList<int> { 6 } << QString();
+    }
+
+    void selectionSummary()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, summary);
+        const GridTable reg = tableWith({ u"№"_s, u"Сумма"_s },
+            { { u"1"_s, u"85000="_s }, { u"2"_s, u"150 000,00"_s }, { u"3"_s, u"15320="_s },
+                { u"4"_s, u"-50"_s }, { u"5"_s, u"abc"_s }, { u""_s, u""_s } });
+        QCOMPARE(app::selectionSummary(reg, rows), summary);
+    }
+
     void removesRowsFromView()
     {
         GridTable view = tableWith({ u"№"_s }, { { u"1"_s }, { u"2"_s }, { u"3"_s }, { u"4"_s } });

@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 using namespace shelltest;
@@ -275,6 +276,43 @@ private slots:
         trigger(&shell.main(), "actionCreateFromTemplate");
         QCOMPARE(shell.registerColumn(u"№"_s).size(), 4);
         QCOMPARE(shell.ui.scriptedWindows.shownNames().size(), 2);
+    }
+
+    // The register's amounts read like money at the right of their column; the status bar counts and
+    // totals the selected documents.
+    void amountsAsMoneyAndTheSelectionTotal()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        gridtable::GridTable &reg = shell.ws->registerTable;
+        const int amount = app::columnNamed(reg, u"Сумма"_s);
+        for (const auto &[row, figures] :
+            { std::pair { 1, u"85000="_s }, { 3, u"150 000,00"_s }, { 4, u"15320-5"_s } })
+            reg.setCell(amount, row, figures);
+        shell.main().RebuildView();
+        QCOMPARE(shell.viewColumn(u"Сумма"_s),
+            (QStringList { u"85\u00A0000,00"_s, u"150\u00A0000,00"_s, u"15\u00A0320,50"_s }));
+        QCOMPARE(reg.cell(amount, 3), u"150 000,00"_s);
+        gridtable::StringGrid &grid = shell.grid();
+        const int column = app::amountColumns(grid.table(), shell.main().viewFields()).value(0, -1);
+        QVERIFY(column > 0);
+        const auto alignment
+            = grid.model()->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        QVERIFY(alignment.testFlag(Qt::AlignRight));
+        QVERIFY(grid.model()
+                    ->index(0, 0)
+                    .data(Qt::TextAlignmentRole)
+                    .value<Qt::Alignment>()
+                    .testFlag(Qt::AlignLeft));
+
+        auto *summary = child<QLabel>(&shell.main(), "SelectionSummary");
+        grid.setCurrentRow(1);
+        QCOMPARE(
+            summary->text(), u"Выделено: 1 документ на сумму 85\u00A0000,00 ₽"_s);
+        grid.selectionModel()->select(QItemSelection(grid.model()->index(0, 0), grid.model()->index(2, 0)),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(
+            summary->text(), u"Выделено: 3 документа на сумму 250\u00A0320,50 ₽"_s);
     }
 
     void removesFromTheViewOnly()
