@@ -157,6 +157,7 @@ private:
     printform::rendering::Margins pageMargins() const;
     void connectTaxRow();
     void applyInputFont();
+    void showFromTheTop();
     void createRequisiteMarks();
     // A short note in the status bar over the requisite summary, until it times out or the document changes.
     void showNote(const QString &note);

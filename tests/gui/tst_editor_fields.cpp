@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 
 using editortest::EditorFixture;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,6 +68,7 @@ private slots:
     void startsAsThePaperForm();
     void firstKeysGoToAField();
     void captionsShowTheirWholeText();
+    void opensAtTheTop();
     void saveStoresEveryFieldInItsColumn();
     void loadBringsTheRowBack();
     void twoObjectsWithOneAlias();
@@ -133,6 +137,29 @@ void TestEditorFields::firstKeysGoToAField()
     EditorFixture f;
     f.show();
     QCOMPARE(QApplication::focusWidget(), f.edit("Edit1"));
+}
+
+// However the last document was left, the next one opens with its number, date and amount in sight.
+void TestEditorFields::opensAtTheTop()
+{
+    EditorFixture f;
+    f.show();
+    QScrollBar *page = f.control<QScrollArea>("ScrollBox1")->verticalScrollBar();
+    QVERIFY(page->maximum() > 0);
+    f.memo("Memo6")->setFocus();
+    page->setValue(page->maximum());
+    f.editor->hide();
+    f.edit("Edit12")->setText(u"1000="_s);
+    f.show();
+    QCOMPARE(page->value(), 0);
+    QCOMPARE(f.editor->focusWidget(), f.edit("Edit1"));
+    // The amount was not left on the way: its text stays as loaded.
+    QCOMPARE(f.edit("Edit12")->text(), u"1000="_s);
+    const QWidget *viewport = f.control<QScrollArea>("ScrollBox1")->viewport();
+    for (const char *field : { "Edit1", "DateTimePicker1", "Edit12" }) {
+        const QRect at(f.control(field)->mapTo(viewport, QPoint(0, 0)), f.control(field)->size());
+        QVERIFY2(viewport->rect().contains(at), field);
+    }
 }
 
 void TestEditorFields::captionsShowTheirWholeText()
