@@ -41,9 +41,8 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     m_form->StatusBar1->addPermanentWidget(m_selectionSummary);
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
-    for (QAction *item :
-        { m_form->N60, m_form->actionPopupCreateFromTemplate, m_form->N61, m_form->actionPopupUndoDelete,
-            m_form->N62, m_form->N63, m_form->N66, m_form->N67, m_form->N68 }) {
+    for (QAction *item : { m_form->N60, m_form->N61, m_form->actionPopupUndoDelete, m_form->N62, m_form->N63,
+             m_form->N66, m_form->N67, m_form->N68 }) {
         // The main menu holds the same keys; these show them while the menu is open.
         item->setShortcutContext(Qt::WidgetShortcut);
         m_popup->addAction(item);

@@ -56,9 +56,9 @@ public:
     void DeleteDocument();
     // "Отменить удаление": the document deleted last goes back to its row, with its number.
     void UndoDelete();
-    // "Создать по шаблону...": a new document filled from a template chosen in Chablons; the book's
-    // own template stays.
-    void CreateFromTemplate();
+    // "Создать по шаблону...": a new document filled from the template file chosen in the list of
+    // Chablons; the book's own template stays.
+    void CreateFromTemplate(const QString &templatePath);
     void TemporaryRemoval();
     void RestoreAll();
     void Sort(SortKey key);
@@ -154,6 +154,8 @@ private:
     // write: m_registerToSetAside) and throws the read error with a note saying so.
     [[noreturn]] void setAsideDamagedRegister(const QString &readError);
     void clearRequests();
+    // The submenu "Создать по шаблону..." placed before the item before, listing Chablons when it opens.
+    void addTemplateMenu(QMenu *menu, QAction *before);
     // A new document: the print form loaded and, when fillTemplate names a file, filled from it.
     void addDocumentFrom(const QString &fillTemplate);
     // Since the book was opened, every deletion, the last one last; "Отменить удаление" is enabled

@@ -8,14 +8,15 @@
 
 #include "app/core/registerview.h"
 #include "editor/editorwindow.h"
-#include "platform/dialogs.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
 #include "workspace/workspace.h"
 
 #include <QActionGroup>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QToolButton>
 
 namespace app {
@@ -34,8 +35,8 @@ void TForm1::connectRegisterActions()
         on(item, &TForm1::DeleteDocument);
     for (QAction *item : { m_form->actionUndoDelete, m_form->actionPopupUndoDelete })
         on(item, &TForm1::UndoDelete);
-    for (QAction *item : { m_form->actionCreateFromTemplate, m_form->actionPopupCreateFromTemplate })
-        on(item, &TForm1::CreateFromTemplate);
+    addTemplateMenu(m_form->N7, m_form->N9);
+    addTemplateMenu(m_popup, m_form->N61);
     for (QAction *item : { m_form->N10, m_form->N62 }) {
         // The keypad's Enter as well as Return.
         item->setShortcuts({ QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) });
@@ -156,18 +157,36 @@ void TForm1::AddDocument()
     addDocumentFrom(templateBoxPath());
 }
 
-void TForm1::CreateFromTemplate()
+void TForm1::addTemplateMenu(QMenu *menu, QAction *before)
+{
+    // A list in the menu rather than a file dialog: the activation a dialog leaves behind would reload
+    // the print form while the template fills it.
+    auto *templates = new QMenu(QStringLiteral("Создать по шаблону..."), menu);
+    templates->setObjectName(
+        menu == m_popup ? QStringLiteral("PopupTemplateMenu") : QStringLiteral("TemplateMenu"));
+    menu->insertMenu(before, templates);
+    connect(templates, &QMenu::aboutToShow, this, [this, templates] {
+        templates->clear();
+        const QString folder = m_ws.programDir.file(QStringLiteral("Chablons"));
+        const QStringList files = templateFiles(folder);
+        for (const QString &file : files) {
+            const QString path = QDir(folder).filePath(file);
+            connect(templates->addAction(QFileInfo(file).completeBaseName()), &QAction::triggered, this,
+                platform::guarded(m_ui, [this, path] { CreateFromTemplate(path); }));
+        }
+        if (files.isEmpty())
+            templates->addAction(QStringLiteral("Нет шаблонов в папке Chablons"))->setEnabled(false);
+    });
+}
+
+void TForm1::CreateFromTemplate(const QString &templatePath)
 {
     clearRequests();
     if (m_currentBook.isEmpty())
         CreateBook();
     if (m_currentBook.isEmpty())
         return;
-    const QString chablons = m_ws.programDir.file(QStringLiteral("Chablons"));
-    const QString chosen = m_ui.dialogs().openFile({ QStringLiteral("Создать по шаблону"),
-        QStringLiteral("Шаблоны (*.dec)|*.dec;*.DEC"), chablons, QString() });
-    if (!chosen.isEmpty())
-        addDocumentFrom(chosen);
+    addDocumentFrom(templatePath);
 }
 
 void TForm1::addDocumentFrom(const QString &templatePath)

@@ -74,7 +74,7 @@ QString checkAmount(const QString &figures)
 {
     if (figures.trimmed().isEmpty() || amountInKopecks(figures))
         return {};
-    return QStringLiteral("Сумма не читается: пишите цифрами, например 10 000-00, 10000,00 или 10000=");
+    return QStringLiteral("не читается — пишите цифрами, например 10 000-00, 10000,00 или 10000=");
 }
 
 QString withoutDigitGroups(const QString &figures)

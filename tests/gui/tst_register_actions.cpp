@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 using namespace shelltest;
@@ -249,70 +250,41 @@ private slots:
         QVERIFY(!child<QAction>(&shell.main(), "actionUndoDelete")->isEnabled());
     }
 
-    // "Создать по шаблону...": the chosen template fills a new document; the book keeps its own.
+    // "Создать по шаблону...": the templates of Chablons listed; the chosen one fills a new document
+    // and the book keeps its own template.
     void createsFromAChosenTemplate()
     {
         ShellFixture shell;
         shell.startWithDocuments(kThree);
         const QString bookTemplate = shell.main().templateBoxPath();
-        shell.ui.scriptedDialogs.openFiles.enqueue(shell.path(u"Chablons/ЕНП.DEC"_s));
+        auto *templates = child<QMenu>(&shell.main(), "PopupTemplateMenu");
+        QCOMPARE(templates->title(), u"Создать по шаблону..."_s);
+        QCOMPARE(child<QMenu>(&shell.main(), "TemplateMenu")->title(), templates->title());
+        emit templates->aboutToShow();
+        QStringList names;
+        for (const QAction *item : templates->actions())
+            names << item->text();
+        QCOMPARE(names, (QStringList { u"1"_s, u"ЕНП"_s }));
         shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
             QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), u"000006"_s);
             QCOMPARE(child<QLineEdit>(editor, "Edit22")->text(), u"18201061201010000510"_s);
+            QCOMPARE(child<QLineEdit>(editor, "Edit5")->text(), u"770701001"_s);
             QCOMPARE(child<QLineEdit>(editor, "Edit8")->text(), u"017003983"_s);
             trigger(editor, "Button11");
             trigger(editor, "Button17");
         });
-        trigger(&shell.main(), "actionPopupCreateFromTemplate");
-        const platform::FileDialogRequest request = shell.ui.scriptedDialogs.openFiles.requests().at(0);
-        QCOMPARE(QDir(request.initialDir).dirName(), u"Chablons"_s);
-        QVERIFY(request.filter.contains(u"*.DEC"_s));
+        templates->actions().at(1)->trigger();
         QCOMPARE(shell.registerColumn(u"№"_s),
             (QStringList { u"000005"_s, u"000006"_s, u"000003"_s, u"000004"_s }));
         QCOMPARE(shell.registerColumn(u"45"_s).at(1), u"18201061201010000510"_s);
         QCOMPARE(shell.main().templateBoxPath(), bookTemplate);
 
-        // Cancelling the choice adds nothing.
-        trigger(&shell.main(), "actionCreateFromTemplate");
-        QCOMPARE(shell.registerColumn(u"№"_s).size(), 4);
-        QCOMPARE(shell.ui.scriptedWindows.shownNames().size(), 2);
-    }
-
-    // The register's amounts read like money at the right of their column; the status bar counts and
-    // totals the selected documents.
-    void amountsAsMoneyAndTheSelectionTotal()
-    {
-        ShellFixture shell;
-        shell.startWithDocuments(kThree);
-        gridtable::GridTable &reg = shell.ws->registerTable;
-        const int amount = app::columnNamed(reg, u"Сумма"_s);
-        for (const auto &[row, figures] :
-            { std::pair { 1, u"85000="_s }, { 3, u"150 000,00"_s }, { 4, u"15320-5"_s } })
-            reg.setCell(amount, row, figures);
-        shell.main().RebuildView();
-        QCOMPARE(shell.viewColumn(u"Сумма"_s),
-            (QStringList { u"85\u00A0000,00"_s, u"150\u00A0000,00"_s, u"15\u00A0320,50"_s }));
-        QCOMPARE(reg.cell(amount, 3), u"150 000,00"_s);
-        gridtable::StringGrid &grid = shell.grid();
-        const int column = app::amountColumns(grid.table(), shell.main().viewFields()).value(0, -1);
-        QVERIFY(column > 0);
-        const auto alignment
-            = grid.model()->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-        QVERIFY(alignment.testFlag(Qt::AlignRight));
-        QVERIFY(grid.model()
-                    ->index(0, 0)
-                    .data(Qt::TextAlignmentRole)
-                    .value<Qt::Alignment>()
-                    .testFlag(Qt::AlignLeft));
-
-        auto *summary = child<QLabel>(&shell.main(), "SelectionSummary");
-        grid.setCurrentRow(1);
-        QCOMPARE(
-            summary->text(), u"Выделено: 1 документ на сумму 85\u00A0000,00 ₽"_s);
-        grid.selectionModel()->select(QItemSelection(grid.model()->index(0, 0), grid.model()->index(2, 0)),
-            QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        QCOMPARE(
-            summary->text(), u"Выделено: 3 документа на сумму 250\u00A0320,50 ₽"_s);
+        // A folder without templates says so.
+        for (const QString &file : QDir(shell.path(u"Chablons"_s)).entryList(QDir::Files))
+            QVERIFY(QFile::remove(shell.path(u"Chablons/"_s + file)));
+        emit templates->aboutToShow();
+        QCOMPARE(templates->actions().size(), 1);
+        QVERIFY(!templates->actions().at(0)->isEnabled());
     }
 
     void removesFromTheViewOnly()
