@@ -111,6 +111,10 @@ void TForm1::FormActivate()
     // activation that follows would only build the same view again.
     if (first || renamed || !m_viewCurrent)
         RebuildView();
+    // The window system may deliver a late activation (after a dialog) while the editor is open: that
+    // view comes before the editor's save, so the editor's close builds it again.
+    if (m_windows.form2().isVisible())
+        m_viewCurrent = false;
 }
 
 void TForm1::firstActivation()

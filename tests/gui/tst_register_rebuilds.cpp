@@ -25,17 +25,23 @@ private slots:
     void closingTheEditorShowsTheViewOnce_data()
     {
         QTest::addColumn<bool>("activationFirst");
-        QTest::newRow("activation after the close") << false;
-        QTest::newRow("activation before the close returns") << true;
+        QTest::addColumn<bool>("activationWhileEditing");
+        QTest::newRow("activation after the close") << false << false;
+        QTest::newRow("activation before the close returns") << true << false;
+        // A late activation left by an earlier dialog, while the document is still being edited.
+        QTest::newRow("activation while editing") << false << true;
     }
     void closingTheEditorShowsTheViewOnce()
     {
         QFETCH(bool, activationFirst);
+        QFETCH(bool, activationWhileEditing);
         ShellFixture shell;
         shell.startWithDocuments(kTaxes);
         shell.grid().setCurrentRow(2);
         QSignalSpy shown(shell.grid().model(), &QAbstractItemModel::modelReset);
         shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            if (activationWhileEditing)
+                shell.activate();
             auto *recipient = child<QPlainTextEdit>(editor, "Memo4");
             recipient->selectAll();
             type(recipient, u"Дельта"_s);
@@ -47,7 +53,7 @@ private slots:
         click(&shell.main(), "RxSpeedButton3");
         if (!activationFirst)
             shell.activate();
-        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.count(), activationWhileEditing ? 2 : 1);
         QCOMPARE(shell.viewColumn(u"Получатель"_s), (QStringList { u"Альфа"_s, u"Дельта"_s, u"Гамма"_s }));
         // Any other window coming back still builds the view anew, as after a removal.
         click(&shell.main(), "Button2");
