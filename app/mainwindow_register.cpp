@@ -122,7 +122,8 @@ void TForm1::rebuildViewTable()
 
 void TForm1::showView()
 {
-    m_form->StringGrid2->setRightAlignedColumns(amountColumns(m_form->StringGrid2->table(), m_viewFields));
+    m_form->StringGrid2->setFormattedColumns(
+        amountColumns(m_form->StringGrid2->table(), m_viewFields), amountAsMoney);
     m_form->StringGrid2->refresh();
     keepSelectionShown();
     showSelectionSummary();

@@ -6,6 +6,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 #include <utility>
 
 namespace gridtable {
@@ -41,8 +43,10 @@ public:
     int selectionTop() const;
     int selectionBottom() const;
 
-    // The columns whose texts stand at the right edge of their cells (amounts); the others at the left.
-    void setRightAlignedColumns(const QList<int> &columns);
+    // How columns show their texts: through format (the table keeps its own text) and at the
+    // right edge of their cells; the other columns show their texts as they are, at the left.
+    using CellFormat = std::function<QString(QStringView text)>;
+    void setFormattedColumns(const QList<int> &columns, CellFormat format);
 
     bool isEditable() const;
     void setEditable(bool editable);

@@ -54,14 +54,6 @@ void rebuildView(GridTable &view, ViewRows &rows, ViewFields &fields, const Grid
         rebuilt.setCell(c, 0, captions.at(c));
         rebuilt.setColumnWidth(c, widths.at(c));
     }
-    for (int c = 0; c < captions.size(); ++c) {
-        if (sources.at(c) < 0 || reg.cell(sources.at(c), 0) != kAmountColumnName)
-            continue;
-        for (int r = 1; r < rebuilt.rowCount(); ++r) {
-            if (const std::optional<qint64> kopecks = requisites::amountInKopecks(rebuilt.cell(c, r)))
-                rebuilt.setCell(c, r, requisites::moneyText(*kopecks));
-        }
-    }
     view = std::move(rebuilt);
 }
 
@@ -74,6 +66,12 @@ QList<int> amountColumns(const GridTable &view, const ViewFields &fields)
             columns.append(c);
     }
     return columns;
+}
+
+QString amountAsMoney(QStringView figures)
+{
+    const std::optional<qint64> kopecks = requisites::amountInKopecks(figures);
+    return kopecks ? requisites::moneyText(*kopecks) : figures.toString();
 }
 
 namespace {

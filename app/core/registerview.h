@@ -14,8 +14,7 @@ using ViewRows = QList<int>;
 
 // Keeps the widths the user dragged (into the fields), then shows one column per shown field
 // with the register column of that field's name, one view row per register row; empty rows after
-// row 1 are dropped. The amount column reads as money ("85 000,00"), an amount that does not read
-// as it is; the register keeps its texts.
+// row 1 are dropped.
 void rebuildView(
     gridtable::GridTable &view, ViewRows &rows, ViewFields &fields, const gridtable::GridTable &reg);
 
@@ -26,8 +25,10 @@ void removeViewRows(gridtable::GridTable &view, ViewRows &rows, int top, int bot
 // After the tax sort: takes out of the view every row whose document has no tax code.
 void hideRowsWithoutTax(gridtable::GridTable &view, ViewRows &rows, const gridtable::GridTable &reg);
 
-// The view columns that show the amount, which the view aligns to the right.
+// The view columns that show the amount, which the view shows as money, aligned to the right.
 QList<int> amountColumns(const gridtable::GridTable &view, const ViewFields &fields);
+// An amount as the view shows it: "85 000,00" however it was typed; a text that does not read as it is.
+QString amountAsMoney(QStringView figures);
 
 // What the status bar says of the documents of these register rows: "Выделено: 3 документа на
 // сумму 250 320,00 ₽", with the count of amounts that do not read; empty without a document.

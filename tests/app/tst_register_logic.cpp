@@ -336,21 +336,21 @@ private slots:
         QCOMPARE(rows, (ViewRows { 0, 1 }));
     }
 
-    // Amounts read like money in the view, however they were typed; the register keeps its texts.
+    // Amounts read like money in the view, however they were typed; the register and the view's table
+    // keep their texts.
     void viewShowsAmountsAsMoney()
     {
-        const GridTable reg = tableWith({ u"№"_s, u"Сумма"_s },
-            { { u"1"_s, u"85000="_s }, { u"2"_s, u"1250320-5"_s }, { u"3"_s, u"10 000,00"_s },
-                { u"4"_s, u"-50"_s }, { u"5"_s, u"abc"_s }, { u"6"_s, u""_s } });
+        const QStringList typed = { u"85000="_s, u"1250320-5"_s, u"10 000,00"_s, u"-50"_s, u"abc"_s, u""_s };
+        const QStringList shown = { u"85\u00A0000,00"_s, u"1\u00A0250\u00A0320,50"_s, u"10\u00A0000,00"_s,
+            u"0,50"_s, u"abc"_s, QString() };
+        for (qsizetype i = 0; i < typed.size(); ++i)
+            QCOMPARE(amountAsMoney(typed.at(i)), shown.at(i));
+        const GridTable reg = tableWith({ u"№"_s, u"Сумма"_s }, { { u"1"_s, u"85000="_s } });
         ViewFields fields = { { u"№"_s, u"№"_s, 40, true }, { u"Сумма"_s, u"Сумма платежа"_s, 90, true } };
         GridTable view;
         ViewRows rows;
         rebuildView(view, rows, fields, reg);
-        QCOMPARE(column(view, 1),
-            (QStringList { u"85\u00A0000,00"_s, u"1\u00A0250\u00A0320,50"_s, u"10\u00A0000,00"_s, u"0,50"_s,
-                u"abc"_s, QString() }));
-        QCOMPARE(column(view, 0), (QStringList { u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s }));
-        QCOMPARE(reg.cell(1, 1), u"85000="_s);
+        QCOMPARE(view.cell(1, 1), u"85000="_s);
         QCOMPARE(amountColumns(view, fields), QList<int> { 1 });
     }
 

@@ -287,6 +287,47 @@ private slots:
         QVERIFY(!templates->actions().at(0)->isEnabled());
     }
 
+    // The register's amounts read like money at the right of their column; the status bar counts and
+    // totals the selected documents.
+    void amountsAsMoneyAndTheSelectionTotal()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        gridtable::GridTable &reg = shell.ws->registerTable;
+        const int amount = app::columnNamed(reg, u"Сумма"_s);
+        for (const auto &[row, figures] :
+            { std::pair { 1, u"85000="_s }, { 3, u"150 000,00"_s }, { 4, u"15320-5"_s } })
+            reg.setCell(amount, row, figures);
+        shell.main().RebuildView();
+        gridtable::StringGrid &grid = shell.grid();
+        const int column = app::amountColumns(grid.table(), shell.main().viewFields()).value(0, -1);
+        QVERIFY(column > 0);
+        QStringList shown;
+        for (int row = 0; row < 3; ++row)
+            shown << grid.model()->index(row, column).data().toString();
+        QCOMPARE(shown, (QStringList { u"85\u00A0000,00"_s, u"150\u00A0000,00"_s, u"15\u00A0320,50"_s }));
+        // The texts themselves stay as typed, in the register and in what the list prints.
+        QCOMPARE(reg.cell(amount, 3), u"150 000,00"_s);
+        QCOMPARE(shell.viewColumn(u"Сумма"_s).at(1), u"150 000,00"_s);
+        const auto alignment
+            = grid.model()->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        QVERIFY(alignment.testFlag(Qt::AlignRight));
+        QVERIFY(grid.model()
+                    ->index(0, 0)
+                    .data(Qt::TextAlignmentRole)
+                    .value<Qt::Alignment>()
+                    .testFlag(Qt::AlignLeft));
+
+        auto *summary = child<QLabel>(&shell.main(), "SelectionSummary");
+        grid.setCurrentRow(1);
+        QCOMPARE(
+            summary->text(), u"Выделено: 1 документ на сумму 85\u00A0000,00 ₽"_s);
+        grid.selectionModel()->select(QItemSelection(grid.model()->index(0, 0), grid.model()->index(2, 0)),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(
+            summary->text(), u"Выделено: 3 документа на сумму 250\u00A0320,50 ₽"_s);
+    }
+
     void removesFromTheViewOnly()
     {
         ShellFixture shell;
