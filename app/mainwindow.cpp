@@ -60,7 +60,6 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectSearchAndSettings();
     applyIcons();
     addBankExchangeCommands();
-    showPromotion();
 }
 
 TForm1::~TForm1() = default;
@@ -115,6 +114,9 @@ void TForm1::FormActivate()
     // view comes before the editor's save, so the editor's close builds it again.
     if (m_windows.form2().isVisible())
         m_viewCurrent = false;
+    // Once the register is shown, so that the texts can keep clear of its first row.
+    if (first)
+        showPromotion();
 }
 
 void TForm1::firstActivation()

@@ -33,6 +33,7 @@ class Workspace;
 
 namespace app {
 
+class QuickViewPanel;
 class WindowRegistry;
 
 class TForm1 : public QMainWindow {
@@ -174,6 +175,7 @@ private:
     std::unique_ptr<::Ui::TForm1> m_form;
     QMenu *m_popup = nullptr;
     QLabel *m_selectionSummary = nullptr;
+    QuickViewPanel *m_quickView = nullptr;
     QAction *m_sortItem = nullptr; // the sort that last ran through
     Books m_books;
     SettingsStore m_setyp;
