@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
 class QMenu;
 
 namespace auxiliary {
@@ -59,6 +60,11 @@ public:
     void EditDocument();
     void CreateSimilar();
     void DeleteDocument();
+    // "Отменить удаление": the document deleted last goes back to its row, with its number.
+    void UndoDelete();
+    // "Создать по шаблону...": a new document filled from the template file chosen in the list of
+    // Chablons; the book's own template stays.
+    void CreateFromTemplate(const QString &templatePath);
     void TemporaryRemoval();
     void RestoreAll();
     void Sort(SortKey key);
@@ -162,10 +168,19 @@ private:
     // for the next write: m_registerToSetAside) and throws the read error with a note saying so.
     [[noreturn]] void setAsideDamagedRegister(const QString &readError);
     void clearRequests();
+    // The submenu "Создать по шаблону..." placed before the item before, listing Chablons when it opens.
+    void addTemplateMenu(QMenu *menu, QAction *before);
+    // A new document: the print form loaded and, when fillTemplate names a file, filled from it.
+    void addDocumentFrom(const QString &fillTemplate);
+    // Since the book was opened, every deletion, the last one last; "Отменить удаление" is enabled
+    // while there is one.
+    void setDeletedDocuments(QList<DeletedDocument> documents);
     void keepRegisterRowInside();
     void keepSelectionShown();
     void showEditor();
     bool viewShowsRegister() const;
+    // The count and total of the selected documents in the status bar.
+    void showSelectionSummary();
     void selectCurrentBookInPanel();
     // The documents of a book: the current one's in memory, another one's in its register file.
     qsizetype countBookDocuments(const QString &book) const;
@@ -175,6 +190,7 @@ private:
     WindowRegistry &m_windows;
     std::unique_ptr<::Ui::TForm1> m_form;
     QMenu *m_popup = nullptr;
+    QLabel *m_selectionSummary = nullptr;
     QuickViewPanel *m_quickView = nullptr;
     ExportChoiceDialog *m_exportChoice = nullptr; // made on the first export of one row
     QAction *m_sortItem = nullptr; // the sort that last ran through
@@ -184,6 +200,7 @@ private:
     QString m_currentBook;
     ViewFields m_viewFields;
     ViewRows m_viewRows;
+    QList<DeletedDocument> m_deletedDocuments;
     bool m_firstActivation = true;
     bool m_sharedFilesReported = false;
     bool m_registerRead = false; // the first activation has read the book's or the empty register

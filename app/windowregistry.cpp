@@ -74,6 +74,7 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
     m_form2->setTemplateBox([this] { return m_form1->templateBoxPath(); });
     m_form2->setFirstStartGuideCloser([this] { m_form12->close(); });
     m_form2->requisiteMarks().setBikKnown([this](const QString &bik) { return bikKnown(bankTables(), bik); });
+    m_form2->setBankFinder([this](const QString &bik) { return bankOfBik(bankTables(), bik); });
 }
 
 BankTables WindowRegistry::bankTables() const

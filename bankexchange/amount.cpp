@@ -2,7 +2,7 @@
 // Conversions of amounts between the form's figures and the exchange file, independent of the locale.
 #include "amount.h"
 
-#include <algorithm>
+#include "requisites/amount.h"
 
 namespace bankexchange {
 
@@ -39,55 +39,16 @@ QString twoDigits(QStringView kopecks)
     return padded.left(2);
 }
 
-bool isGroupBlank(QChar c)
-{
-    return c == u' ' || c == u'\u00A0' || c == u'\u202F';
-}
-
-// "10 000,00" → "10000,00": the roubles written in groups of three digits, as Russians write amounts,
-// with blanks or no-break blanks between them. Any other blank leaves the text as it is.
-QString withoutGroupBlanks(QStringView text)
-{
-    qsizetype end = 0;
-    while (end < text.size() && !QStringView(u"-,.=").contains(text[end]))
-        ++end;
-    const QStringView roubles = text.first(end);
-    if (!std::any_of(roubles.begin(), roubles.end(), isGroupBlank))
-        return text.toString();
-    QString digits;
-    qsizetype group = 0;
-    bool first = true;
-    for (QChar c : roubles) {
-        if (isGroupBlank(c)) {
-            if (group == 0 || group > 3 || (!first && group != 3))
-                return text.toString();
-            first = false;
-            group = 0;
-            continue;
-        }
-        digits += c;
-        ++group;
-    }
-    if (group != 3)
-        return text.toString();
-    return digits + text.sliced(end);
-}
-
 } // namespace
 
 QString amountToExchange(const QString &figures)
 {
-    const QString compact = withoutGroupBlanks(QStringView(figures).trimmed());
-    QStringView text(compact);
-    if (text.endsWith(u'='))
-        text.chop(1);
-    // The editor keeps an amount below one rouble typed as "-5" as "-50": no rouble digits at all.
-    if (text.startsWith(u'-'))
-        return text.size() > 1 ? amountToExchange(u'0' + text.toString()) : QString();
-    QStringView roubles, kopecks;
-    if (!split(text, u"-,.", roubles, kopecks))
+    // One reading of amounts for the editor, the checks and the exchange: digit groups, either
+    // separator, and "-50" for an amount below one rouble as the editor keeps it.
+    const std::optional<qint64> kopecks = requisites::amountInKopecks(figures);
+    if (!kopecks)
         return {};
-    return roubles.toString() + u'.' + twoDigits(kopecks);
+    return QString::number(*kopecks / 100) + u'.' + QString::number(*kopecks % 100).rightJustified(2, u'0');
 }
 
 QString amountFromExchange(const QString &text)

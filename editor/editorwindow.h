@@ -4,6 +4,7 @@
 
 #include "lookupgroups.h"
 
+#include "refdb/bankdirectory.h"
 #include "refdb/referencewindows.h"
 
 #include <QDate>
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 
@@ -71,6 +73,13 @@ public:
     void AddToDatabase(LookupGroup group);
     // The payer's or the recipient's group filled from its database by the INN typed.
     void FillByInn(LookupGroup group);
+    // The bank of a BIK from the bank directory or the bank databases; until it is set, Enter in a
+    // BIK field fills nothing.
+    using BankFinder = std::function<std::optional<refdb::Bank>(const QString &bik)>;
+    void setBankFinder(BankFinder find) { m_findBank = std::move(find); }
+    // The payer's or the recipient's bank filled by the BIK typed: name and correspondent account;
+    // a BIK no table holds leaves the fields alone.
+    void FillByBik(LookupGroup group);
     // A key released in the control of that name: database keys, INN autofill, page scroll
     // (editorkeys.cpp); errors are shown, as in every handler.
     void ControlKeyUp(const QString &control, int key);
@@ -150,7 +159,10 @@ private:
     printform::PrintForm preparedCopy();
     void connectTaxRow();
     void applyInputFont();
+    void showFromTheTop();
     void createRequisiteMarks();
+    // A short note in the status bar over the requisite summary, until it times out or the document changes.
+    void showNote(const QString &note);
     // The amount field cut at "="; false when it is empty.
     bool cutAmountField();
     void connectLookups();
@@ -181,6 +193,7 @@ private:
     refdb::ReferenceWindows m_databases; // empty until set
     std::function<void()> m_closeFirstStartGuide;
     std::function<QString()> m_templateBox;
+    BankFinder m_findBank;
 };
 
 } // namespace editor

@@ -2,6 +2,7 @@
 // Which check runs on which block, with the rules of the single tax payment.
 #include "documentcheck.h"
 
+#include "amount.h"
 #include "checks.h"
 
 #include <QStringList>
@@ -24,6 +25,7 @@ struct FieldName {
 constexpr FieldName fieldNames[] = {
     { u"<ИНН1>", u"ИНН плательщика" },
     { u"<КПП1>", u"КПП плательщика" },
+    { u"<Сумма1>", u"Сумма" },
     { u"<Сч.N1>", u"Счет плательщика" },
     { u"<БИК1>", u"БИК банка плательщика" },
     { u"<СЧ.N2>", u"Корр. счет банка плательщика" },
@@ -101,6 +103,7 @@ QList<Finding> checkDocument(const FieldText &text, const BikKnown &bikKnown)
     const QList<Finding> all = {
         { QStringLiteral("<ИНН1>"), checkInn(t(u"<ИНН1>")) },
         { QStringLiteral("<КПП1>"), checkKpp(t(u"<КПП1>")) },
+        { QStringLiteral("<Сумма1>"), checkAmount(t(u"<Сумма1>")) },
         { QStringLiteral("<Сч.N1>"), checkClientAccount(t(u"<Сч.N1>"), payerBik) },
         { QStringLiteral("<БИК1>"), bikReason(payerBik) },
         { QStringLiteral("<СЧ.N2>"), correspondentReason(t(u"<СЧ.N2>"), payerBik, t(u"<Сч.N1>")) },

@@ -159,6 +159,13 @@ private slots:
         QTest::newRow("kopecks only") << "-50"
                                       << "0.50"
                                       << "0-50";
+        // Digit groups as a user types them go out as plain digits, never as "10 000,00".
+        QTest::newRow("digit groups") << "10 000,00"
+                                      << "10000.00"
+                                      << "10000=";
+        QTest::newRow("groups that do not read") << "1 0000"
+                                                 << ""
+                                                 << "";
         QTest::newRow("not an amount") << "двенадцать"
                                        << ""
                                        << "";

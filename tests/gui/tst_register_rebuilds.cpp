@@ -25,12 +25,14 @@ private slots:
     void closingTheEditorShowsTheViewOnce_data()
     {
         // When the activation arrives: 0 after the close, 1 after the save before the close
-        // returns, 2 while the editor is open, before the save.
+        // returns, 2 while the editor is open, before the save, 3 as the editor opens (a late
+        // activation left by an earlier dialog).
         QTest::addColumn<int>("activationAt");
         QTest::addColumn<int>("shownTimes");
         QTest::newRow("activation after the close") << 0 << 1;
         QTest::newRow("activation before the close returns") << 1 << 1;
         QTest::newRow("activation before the save") << 2 << 2;
+        QTest::newRow("activation while editing") << 3 << 2;
     }
     void closingTheEditorShowsTheViewOnce()
     {
@@ -41,6 +43,8 @@ private slots:
         shell.grid().setCurrentRow(2);
         QSignalSpy shown(shell.grid().model(), &QAbstractItemModel::modelReset);
         shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            if (activationAt == 3)
+                shell.activate();
             auto *recipient = child<QPlainTextEdit>(editor, "Memo4");
             recipient->selectAll();
             type(recipient, u"Дельта"_s);
