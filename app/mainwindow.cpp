@@ -9,6 +9,7 @@
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
 
+#include "app/core/programoptions.h"
 #include "app/core/registerview.h"
 #include "auxiliary/firststartguide.h"
 #include "editor/editorwindow.h"
@@ -35,6 +36,7 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
       m_books(ws.programDir), m_setyp(ws.programDir.file(QStringLiteral("setyp.ini")))
 {
     m_form->setupUi(this);
+    m_ws.settings.paymentQr = readPaymentQrOption(ws.programDir);
     m_form->StatusBar1->addPermanentWidget(
         new QLabel(QStringLiteral("Пользователь "), m_form->StatusBar1), 1);
     m_selectionSummary = new QLabel(m_form->StatusBar1);
@@ -149,6 +151,7 @@ void TForm1::firstActivation()
     });
     settings.webAddress = m_ws.settings.webAddress;
     settings.supportAddress = m_ws.settings.supportAddress;
+    settings.paymentQr = m_ws.settings.paymentQr;
     m_ws.settings = settings;
     m_windows.form2().applyEditorColour(m_ws.settings.editorColour);
     m_windows.form9().loadSettings();

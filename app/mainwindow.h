@@ -48,6 +48,9 @@ public:
     TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // A note in the status bar, such as why a printed document got no payment QR code.
+    void showStatusNote(const QString &note);
+
     ::Ui::TForm1 &form() const { return *m_form; }
 
     // The four events of the window (creation is the constructor).

@@ -141,6 +141,11 @@ public:
     // Captions over their edits, the row and its group box as wide as the edits.
     void LayoutTaxRow();
 
+signals:
+    // A document printed, previewed or saved as PDF with the payment QR code turned on got none:
+    // the reason, which the editor's status bar shows too.
+    void paymentQrMissing(const QString &reason);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -155,6 +160,8 @@ private:
     void connectPrintCommands();
     QString printTitle() const;
     printform::rendering::DrawContext drawContext() const;
+    // Says why the form just drawn got no payment QR code, if it got none.
+    void reportPaymentQr();
     printform::rendering::Margins pageMargins() const;
     printform::PrintForm preparedCopy();
     void connectTaxRow();
@@ -190,6 +197,7 @@ private:
     QString m_saveDialogFileName;
     int m_tag = 0;
     bool m_templateEditMode = false;
+    mutable QString m_paymentQrReason; // left by the last drawing (see drawContext)
     refdb::ReferenceWindows m_databases; // empty until set
     std::function<void()> m_closeFirstStartGuide;
     std::function<QString()> m_templateBox;
