@@ -13,6 +13,7 @@ namespace refdb {
 namespace {
 
 constexpr int kBikLength = 9;
+constexpr int kMaxBanks = 1 << 20;
 
 struct DirectoryColumn {
     const char16_t *caption;
@@ -61,10 +62,13 @@ void readBankDirectory(gridtable::GridTable &table, const QString &path, const s
     // The table starts at about as many rows as the file has banks, grows by doubling and is cut to
     // the banks read at the end: growing it bank by bank would move every cell each time.
     constexpr qint64 kBytesPerBank = 64;
-    table.setRowCount(int(std::min<qint64>(QFileInfo(path).size() / kBytesPerBank, 1 << 20)) + 2);
+    table.setRowCount(int(std::min<qint64>(QFileInfo(path).size() / kBytesPerBank, kMaxBanks)) + 2);
     int banks = 0;
     const auto addRow = [&] {
-        ++banks;
+        // Ten times the banks of the Bank of Russia's whole directory: a file with more is damaged,
+        // and reading on would only fill the memory.
+        if (++banks > kMaxBanks)
+            throw platform::RuntimeError(QStringLiteral("Out of memory"));
         if (banks >= table.rowCount())
             table.setRowCount(2 * banks);
         return banks;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzz driver: the designer's print form file, read, written and read again: the same form.
+// Fuzz driver: the designer's print form file, read, written and read again: the same form once
+// written (a value is written on one line, its control characters as spaces, so only the first
+// write may change it).
 #include "fuzz/fuzzdriver.h"
 
 #include "designer/formfile.h"
@@ -11,7 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = fuzz::writeInput(QStringLiteral("fuzz.frd"), data, size);
     const QString copy = fuzz::scratchFolder().file(QStringLiteral("written.frd"));
     fuzz::read([&] {
-        const designer::FormFile form = designer::readFormFile(path);
+        const designer::FormFile read = designer::readFormFile(path);
+        designer::writeFormFile(copy, designer::formFileLines(read.frame, read.objects));
+        const designer::FormFile form = designer::readFormFile(copy);
         designer::writeFormFile(copy, designer::formFileLines(form.frame, form.objects));
         const designer::FormFile again = designer::readFormFile(copy);
         if (!(again.objects == form.objects) || !(again.frame == form.frame))
