@@ -9,8 +9,10 @@
 #include "workspace/workspace.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTranslator>
 
 namespace {
@@ -46,6 +48,13 @@ int main(int argc, char *argv[])
     if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&standardTexts);
+#ifdef Q_OS_WIN
+    // Started from its installed folder (the Start menu), the program works in the user's own folder.
+    const QString folder = app::userProgramFolder(QDir::currentPath(), QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QDir().mkpath(folder);
+    QDir::setCurrent(folder);
+#endif
     const platform::ProgramDir programDir = platform::ProgramDir::fromCurrentDirectory();
     platform::letOversizedWritesFail();
     app::removeStaleTemporaries(programDir);

@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
 
+#include "app/core/startup.h"
 #include "editor/editorwindow.h"
 #include "editor/pdfexport.h"
 #include "platform/colors.h"
@@ -17,6 +18,7 @@
 #include "printform/scripthostwindow.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QPainter>
@@ -163,7 +165,8 @@ void TForm1::StartFormDesigner()
         m_ws.programDir.file(QStringLiteral("temp.tmp")));
     // Nothing is reported when the designer cannot be started.
     m_ui.shell().startProgram(
-        m_ws.programDir.file(QStringLiteral("Report.exe")), m_ws.programDir.path() + u'/');
+        helperProgram(m_ws.programDir, QCoreApplication::applicationDirPath(), QStringLiteral("Report.exe")),
+        m_ws.programDir.path() + u'/');
 }
 
 } // namespace app

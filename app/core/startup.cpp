@@ -29,14 +29,28 @@ bool prepareDataFiles(const platform::ProgramDir &dir, const QString &executable
     const QStringList &files = requiredDataFiles();
     const bool complete
         = std::all_of(files.begin(), files.end(), [&](const QString &f) { return present(dir, f); });
-    if (!complete) {
-        const QString preparer = QStringLiteral("NEW.EXE");
-        const bool beside = !present(dir, preparer) && !executableDir.isEmpty()
-            && QFileInfo(platform::resolvePath(QDir(executableDir).filePath(preparer))).isFile();
-        run(beside ? platform::resolvePath(QDir(executableDir).filePath(preparer)) : dir.file(preparer),
-            dir.path());
-    }
+    if (!complete)
+        run(helperProgram(dir, executableDir, QStringLiteral("NEW.EXE")), dir.path());
     return present(dir, files.first());
+}
+
+QString helperProgram(const platform::ProgramDir &dir, const QString &executableDir, const QString &name)
+{
+    if (present(dir, name) || executableDir.isEmpty())
+        return dir.file(name);
+    const QString beside = platform::resolvePath(QDir(executableDir).filePath(name));
+    return QFileInfo(beside).isFile() ? beside : dir.file(name);
+}
+
+QString userProgramFolder(
+    const QString &currentDir, const QString &executableDir, const QString &documentsDir)
+{
+    // Windows names one folder in any letter case and with either separator.
+    const auto normal
+        = [](const QString &path) { return QDir::cleanPath(QString(path).replace(u'\\', u'/')); };
+    return normal(currentDir).compare(normal(executableDir), Qt::CaseInsensitive) == 0
+        ? QDir(documentsDir).filePath(QStringLiteral("Tarnwick"))
+        : currentDir;
 }
 
 void removeStaleTemporaries(const platform::ProgramDir &dir)

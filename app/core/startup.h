@@ -18,12 +18,21 @@ const QStringList &requiredDataFiles();
 // false when it could not be started.
 using ProgramRunner = std::function<bool(const QString &program, const QString &workingDirectory)>;
 
-// When a required file is missing, runs "NEW.EXE" of the program directory (or, when the program
-// is installed apart from its data, the one beside its executable) and waits for it, so that a
+// When a required file is missing, runs the helper program "NEW.EXE" and waits for it, so that a
 // fresh folder is filled before it is checked again. A failure to start it is not reported.
 // Returns whether "Bankplat.bds" is there now: without it the program does not start.
 bool prepareDataFiles(
     const platform::ProgramDir &dir, const QString &executableDir, const ProgramRunner &run);
+
+// A helper program ("NEW.EXE", "Report.exe") of the program directory, or, when the directory has
+// none (the program is installed apart from its data), the one beside the program's executable.
+QString helperProgram(const platform::ProgramDir &dir, const QString &executableDir, const QString &name);
+
+// The folder the program works in when started in currentDir: that directory, except when it is the
+// program's own installed folder (as from the Start menu on Windows), which holds no user's data:
+// then "Tarnwick" in the user's documents folder.
+QString userProgramFolder(
+    const QString &currentDir, const QString &executableDir, const QString &documentsDir);
 
 // Removes the temporaries that writes interrupted by a kill left in the program's folders (the
 // program directory, "Document" and "Chablons"); only those of the files the program writes.
