@@ -6,6 +6,8 @@
 #include "app/core/startup.h"
 #include "platform/desktopui.h"
 #include "platform/filewrites.h"
+#include "platform/interfacefont.h"
+#include "platform/quitsignals.h"
 #include "workspace/workspace.h"
 
 #include <QApplication>
@@ -13,7 +15,14 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
+
+#ifdef Q_OS_UNIX
+#include <clocale>
+#include <cstdlib>
+#include <langinfo.h>
+#endif
 
 namespace {
 
@@ -38,11 +47,37 @@ QLocale programLocale()
     return system.language() == QLocale::C ? QLocale(QLocale::Russian, QLocale::Russia) : system;
 }
 
+// The X window title is also written in the character set of the locale; without one (LANG unset)
+// the Cyrillic title would arrive garbled, so the characters are UTF-8 whatever the locale. Only
+// the character type changes: numbers and dates keep the user's conventions.
+void useUtf8Characters()
+{
+#ifdef Q_OS_UNIX
+    std::setlocale(LC_ALL, "");
+    if (QByteArray(nl_langinfo(CODESET)) != "UTF-8")
+        ::setenv(std::getenv("LC_ALL") ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
+#endif
+}
+
+// Ends the program as its user would: whatever modal window is open is closed first, then the
+// main window, which writes what the program holds.
+void closeLikeTheUser(QWidget &main)
+{
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->close();
+        QTimer::singleShot(0, &main, [&main] { closeLikeTheUser(main); });
+        return;
+    }
+    main.close();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    useUtf8Characters();
     QApplication application(argc, argv);
+    platform::useProportionalInterfaceFont();
     // The standard dialogs (files, fonts, colours, printing) speak the program's language.
     QTranslator standardTexts;
     if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
@@ -68,6 +103,7 @@ int main(int argc, char *argv[])
     workspace::Workspace ws(programDir, platform::Locale::fromQLocale(programLocale()));
     app::WindowRegistry windows(ws, ui);
     app::TForm1 &main = windows.form1();
+    const platform::QuitSignals quitSignals([&main] { closeLikeTheUser(main); });
     main.show();
     // Without a window manager nothing would make the main window the active one.
     main.activateWindow();

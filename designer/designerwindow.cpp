@@ -1,27 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The designer's main window: opening, saving, the menus and the links between its parts.
+// The designer's main window: opening, saving, and the links between the page, the list and the panel.
 #include "designerwindow.h"
 
 #include "formcanvas.h"
 #include "objectedits.h"
 #include "objectpanel.h"
+#include "objectplacement.h"
+#include "savemessages.h"
 
 #include "platform/guard.h"
 #include "platform/modal.h"
 #include "platform/programdir.h"
+#include "platform/runtimeerror.h"
 #include "platform/ui.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QMenuBar>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QScrollArea>
-#include <QStyle>
-#include <QToolBar>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 namespace designer {
@@ -30,8 +33,8 @@ namespace {
 const QString kFormFile = QStringLiteral("Платежка.frd");
 const QString kProgramCopy = QStringLiteral("temp.tmp");
 const QString kFormFilter = QStringLiteral("Печатные формы|*.frd|Все файлы|*.*");
-constexpr double kScreenUnitsAt100 = 96.0 / 25.4 / 3; // pixels per form unit at true size on a 96 dpi screen
-const QPoint kNewObjectOffset { 15, 15 }; // five millimetres
+constexpr int kFollowMargin = 16; // screen pixels kept around an object the view follows
+constexpr int kNamedOffSheet = 5;
 
 } // namespace
 
@@ -40,11 +43,11 @@ DesignerWindow::DesignerWindow(const platform::Ui &ui, const QString &programDir
 {
     setObjectName(QStringLiteral("DesignerWindow"));
     m_canvas = new FormCanvas(m_document, programDir, this);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidget(m_canvas);
-    scroll->setAlignment(Qt::AlignHCenter);
-    scroll->setBackgroundRole(QPalette::Dark);
-    setCentralWidget(scroll);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidget(m_canvas);
+    m_scroll->setAlignment(Qt::AlignHCenter);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    setCentralWidget(m_scroll);
 
     m_list = new QTreeWidget(this);
     m_list->setHeaderLabels({ tr("Имя"), tr("Вид"), tr("Псевдоним") });
@@ -66,10 +69,19 @@ DesignerWindow::DesignerWindow(const platform::Ui &ui, const QString &programDir
     addDockWidget(Qt::RightDockWidgetArea, panelDock);
     resizeDocks({ listDock, panelDock }, { 330, 400 }, Qt::Horizontal);
 
+    m_sheetWarning = new QLabel(this);
+    m_sheetWarning->setObjectName(QStringLiteral("SheetWarning"));
+    m_sheetWarning->setStyleSheet(QStringLiteral("color: #b00000"));
+    statusBar()->addWidget(m_sheetWarning, 1);
+    statusBar()->addPermanentWidget(
+        new QLabel(tr("При печати программа берёт шрифты и толщину линий из своих настроек"), this));
+
     makeActions();
     connect(&m_document, &FormDocument::objectsChanged, this, [this] {
         refreshList();
         showCurrent();
+        showSheetWarning();
+        followSelection();
     });
     connect(&m_document, &FormDocument::pathChanged, this, &DesignerWindow::updateTitle);
     connect(&m_document.undoStack(), &QUndoStack::cleanChanged, this, &DesignerWindow::updateTitle);
@@ -86,96 +98,10 @@ DesignerWindow::DesignerWindow(const platform::Ui &ui, const QString &programDir
                 m_document.edit(text, { selection.first() },
                     { withRect(m_document.objects(), selection.first(), rect) }, mergeId);
         });
+    // Undo and redo reach the form also from the panel's fields, which would take the keys for
+    // their own text otherwise.
+    qApp->installEventFilter(this);
     updateTitle();
-}
-
-void DesignerWindow::makeActions()
-{
-    QMenu *file = menuBar()->addMenu(tr("&Файл"));
-    QMenu *edit = menuBar()->addMenu(tr("&Правка"));
-    QMenu *insertMenu = menuBar()->addMenu(tr("&Вставка"));
-    QMenu *arrange = menuBar()->addMenu(tr("&Выравнивание"));
-    QToolBar *bar = addToolBar(tr("Панель инструментов"));
-    bar->setObjectName(QStringLiteral("ToolBar"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-
-    // Theme icons where the desktop has them; the style's own for the commands that have one.
-    const auto add = [this](QMenu *menu, const QString &text, QKeySequence key, auto handler,
-                         const QString &icon = {}, const QIcon &fallback = {}) {
-        QAction *action = menu->addAction(QIcon::fromTheme(icon, fallback), text);
-        action->setShortcut(key);
-        connect(action, &QAction::triggered, this, platform::guarded(m_ui, std::function<void()>(handler)));
-        return action;
-    };
-    QAction *open = add(
-        file, tr("Открыть..."), QKeySequence::Open, [this] { askOpen(); }, QStringLiteral("document-open"),
-        style()->standardIcon(QStyle::SP_DialogOpenButton));
-    QAction *save = add(
-        file, tr("Сохранить"), QKeySequence::Save, [this] { saveForm(); }, QStringLiteral("document-save"),
-        style()->standardIcon(QStyle::SP_DialogSaveButton));
-    add(
-        file, tr("Сохранить как..."), QKeySequence::SaveAs, [this] { saveFormAs(); },
-        QStringLiteral("document-save-as"));
-    file->addSeparator();
-    add(
-        file, tr("Выход"), QKeySequence::Quit, [this] { close(); }, QStringLiteral("application-exit"));
-
-    QAction *undo = m_document.undoStack().createUndoAction(this, tr("Отменить"));
-    undo->setShortcut(QKeySequence::Undo);
-    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
-    QAction *redo = m_document.undoStack().createRedoAction(this, tr("Повторить"));
-    redo->setShortcut(QKeySequence::Redo);
-    redo->setIcon(
-        QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
-    edit->addAction(undo);
-    edit->addAction(redo);
-    edit->addSeparator();
-    QAction *duplicate = add(
-        edit, tr("Дублировать"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { duplicateSelection(); },
-        QStringLiteral("edit-copy"));
-    QAction *remove = add(
-        edit, tr("Удалить"), QKeySequence::Delete, [this] { deleteSelection(); },
-        QStringLiteral("edit-delete"), style()->standardIcon(QStyle::SP_TrashIcon));
-
-    QAction *text = add(
-        insertMenu, tr("Текст"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { insert(int(NewKind::Text)); },
-        QStringLiteral("insert-text"));
-    QAction *picture = add(
-        insertMenu, tr("Рисунок..."), QKeySequence(), [this] { insert(int(NewKind::Picture)); },
-        QStringLiteral("insert-image"));
-    add(
-        insertMenu, tr("Таблица"), QKeySequence(), [this] { insert(int(NewKind::Table)); },
-        QStringLiteral("insert-table"));
-
-    add(
-        arrange, tr("По левому краю"), QKeySequence(), [this] { align(int(Edge::Left)); },
-        QStringLiteral("align-horizontal-left"));
-    add(
-        arrange, tr("По правому краю"), QKeySequence(), [this] { align(int(Edge::Right)); },
-        QStringLiteral("align-horizontal-right"));
-    add(
-        arrange, tr("По верхнему краю"), QKeySequence(), [this] { align(int(Edge::Top)); },
-        QStringLiteral("align-vertical-top"));
-    add(
-        arrange, tr("По нижнему краю"), QKeySequence(), [this] { align(int(Edge::Bottom)); },
-        QStringLiteral("align-vertical-bottom"));
-
-    bar->addActions({ open, save });
-    bar->addSeparator();
-    bar->addActions({ undo, redo });
-    bar->addSeparator();
-    bar->addActions({ text, picture, duplicate, remove });
-    bar->addSeparator();
-    auto *zoom = new QComboBox(bar);
-    zoom->setObjectName(QStringLiteral("Zoom"));
-    zoom->setToolTip(tr("Масштаб"));
-    for (int percent : { 50, 75, 100, 125, 150, 200, 300 })
-        zoom->addItem(QStringLiteral("%1 %").arg(percent), percent * kScreenUnitsAt100 / 100);
-    zoom->setCurrentIndex(2);
-    m_canvas->setZoom(zoom->currentData().toDouble());
-    connect(zoom, &QComboBox::currentIndexChanged, this,
-        [this, zoom] { m_canvas->setZoom(zoom->currentData().toDouble()); });
-    bar->addWidget(zoom);
 }
 
 void DesignerWindow::openStartForm()
@@ -221,7 +147,20 @@ bool DesignerWindow::saveTo(const QString &path)
         m_ui.messageBox(problem, tr("Форма не сохранена"), platform::Buttons::Ok, platform::Icon::Warning);
         return false;
     }
-    return platform::runGuarded(m_ui, [&] { m_document.save(path); });
+    if (const QStringList missing = m_document.missingAliases(); !missing.isEmpty()) {
+        const int answer = m_ui.messageBox(missingAliasesQuestion(missing), tr("Сохранение формы"),
+            platform::Buttons::YesNoDefaultNo, platform::Icon::Warning);
+        if (answer != platform::mrYes)
+            return false;
+    }
+    try {
+        m_document.save(path);
+        return true;
+    } catch (const platform::RuntimeError &error) {
+        m_ui.messageBox(saveFailure(path, error.message()), tr("Форма не сохранена"), platform::Buttons::Ok,
+            platform::Icon::Error);
+        return false;
+    }
 }
 
 void DesignerWindow::closeEvent(QCloseEvent *event)
@@ -237,21 +176,42 @@ void DesignerWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+bool DesignerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool press = event->type() == QEvent::KeyPress;
+    if (!press && event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    const QKeySequence keys(static_cast<QKeyEvent *>(event)->keyCombination());
+    for (QAction *action : std::as_const(m_historyActions)) {
+        if (!action->shortcuts().contains(keys))
+            continue;
+        // The override is taken, so that the key press comes here instead of to the field.
+        event->accept();
+        if (press)
+            action->trigger();
+        return true;
+    }
+    return false;
+}
+
 void DesignerWindow::refreshList()
 {
+    // Built anew and repainted whole: with its layout pending after a removal the view repainted
+    // only the row under the mouse, and showed stale names until it was scrolled.
     m_syncing = true;
-    const DesignObjects &objects = m_document.objects();
-    while (m_list->topLevelItemCount() > objects.size())
-        delete m_list->takeTopLevelItem(m_list->topLevelItemCount() - 1);
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        QTreeWidgetItem *item = m_list->topLevelItem(int(i));
-        if (!item)
-            item = new QTreeWidgetItem(m_list);
-        const printform::Tobects &o = objects.at(i).object;
-        item->setText(0, o.Name);
-        item->setText(1, o.Kind);
-        item->setText(2, objectProperty(o, kAliasProperty));
+    const int scrolled = m_list->verticalScrollBar()->value();
+    m_list->clear();
+    QList<QTreeWidgetItem *> items;
+    for (const DesignObject &d : m_document.objects()) {
+        const printform::Tobects &o = d.object;
+        items.append(new QTreeWidgetItem({ o.Name, o.Kind, objectProperty(o, kAliasProperty) }));
     }
+    m_list->addTopLevelItems(items);
+    m_list->verticalScrollBar()->setValue(scrolled);
+    m_list->viewport()->update();
     m_syncing = false;
     canvasSelectionChanged();
 }
@@ -297,59 +257,27 @@ void DesignerWindow::showCurrent()
             &m_document.objects().at(selection.first()), formRect(m_document.objects(), selection.first()));
 }
 
-void DesignerWindow::insert(int kind)
+void DesignerWindow::followSelection()
 {
-    QString text = tr("Текст");
-    if (NewKind(kind) == NewKind::Picture) {
-        const QString path = m_ui.dialogs().openFile({ tr("Рисунок"),
-            tr("Рисунки|*.bmp;*.jpg;*.jpeg;*.ico;*.wmf;*.emf|Все файлы|*.*"), m_programDir, QString() });
-        if (path.isEmpty())
-            return;
-        // A picture in the program folder is named relative to it, so the folder may move.
-        const QString relative = QDir(m_programDir).relativeFilePath(path);
-        text = relative.startsWith(QLatin1String("..")) ? path : relative;
-    } else if (NewKind(kind) == NewKind::Table) {
-        text.clear();
-    }
-    const QList<qsizetype> &selection = m_canvas->selection();
-    const QPoint at = selection.isEmpty()
-        ? QPoint(60, 30)
-        : formRect(m_document.objects(), selection.first()).topLeft() + kNewObjectOffset;
-    DesignObjects objects = m_document.objects();
-    objects.append(newObject(objects, NewKind(kind), at, text));
-    m_document.replaceAll(tr("новый объект"), objects);
-    m_canvas->setSelection({ m_document.objects().size() - 1 });
+    QRect shown;
+    for (qsizetype i : m_canvas->selection())
+        shown |= m_canvas->screenRect(formRect(m_document.objects(), i));
+    if (!shown.isEmpty())
+        m_scroll->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + kFollowMargin,
+            shown.height() / 2 + kFollowMargin);
 }
 
-void DesignerWindow::deleteSelection()
+void DesignerWindow::showSheetWarning()
 {
-    if (m_canvas->selection().isEmpty())
-        return;
-    const DesignObjects rest = withoutObjects(m_document.objects(), m_canvas->selection());
-    m_canvas->setSelection({});
-    m_document.replaceAll(tr("удаление"), rest);
-}
-
-void DesignerWindow::duplicateSelection()
-{
-    const QList<qsizetype> selection = m_canvas->selection();
-    if (selection.isEmpty())
-        return;
-    const qsizetype first = m_document.objects().size();
-    m_document.replaceAll(tr("дублирование"),
-        m_document.objects() + duplicates(m_document.objects(), selection, kNewObjectOffset));
-    QList<qsizetype> copies;
-    for (qsizetype i = first; i < m_document.objects().size(); ++i)
-        copies.append(i);
-    m_canvas->setSelection(copies);
-}
-
-void DesignerWindow::align(int edge)
-{
-    const QList<qsizetype> &selection = m_canvas->selection();
-    if (selection.size() > 1)
-        m_document.edit(
-            tr("выравнивание"), selection.sliced(1), aligned(m_document.objects(), selection, Edge(edge)));
+    QStringList names = objectsOffTheSheet(m_document.objects());
+    const qsizetype count = names.size();
+    for (QString &name : names)
+        name = QStringLiteral("«%1»").arg(name);
+    if (count > kNamedOffSheet)
+        names = names.mid(0, kNamedOffSheet) << tr("и ещё %1").arg(count - kNamedOffSheet);
+    m_sheetWarning->setText(count == 0
+            ? QString()
+            : tr("За краем листа А4, не напечатаются целиком: %1").arg(names.join(QStringLiteral(", "))));
 }
 
 void DesignerWindow::updateTitle()

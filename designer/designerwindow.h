@@ -4,9 +4,12 @@
 #pragma once
 
 #include "formdocument.h"
+#include "objectorder.h"
 
 #include <QMainWindow>
 
+class QLabel;
+class QScrollArea;
 class QTreeWidget;
 
 namespace platform {
@@ -37,6 +40,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void makeActions();
@@ -46,18 +50,27 @@ private:
     void listSelectionChanged();
     void canvasSelectionChanged();
     void showCurrent();
+    void followSelection();
+    void showSheetWarning();
     void insert(int kind);
     void deleteSelection();
     void duplicateSelection();
     void align(int edge);
+    void restack(Stacking stacking);
+    void copySelection();
+    void paste();
+    void showDocumentPreview();
     void updateTitle();
 
     const platform::Ui &m_ui;
     QString m_programDir;
     FormDocument m_document;
     FormCanvas *m_canvas;
+    QScrollArea *m_scroll;
     QTreeWidget *m_list;
     ObjectPanel *m_panel;
+    QLabel *m_sheetWarning;
+    QList<QAction *> m_historyActions; // undo and redo, reached from every field of the window
     bool m_syncing = false;
 };
 

@@ -5,6 +5,7 @@
 #include "formdocument.h"
 #include "formpicture.h"
 #include "objectedits.h"
+#include "objectplacement.h"
 
 #include "printform/printform.h"
 
@@ -12,14 +13,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace designer {
 namespace {
 
 constexpr int kMargin = 24; // screen pixels around the sheet
-const QSize kA4 { 210 * 3, 297 * 3 }; // form units
 constexpr int kHandle = 7;
 constexpr int kMinimumSize = 3;
 constexpr int kKeyMerge = 1; // consecutive arrow key moves undo as one
+constexpr double kGridDotSpacing = 8; // screen pixels at least between the grid's dots
 
 QList<QRect> handles(const QRect &r)
 {
@@ -71,13 +74,25 @@ void FormCanvas::setSelection(const QList<qsizetype> &selection)
 
 void FormCanvas::updateSize()
 {
-    setFixedSize(toScreen(QRect(QPoint(0, 0), kA4)).size() + QSize(2 * kMargin, 2 * kMargin));
+    setFixedSize(screenRect(kSheet).size() + QSize(2 * kMargin, 2 * kMargin));
 }
 
-QRect FormCanvas::toScreen(const QRect &r) const
+QRect FormCanvas::screenRect(const QRect &r) const
 {
     const auto px = [this](int units) { return int(std::lround(units * m_zoom)); };
     return QRect(QPoint(kMargin + px(r.left()), kMargin + px(r.top())), QSize(px(r.width()), px(r.height())));
+}
+
+QRect FormCanvas::formArea(const QRect &r) const
+{
+    const QPoint topLeft = toForm(r.topLeft());
+    return QRect(topLeft, toForm(QPointF(r.x() + r.width(), r.y() + r.height())) - topLeft).normalized();
+}
+
+void FormCanvas::setGrid(int step)
+{
+    m_grid = step;
+    update();
 }
 
 QPoint FormCanvas::toForm(QPointF screen) const
@@ -100,7 +115,7 @@ int FormCanvas::gripAt(QPoint screen) const
 {
     if (m_selection.size() != 1)
         return None;
-    const QRect r = toScreen(formRect(m_document.objects(), m_selection.first()));
+    const QRect r = screenRect(formRect(m_document.objects(), m_selection.first()));
     const QList<QRect> hs = handles(r);
     for (const QRect &h : hs) {
         if (h.adjusted(-2, -2, 2, 2).contains(screen)) {
@@ -117,22 +132,33 @@ QRect FormCanvas::draggedRect(qsizetype index) const
 {
     QRect r = formRect(m_document.objects(), index);
     if (m_grip == Move)
-        return r.translated(m_dragDelta);
+        return r.translated(snappedDelta(m_dragDelta));
+    // The edge taken lands on the grid; the right and bottom edges count past their last unit.
+    const auto edge = [this](int at) { return snapped(at, m_grid); };
     if (m_grip & Left)
-        r.setLeft(std::min(r.left() + m_dragDelta.x(), r.right() - kMinimumSize));
+        r.setLeft(std::min(edge(r.left() + m_dragDelta.x()), r.right() - kMinimumSize));
     if (m_grip & Right)
-        r.setRight(std::max(r.right() + m_dragDelta.x(), r.left() + kMinimumSize));
+        r.setRight(std::max(edge(r.right() + 1 + m_dragDelta.x()) - 1, r.left() + kMinimumSize));
     if (m_grip & Top)
-        r.setTop(std::min(r.top() + m_dragDelta.y(), r.bottom() - kMinimumSize));
+        r.setTop(std::min(edge(r.top() + m_dragDelta.y()), r.bottom() - kMinimumSize));
     if (m_grip & Bottom)
-        r.setBottom(std::max(r.bottom() + m_dragDelta.y(), r.top() + kMinimumSize));
+        r.setBottom(std::max(edge(r.bottom() + 1 + m_dragDelta.y()) - 1, r.top() + kMinimumSize));
     return r;
+}
+
+// A move puts the first selected object's corner on the grid; the others keep their distances.
+QPoint FormCanvas::snappedDelta(QPoint delta) const
+{
+    if (m_grid == 0 || m_selection.isEmpty())
+        return delta;
+    const QPoint corner = formRect(m_document.objects(), m_selection.first()).topLeft();
+    return QPoint(snapped(corner.x() + delta.x(), m_grid), snapped(corner.y() + delta.y(), m_grid)) - corner;
 }
 
 void FormCanvas::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect sheet = toScreen(QRect(QPoint(0, 0), kA4));
+    const QRect sheet = screenRect(kSheet);
     painter.fillRect(sheet.translated(3, 3), QColor(0x50, 0x55, 0x5a));
     if (!m_pictureCurrent) {
         m_picture = drawFormPicture(m_document.printForm(), sheet.size(), m_zoom, m_pictureDir);
@@ -145,14 +171,21 @@ void FormCanvas::paintEvent(QPaintEvent *)
             tr("Форма нарисована не вся: %1").arg(m_picture.error));
     }
 
-    // Every object's outline, faint, so that cells without lines and hidden ones can be found.
-    painter.setPen(QPen(QColor(0x4a, 0x90, 0xe2, 0x70), 0, Qt::DotLine));
+    if (m_grid > 0)
+        drawGrid(painter);
+    // Every object's outline, faint, so that cells without lines and hidden ones can be found; red
+    // for one that reaches beyond the sheet.
     painter.setBrush(Qt::NoBrush);
-    for (qsizetype i = 0; i < m_document.objects().size(); ++i)
-        painter.drawRect(toScreen(formRect(m_document.objects(), i)));
+    const QPen outline(QColor(0x4a, 0x90, 0xe2, 0x70), 0, Qt::DotLine);
+    const QPen offSheet(QColor(0xd0, 0x20, 0x20), 2, Qt::DashLine);
+    for (qsizetype i = 0; i < m_document.objects().size(); ++i) {
+        const QRect r = formRect(m_document.objects(), i);
+        painter.setPen(kSheet.contains(r) ? outline : offSheet);
+        painter.drawRect(screenRect(r));
+    }
 
     for (qsizetype i : m_selection) {
-        const QRect r = toScreen(m_grip != None ? draggedRect(i) : formRect(m_document.objects(), i));
+        const QRect r = screenRect(m_grip != None ? draggedRect(i) : formRect(m_document.objects(), i));
         painter.setPen(QPen(QColor(0x1f, 0x6f, 0xd1), 1, Qt::DashLine));
         painter.setBrush(QColor(0x1f, 0x6f, 0xd1, 0x20));
         painter.drawRect(r);
@@ -162,6 +195,23 @@ void FormCanvas::paintEvent(QPaintEvent *)
             for (const QRect &h : handles(r))
                 painter.drawRect(h);
         }
+    }
+    if (m_band) {
+        painter.setPen(QPen(QColor(0x1f, 0x6f, 0xd1), 1, Qt::DotLine));
+        painter.setBrush(QColor(0x1f, 0x6f, 0xd1, 0x18));
+        painter.drawRect(screenRect(*m_band));
+    }
+}
+
+// A dot on every grid line crossing, or on every few when they would crowd together.
+void FormCanvas::drawGrid(QPainter &painter) const
+{
+    const int every = int(std::ceil(kGridDotSpacing / (m_grid * m_zoom)));
+    const int step = m_grid * std::max(1, every);
+    painter.setPen(QPen(QColor(0x90, 0x98, 0xa0), 1));
+    for (int y = 0; y <= kSheet.height(); y += step) {
+        for (int x = 0; x <= kSheet.width(); x += step)
+            painter.drawPoint(screenRect(QRect(x, y, 1, 1)).topLeft());
     }
 }
 
@@ -176,6 +226,11 @@ void FormCanvas::mousePressEvent(QMouseEvent *event)
     if (m_grip != None)
         return;
     const qsizetype hit = objectAt(m_pressForm);
+    if (hit < 0) {
+        // On the empty sheet a drag draws the rubber band; a click clears the selection.
+        m_band = QRect(m_pressForm, QSize(0, 0));
+        return;
+    }
     QList<qsizetype> selection = m_selection;
     if (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
         if (hit >= 0 && !selection.removeOne(hit))
@@ -189,6 +244,11 @@ void FormCanvas::mousePressEvent(QMouseEvent *event)
 
 void FormCanvas::mouseMoveEvent(QMouseEvent *event)
 {
+    if (m_band && (event->buttons() & Qt::LeftButton)) {
+        m_band = QRect(m_pressForm, toForm(event->position())).normalized();
+        update();
+        return;
+    }
     if (m_grip == None || !(event->buttons() & Qt::LeftButton)) {
         const int grip = gripAt(event->position().toPoint());
         const bool diagonal
@@ -206,6 +266,10 @@ void FormCanvas::mouseMoveEvent(QMouseEvent *event)
 
 void FormCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::LeftButton && m_band) {
+        finishBand(event->modifiers());
+        return;
+    }
     if (event->button() != Qt::LeftButton || m_grip == None)
         return;
     if (!m_dragDelta.isNull()) {
@@ -218,6 +282,23 @@ void FormCanvas::mouseReleaseEvent(QMouseEvent *event)
     }
     m_grip = None;
     m_dragDelta = {};
+    update();
+}
+
+// The objects the band touches are selected; with Shift or Ctrl they join the selection.
+void FormCanvas::finishBand(Qt::KeyboardModifiers modifiers)
+{
+    const QRect band = *m_band;
+    m_band.reset();
+    QList<qsizetype> selection;
+    if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier))
+        selection = m_selection;
+    for (qsizetype i = 0; i < m_document.objects().size(); ++i) {
+        const QRect r = formRect(m_document.objects(), i);
+        if (band.intersects(r) && !selection.contains(i))
+            selection.append(i);
+    }
+    setSelection(selection);
     update();
 }
 

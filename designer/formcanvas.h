@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page of the designer: the form drawn as it prints on an A4 outline, the selection with its
-// handles, moving by dragging and with the arrow keys, resizing by the handles.
+// handles, selecting by clicks and a rubber band, moving by dragging and with the arrow keys,
+// resizing by the handles, an optional snap grid.
 #pragma once
 
 #include "formpicture.h"
 
 #include <QWidget>
+
+class QPainter;
+
+#include <optional>
 
 namespace designer {
 
@@ -22,6 +27,12 @@ public:
     void setZoom(double zoom);
     const QList<qsizetype> &selection() const { return m_selection; }
     void setSelection(const QList<qsizetype> &selection);
+    // The step of the snap grid in form units; 0: no grid.
+    void setGrid(int step);
+
+    // A rectangle in form units on this widget, and back.
+    QRect screenRect(const QRect &formRect) const;
+    QRect formArea(const QRect &screenRect) const;
 
 signals:
     void selectionChanged();
@@ -37,11 +48,13 @@ private:
     // Which part of the selected object a drag takes: the whole or one of its eight handles.
     enum Grip { None, Move, Left = 1 << 2, Right = 1 << 3, Top = 1 << 4, Bottom = 1 << 5 };
 
-    QRect toScreen(const QRect &formRect) const;
     QPoint toForm(QPointF screen) const;
     qsizetype objectAt(QPoint formPoint) const;
     int gripAt(QPoint screen) const;
     QRect draggedRect(qsizetype index) const;
+    QPoint snappedDelta(QPoint delta) const;
+    void finishBand(Qt::KeyboardModifiers modifiers);
+    void drawGrid(QPainter &painter) const;
     void moveSelection(QPoint delta, int mergeId);
     void updateSize();
 
@@ -54,6 +67,8 @@ private:
     int m_grip = None;
     QPoint m_pressForm;
     QPoint m_dragDelta;
+    int m_grid = 0;
+    std::optional<QRect> m_band; // the rubber band being drawn, form units
 };
 
 } // namespace designer

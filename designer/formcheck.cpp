@@ -4,7 +4,10 @@
 
 #include "objectedits.h"
 
+#include "editor/fieldmap.h"
+
 #include <QHash>
+#include <QSet>
 
 namespace designer {
 namespace {
@@ -51,6 +54,20 @@ QString markerProblem(const FormFrame &frame, const DesignObjects &objects)
 }
 
 } // namespace
+
+QStringList missingAliases(const DesignObjects &objects)
+{
+    QSet<QString> carried;
+    for (const DesignObject &d : objects)
+        carried.insert(objectProperty(d.object, kAliasProperty));
+    QStringList missing;
+    for (const editor::FieldMapRow &row : editor::fieldMap) {
+        const QString alias = QString::fromUtf16(row.placeholder);
+        if (!carried.contains(alias))
+            missing.append(alias);
+    }
+    return missing;
+}
 
 QString saveProblem(const FormFrame &frame, const DesignObjects &objects)
 {

@@ -2,10 +2,14 @@
 // Loading, editing and saving the designer's form.
 #include "formdocument.h"
 
+#include "formbackups.h"
 #include "formcheck.h"
 #include "formcommands.h"
 
+#include "platform/runtimeerror.h"
 #include "printform/printform.h"
+
+#include <QFileInfo>
 
 namespace designer {
 
@@ -31,10 +35,32 @@ QString FormDocument::saveProblem() const
     return designer::saveProblem(m_frame, m_objects);
 }
 
+QStringList FormDocument::missingAliases() const
+{
+    return designer::missingAliases(m_objects);
+}
+
+namespace {
+
+bool holds(const QString &path, const QStringList &lines)
+{
+    try {
+        return QFileInfo(path).isFile() && readFileLines(path) == lines;
+    } catch (const platform::RuntimeError &) {
+        return false; // an unreadable file is replaced, and the write says why it cannot be
+    }
+}
+
+} // namespace
+
 void FormDocument::save(const QString &path)
 {
     const QStringList lines = m_objects == m_savedObjects ? m_savedLines : formFileLines(m_frame, m_objects);
-    writeFormFile(path, lines);
+    if (!holds(path, lines)) {
+        keepEarlierForm(path, !m_savedThisRun.contains(path), QDateTime::currentDateTime());
+        m_savedThisRun.insert(path);
+        writeFormFile(path, lines);
+    }
     m_savedObjects = m_objects;
     m_savedLines = lines;
     m_undoStack.setClean();

@@ -5,6 +5,7 @@
 #include "formfile.h"
 
 #include <QObject>
+#include <QSet>
 #include <QUndoStack>
 
 namespace printform {
@@ -22,8 +23,11 @@ public:
     void load(const QString &path);
     // Why the form cannot be saved, in the user's words; empty when it can.
     QString saveProblem() const;
-    // Writes the form to path (keeping the old file as path + ".bak"); a form that was not changed
-    // is written back as it was read. The caller has checked saveProblem(). Throws
+    // The aliases the editor and printing fill that no object carries any more.
+    QStringList missingAliases() const;
+    // Writes the form to path, a form that was not changed as it was read. The file it replaces is
+    // kept as a dated version, and on the first save of the run to path as path + ".bak" too; a file
+    // that already holds the form is left alone. The caller has checked saveProblem(). Throws
     // platform::RuntimeError; the form then stays unsaved.
     void save(const QString &path);
 
@@ -58,6 +62,7 @@ private:
     DesignObjects m_objects;
     DesignObjects m_savedObjects; // as read or last written
     QStringList m_savedLines;
+    QSet<QString> m_savedThisRun; // the paths whose ".bak" this run has written
     QUndoStack m_undoStack;
 };
 

@@ -2,12 +2,9 @@
 // Reading print form files with the program's loader, and writing them back line for line.
 #include "formfile.h"
 
-#include "platform/filecopy.h"
 #include "platform/textfile.h"
 #include "printform/formfilelayout.h"
 #include "printform/printform.h"
-
-#include <QFileInfo>
 
 namespace designer {
 namespace {
@@ -22,15 +19,6 @@ DesignObject designObject(const Tobects &object, const printform::ObjectLayout &
             d.propertyTypes.insert(object.Props.at(p).Name, layout.propertyTypes.at(p));
     }
     return d;
-}
-
-QStringList readLines(const QString &path)
-{
-    platform::TextReader in(path);
-    QStringList lines;
-    while (!in.atEnd())
-        lines.append(in.readLine());
-    return lines;
 }
 
 // A pen style keeps the name it was read with while that name still reads as the style.
@@ -90,7 +78,7 @@ FormFile readFormFile(const QString &path)
     file.frame = FormFrame { layout.markers.begin, layout.markers.end, layout.header };
     for (qsizetype i = 0; i < form.objects().size(); ++i)
         file.objects.append(designObject(form.objects().at(i), layout.objects.at(i)));
-    file.sourceLines = readLines(path);
+    file.sourceLines = readFileLines(path);
     return file;
 }
 
@@ -103,13 +91,20 @@ QStringList formFileLines(const FormFrame &frame, const DesignObjects &objects)
     return lines;
 }
 
+QStringList readFileLines(const QString &path)
+{
+    platform::TextReader in(path);
+    QStringList lines;
+    while (!in.atEnd())
+        lines.append(in.readLine());
+    return lines;
+}
+
 void writeFormFile(const QString &path, const QStringList &lines)
 {
     platform::TextWriter out(path);
     for (const QString &line : lines)
         out.writeLine(line);
-    if (QFileInfo::exists(path))
-        platform::copyFile(path, path + QStringLiteral(".bak"));
     out.commit();
 }
 

@@ -21,8 +21,11 @@ FormFile readFormFile(const QString &path);
 // and properties as the default form writes them.
 QStringList formFileLines(const FormFrame &frame, const DesignObjects &objects);
 
-// Replaces path atomically with lines, after keeping the file it replaces as path + ".bak".
-// Throws platform::RuntimeError; a failed write leaves the old file whole.
+// The lines of the file at path as the text-file layer reads them. Throws platform::RuntimeError.
+QStringList readFileLines(const QString &path);
+
+// Replaces path atomically with lines. Throws platform::RuntimeError; a failed write leaves the old
+// file whole.
 void writeFormFile(const QString &path, const QStringList &lines);
 
 } // namespace designer

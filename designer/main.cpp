@@ -3,6 +3,7 @@
 #include "designerwindow.h"
 
 #include "platform/desktopui.h"
+#include "platform/interfacefont.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    platform::useProportionalInterfaceFont();
     QApplication::setApplicationDisplayName(QStringLiteral("Редактор форм"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/designer/report.png")));
     QTranslator standardTexts;

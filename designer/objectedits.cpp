@@ -210,6 +210,51 @@ DesignObjects duplicates(const DesignObjects &objects, const QList<qsizetype> &i
     return copies;
 }
 
+DesignObjects withPasted(const DesignObjects &objects, DesignObjects pasted, QPoint offset)
+{
+    QSet<QString> names;
+    QSet<QString> aliases;
+    for (const DesignObject &d : objects) {
+        names.insert(d.object.Name);
+        aliases.insert(objectProperty(d.object, kAliasProperty));
+    }
+    QSet<QString> taken = names;
+    for (DesignObject &d : pasted) {
+        // A name the form does not have yet stays, so that computed values still find it.
+        if (names.contains(d.object.Name))
+            d.object.Name = uniqueName(objects, d.object.Name, taken);
+        names.insert(d.object.Name);
+        taken.insert(d.object.Name);
+        const QString alias = objectProperty(d.object, kAliasProperty);
+        if (hasObjectProperty(d.object, kAliasProperty) && alias != kNoBlockAlias && aliases.contains(alias))
+            setObjectProperty(d.object, kAliasProperty, kNoBlockAlias);
+        aliases.insert(alias);
+        const int parent = number(d.object, kParent);
+        if (parent >= 0)
+            setObjectProperty(
+                d.object, kParent, QString::number(parent < pasted.size() ? parent + objects.size() : -1));
+    }
+    QList<QRect> occupied;
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        occupied.append(formRect(objects, i));
+    for (int tries = 0; tries < 20; ++tries) {
+        const DesignObjects all = objects + pasted;
+        bool onTop = false;
+        for (qsizetype i = objects.size(); i < all.size() && !onTop; ++i)
+            onTop = occupied.contains(formRect(all, i));
+        if (!onTop)
+            return all;
+        // Cells placed by a pasted parent move with it.
+        for (qsizetype i = 0; i < pasted.size(); ++i) {
+            if (parentOf(all, objects.size() + i) < 0) {
+                pasted[i].object.X += offset.x();
+                pasted[i].object.Y += offset.y();
+            }
+        }
+    }
+    return objects + pasted;
+}
+
 DesignObjects withoutObjects(const DesignObjects &objects, const QList<qsizetype> &indexes)
 {
     const QSet<qsizetype> gone(indexes.cbegin(), indexes.cend());

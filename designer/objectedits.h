@@ -35,6 +35,10 @@ enum class NewKind { Text, Picture, Table };
 DesignObject newObject(const DesignObjects &objects, NewKind kind, QPoint position, const QString &text);
 // Copies of the objects, moved by offset, with names of their own; a copy of a block is no block.
 DesignObjects duplicates(const DesignObjects &objects, const QList<qsizetype> &indexes, QPoint offset);
+// Objects from elsewhere (the clipboard, another form) appended to objects: names of their own,
+// an alias kept where no object of the form carries it, parents counted from their new places,
+// moved by offset for as long as one of them lies exactly on an object of the form.
+DesignObjects withPasted(const DesignObjects &objects, DesignObjects pasted, QPoint offset);
 // The list without the objects of indexes; parents are counted anew, and an object whose parent
 // goes keeps its place and has no parent.
 DesignObjects withoutObjects(const DesignObjects &objects, const QList<qsizetype> &indexes);

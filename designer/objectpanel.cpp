@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace designer {
 namespace {
@@ -31,6 +33,9 @@ using printform::Tobects;
 
 // Undo merge ids: each control types into its own step; property cells count on from kProperty.
 enum Merge { kName = 100, kText = 200, kGeometry = 300, kBorderWidth = 400, kProperty = 1000 };
+
+constexpr int kLargestUnits = 100000;
+constexpr double kUnitsPerMm = 3;
 
 const QString kColorProps[] = { QStringLiteral("TGColor"), QStringLiteral("LGColor"),
     QStringLiteral("WGColor"), QStringLiteral("HGColor") };
@@ -94,6 +99,7 @@ ObjectPanel::ObjectPanel(const platform::Ui &ui, QWidget *parent) : QWidget(pare
 {
     auto *form = new QFormLayout;
     m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("Name"));
     m_name->setMaxLength(25);
     m_kind = new QLineEdit(this);
     m_kind->setReadOnly(true);
@@ -107,13 +113,27 @@ ObjectPanel::ObjectPanel(const platform::Ui &ui, QWidget *parent) : QWidget(pare
     const QString labels[] = { tr("X:"), tr("Y:"), tr("Ширина:"), tr("Высота:") };
     const QString names[]
         = { QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Width"), QStringLiteral("Height") };
+    // Millimetres are written with the decimal comma whatever the system's locale.
+    QLocale russian(QLocale::Russian, QLocale::Russia);
+    russian.setNumberOptions(QLocale::OmitGroupSeparator);
     for (int i = 0; i < 4; ++i) {
+        const int low = i < 2 ? -kLargestUnits : 0;
         m_geometry[i] = new QSpinBox(this);
         m_geometry[i]->setObjectName(names[i]);
-        m_geometry[i]->setRange(i < 2 ? -100000 : 0, 100000);
+        m_geometry[i]->setRange(low, kLargestUnits);
+        m_geometry[i]->setSuffix(tr(" ед."));
         m_geometry[i]->setToolTip(tr("В единицах формы: три единицы — один миллиметр"));
-        geometry->addWidget(new QLabel(labels[i], this), i / 2, (i % 2) * 2);
-        geometry->addWidget(m_geometry[i], i / 2, (i % 2) * 2 + 1);
+        m_millimetres[i] = new QDoubleSpinBox(this);
+        m_millimetres[i]->setObjectName(names[i] + QStringLiteral("Mm"));
+        m_millimetres[i]->setLocale(russian);
+        m_millimetres[i]->setDecimals(1);
+        m_millimetres[i]->setRange(low / kUnitsPerMm, kLargestUnits / kUnitsPerMm);
+        m_millimetres[i]->setSuffix(tr(" мм"));
+        m_millimetres[i]->setKeyboardTracking(false); // taken on Enter or on leaving the field
+        m_millimetres[i]->setToolTip(tr("В миллиметрах на бумаге"));
+        geometry->addWidget(new QLabel(labels[i], this), i, 0);
+        geometry->addWidget(m_geometry[i], i, 1);
+        geometry->addWidget(m_millimetres[i], i, 2);
     }
     form->addRow(geometry);
 
@@ -142,9 +162,15 @@ ObjectPanel::ObjectPanel(const platform::Ui &ui, QWidget *parent) : QWidget(pare
     });
     for (int i = 0; i < 4; ++i) {
         // The position is the one drawn, also for a cell placed by its parent.
-        connect(m_geometry[i], &QSpinBox::valueChanged, this, [this, i](int value) {
+        const QString text = i < 2 ? tr("перемещение") : tr("изменение размера");
+        connect(m_geometry[i], &QSpinBox::valueChanged, this, [this, i, text](int value) {
             if (!m_filling)
-                emit rectEdited(tr("размеры объекта"), withField(m_rect, i, value), kGeometry + i);
+                emit rectEdited(text, withField(m_rect, i, value), kGeometry + i);
+        });
+        connect(m_millimetres[i], &QDoubleSpinBox::valueChanged, this, [this, i, text](double mm) {
+            if (!m_filling)
+                emit rectEdited(
+                    text, withField(m_rect, i, int(std::lround(mm * kUnitsPerMm))), kGeometry + i);
         });
     }
     connect(m_visible, &QCheckBox::toggled, this, [this](bool on) {
@@ -237,8 +263,10 @@ void ObjectPanel::showObject(const DesignObject *object, const QRect &rect)
     if (m_text->toPlainText() != text)
         m_text->setPlainText(text);
     const int geometry[] = { rect.x(), rect.y(), rect.width(), rect.height() };
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         m_geometry[i]->setValue(geometry[i]);
+        m_millimetres[i]->setValue(geometry[i] / kUnitsPerMm);
+    }
     m_visible->setChecked(objectProperty(o, QStringLiteral("Visible")) == QStringLiteral("Да"));
     m_horizontal->setCurrentIndex(int(numberOr(objectProperty(o, QStringLiteral("POSX")), -1)));
     m_vertical->setCurrentIndex(int(numberOr(objectProperty(o, QStringLiteral("POSY")), -1)));

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -64,7 +65,8 @@ private:
     QLineEdit *m_name;
     QLineEdit *m_kind;
     QPlainTextEdit *m_text;
-    QSpinBox *m_geometry[4]; // X, Y, width, height
+    QSpinBox *m_geometry[4]; // X, Y, width, height in form units
+    QDoubleSpinBox *m_millimetres[4]; // the same in millimetres
     QCheckBox *m_visible;
     QComboBox *m_horizontal;
     QComboBox *m_vertical;

@@ -36,19 +36,20 @@ void GridTable::relayoutRows(int rows, const QList<bool> &skipped)
     QList<Span> cells;
     cells.reserve(qsizetype(m_columns) * rows);
     for (int c = 0; c < m_columns; ++c) {
-        const auto first = m_cells.cbegin() + indexOf(c, 0);
         int taken = 0;
         for (int r = 0; r < m_rows; ++r) {
+            const auto at = m_cells.cbegin() + indexOf(c, r);
             if (taken == rows || (!skipped.isEmpty() && skipped.at(r))) {
-                dropTexts(first + r, first + r + 1);
+                dropTexts(at, at + 1);
                 continue;
             }
-            cells.append(first[r]);
+            cells.append(*at);
             ++taken;
         }
         cells.resize(qsizetype(c + 1) * rows);
     }
     m_cells = std::move(cells);
+    m_storedRows.clear();
     m_rows = rows;
     m_heights.resize(rows, kDefaultRowHeight);
     compactIfWasteful();
@@ -126,16 +127,16 @@ void GridTable::shareColumn(
         if (!held.contains(block.get()))
             m_blocks.push_back(block);
     }
-    const auto cells = m_cells.begin() + indexOf(column, 0);
     const int rows = int(std::min<qsizetype>(m_rows, sourceRows.size()));
     for (int r = 0; r < rows; ++r) {
         const int sourceRow = sourceRows.at(r);
         const Span shared = source.contains(sourceColumn, sourceRow)
             ? source.m_cells.at(source.indexOf(sourceColumn, sourceRow))
             : Span {};
-        m_unused += cells[r].size;
-        m_live += shared.size - cells[r].size;
-        cells[r] = shared;
+        Span &cell = m_cells[indexOf(column, r)];
+        m_unused += cell.size;
+        m_live += shared.size - cell.size;
+        cell = shared;
     }
     compactIfWasteful();
 }
@@ -151,6 +152,7 @@ void GridTable::reset(int columns, int rows)
     const int newColumns = std::max(columns, 1);
     const int newRows = std::max(rows, 1);
     m_cells = QList<Span>(qsizetype(newColumns) * newRows);
+    m_storedRows.clear();
     m_columns = newColumns;
     m_rows = newRows;
     m_heights.resize(newRows, kDefaultRowHeight);
@@ -243,15 +245,14 @@ void GridTable::deleteRows(const std::function<bool(int row)> &removed)
 void GridTable::reorderRows(const QList<int> &order)
 {
     Q_ASSERT(order.size() == m_rows - 1);
-    QList<Span> cells(m_cells.size());
-    for (int c = 0; c < m_columns; ++c) {
-        const auto from = m_cells.cbegin() + indexOf(c, 0);
-        const auto to = cells.begin() + indexOf(c, 0);
-        to[0] = from[0];
-        for (int r = 1; r < m_rows; ++r)
-            to[r] = from[order.at(r - 1)];
-    }
-    m_cells = std::move(cells);
+    QList<int> stored(m_rows);
+    for (int r = 0; r < m_rows; ++r)
+        stored[r] = m_storedRows.isEmpty() ? r : m_storedRows.at(r);
+    QList<int> reordered(m_rows);
+    reordered[0] = stored.at(0);
+    for (int r = 1; r < m_rows; ++r)
+        reordered[r] = stored.at(order.at(r - 1));
+    m_storedRows = std::move(reordered);
 }
 
 void GridTable::deleteColumn(int column, const Beep &beep)
@@ -266,9 +267,9 @@ void GridTable::deleteColumn(int column, const Beep &beep)
         clearCells();
         return;
     }
-    const auto first = m_cells.cbegin() + indexOf(column, 0);
+    const auto first = m_cells.cbegin() + columnStart(column);
     dropTexts(first, first + m_rows);
-    m_cells.remove(indexOf(column, 0), m_rows);
+    m_cells.remove(columnStart(column), m_rows);
     --m_columns;
     m_widths.removeLast();
     compactIfWasteful();

@@ -18,8 +18,9 @@ using Beep = std::function<void()>;
 
 // R rows by C columns (each at least 1), cells addressed column first from 0; row 0 is the header
 // row. Texts live in a few large blocks of characters, and each cell is a span of one, kept column
-// after column: a table costs little more than its characters. A block never moves and is never
-// written over, so tables copied from one another, or sharing columns, share their blocks.
+// after column: a table costs little more than its characters. A reordering of the rows only
+// changes which stored row each row shows, so a sort moves one number a row, not every cell. A block never
+// moves and is never written over, so tables copied from one another, or sharing columns, share their blocks.
 class GridTable {
 public:
     static constexpr int kDefaultRowHeight = 24;
@@ -114,7 +115,12 @@ private:
     {
         return column >= 0 && column < m_columns && row >= 0 && row < m_rows;
     }
-    qsizetype indexOf(int column, int row) const { return qsizetype(column) * m_rows + row; }
+    // Where column's cells begin in m_cells, and where row's cell of it lies.
+    qsizetype columnStart(int column) const { return qsizetype(column) * m_rows; }
+    qsizetype indexOf(int column, int row) const
+    {
+        return columnStart(column) + (m_storedRows.isEmpty() ? row : m_storedRows.at(row));
+    }
     // Gives the table `rows` rows, leaving out the rows marked in skipped (none when it is empty);
     // the others keep their order.
     void relayoutRows(int rows, const QList<bool> &skipped);
@@ -132,6 +138,7 @@ private:
     qsizetype m_live = 0; // characters the cells show
     qsizetype m_unused = 0; // characters of replaced texts that no cell shows any more
     QList<Span> m_cells;
+    QList<int> m_storedRows; // the stored row each row shows; empty while they are the same
     QList<int> m_heights;
     QList<int> m_widths;
 };

@@ -28,6 +28,9 @@ const QString kCellEnd = QStringLiteral("{@#$}");
 const QString kLineBreak = QStringLiteral("\r\n");
 constexpr qint64 kBytesAroundACell = 16;
 constexpr qint64 kMaxCells = qint64(1) << 24;
+// No screen or page shows a row or column larger than this, so a size read beyond it is held at it:
+// the sums of a whole register's sizes then stay well inside an int.
+constexpr int kMaxCellSize = 4096;
 
 enum class Version { Ver1, Ver2, Ver21, Bare };
 
@@ -65,6 +68,11 @@ bool readCell(TextReader &in, GridTable &table, int column, int row, QString &te
     return complete;
 }
 
+int readSize(TextReader &in)
+{
+    return std::clamp(strToInt(in.readLine()), -kMaxCellSize, kMaxCellSize);
+}
+
 // Returns false when the file ended inside a cell.
 bool readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
 {
@@ -72,8 +80,8 @@ bool readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
     for (int c = 0; c < table.columnCount(); ++c) {
         for (int r = 0; r < table.rowCount(); ++r) {
             if (sizesBeforeEachCell) {
-                table.setRowHeight(r, strToInt(in.readLine()));
-                table.setColumnWidth(c, strToInt(in.readLine()));
+                table.setRowHeight(r, readSize(in));
+                table.setColumnWidth(c, readSize(in));
             }
             if (in.readLineView() != kCellBegin)
                 continue;
@@ -139,9 +147,9 @@ void readGridTable(GridTable &table, const QString &path, const platform::Progra
     table.reserve(std::max<qint64>(fileSize - kBytesAroundACell * cells, 0));
     if (version == Version::Ver2 || version == Version::Ver21) {
         for (int r = 0; r < table.rowCount(); ++r)
-            table.setRowHeight(r, strToInt(in.readLine()));
+            table.setRowHeight(r, readSize(in));
         for (int c = 0; c < table.columnCount(); ++c)
-            table.setColumnWidth(c, strToInt(in.readLine()));
+            table.setColumnWidth(c, readSize(in));
     }
     if (readCells(in, table, version == Version::Ver1))
         checkNothingLeft(in);

@@ -17,12 +17,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Kolvarin is a public library: a shlibs entry for packages that link it, and ldconfig by trigger.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/triggers)
-# Fonts metric-compatible with the form's faces, and the Russian texts of Qt's standard dialogs.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+# Kolvarin is private to the programs (see CMakeLists.txt): no shlibs entry, no ldconfig.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+# Fonts metric-compatible with the form's faces, a proportional face for the windows, and the
+# Russian texts of Qt's standard dialogs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
 # The report goes to the desktop's word processor, opened through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer")

@@ -2,6 +2,8 @@
 // Tokens of the script text: blanks and the three comment forms are skipped.
 #include "lexer.h"
 
+#include "platform/asciichars.h"
+
 #include <charconv>
 #include <limits>
 #include <unordered_map>
@@ -11,23 +13,13 @@ using namespace Qt::StringLiterals;
 namespace pascalscript::detail {
 namespace {
 
+using platform::ascii::hexDigitValue;
+using platform::ascii::isDigit;
+
+// Identifiers are ASCII letters, digits and underscores.
 bool isLetter(char16_t c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-bool isDigit(char16_t c)
-{
-    return c >= '0' && c <= '9';
-}
-int hexDigit(char16_t c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return platform::ascii::isLetter(c) || c == '_';
 }
 
 const std::unordered_map<std::string_view, Tok> &reservedWords()
@@ -222,11 +214,11 @@ void Lexer::readNumber(Token &token)
     if (peek() == '$') {
         // Hexadecimal literals are bit patterns: they wrap to 32 bits.
         ++m_at;
-        if (hexDigit(peek()) < 0)
+        if (hexDigitValue(peek()) < 0)
             fail(token.line, token.column, u"Hexadecimal digit expected"_s);
         quint32 bits = 0;
-        while (hexDigit(peek()) >= 0) {
-            bits = bits * 16 + quint32(hexDigit(peek()));
+        while (hexDigitValue(peek()) >= 0) {
+            bits = bits * 16 + quint32(hexDigitValue(peek()));
             ++m_at;
         }
         token.kind = Tok::Integer;
@@ -295,10 +287,10 @@ void Lexer::readString(Token &token)
             int code = 0;
             if (peek() == '$') {
                 ++m_at;
-                if (hexDigit(peek()) < 0)
+                if (hexDigitValue(peek()) < 0)
                     fail(token.line, token.column, u"Hexadecimal digit expected"_s);
-                while (hexDigit(peek()) >= 0) {
-                    code = std::min(code * 16 + hexDigit(peek()), 0x10000);
+                while (hexDigitValue(peek()) >= 0) {
+                    code = std::min(code * 16 + hexDigitValue(peek()), 0x10000);
                     ++m_at;
                 }
             } else {

@@ -2,24 +2,13 @@
 // Integer conversions of the run time.
 #include "convert.h"
 
+#include "asciichars.h"
 #include "runtimeerror.h"
 
 #include <limits>
 
 namespace platform {
 namespace {
-
-int digitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
 
 // Reads the blanks, the sign and the base prefix before the digits; returns the base.
 int parsePrefix(const QString &text, qsizetype &pos, bool &negative)
@@ -54,7 +43,7 @@ bool parseInt(const QString &text, qsizetype &pos, int &value)
     qint64 magnitude = 0;
     const qint64 limit = qint64(std::numeric_limits<int>::max()) + (negative ? 1 : 0);
     while (pos < n) {
-        const int digit = digitValue(text.at(pos));
+        const int digit = ascii::hexDigitValue(text.at(pos).unicode());
         if (digit < 0 || digit >= base)
             break;
         magnitude = magnitude * base + digit;

@@ -12,7 +12,8 @@ namespace platform {
 
 FontColorDialog::FontColorDialog(const FontChoice &initial, QWidget *parent)
     : QDialog(parent), m_fonts(new QFontDialog(initial.font, this)), m_colorButton(new QPushButton(this)),
-      m_color(initial.color)
+      m_color(initial.color), m_requestedFamily(initial.font.family()),
+      m_shownFamily(m_fonts->currentFont().family())
 {
     setWindowTitle(QStringLiteral("Шрифт"));
     m_fonts->setOptions(QFontDialog::NoButtons);
@@ -32,7 +33,12 @@ FontColorDialog::FontColorDialog(const FontChoice &initial, QWidget *parent)
 
 FontChoice FontColorDialog::choice() const
 {
-    return { m_fonts->currentFont(), m_color };
+    // A face that is not installed is shown as the one put in its place; unless the user chose
+    // another face, the font keeps the name it came with.
+    QFont font = m_fonts->currentFont();
+    if (font.family() == m_shownFamily)
+        font.setFamily(m_requestedFamily);
+    return { font, m_color };
 }
 
 void FontColorDialog::pickColor()

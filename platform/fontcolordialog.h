@@ -25,6 +25,8 @@ private:
     QFontDialog *m_fonts;
     QPushButton *m_colorButton;
     QColor m_color;
+    QString m_requestedFamily; // the face asked for, which may not be installed
+    QString m_shownFamily; // the face the font dialog shows for it
 };
 
 } // namespace platform

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: "Да" and "Нет" with "Нет" the default, for a question whose safe answer is no.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class Icon { None, Information, Warning, Error, Question };
 
 class MessageBoxes {

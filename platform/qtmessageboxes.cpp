@@ -40,6 +40,7 @@ std::vector<std::pair<int, QString>> buttonsOf(Buttons buttons)
     case Buttons::OkCancel:
         return { ok, cancel };
     case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo:
         return { yes, no };
     case Buttons::YesNoCancel:
         return { yes, no, cancel };
@@ -71,13 +72,14 @@ int QtMessageBoxes::ask(const QString &caption, const QString &text, Buttons but
     std::vector<std::pair<QAbstractButton *, int>> answers;
     for (const auto &[answer, label] : buttonsOf(buttons))
         answers.emplace_back(box.addButton(label, roleOf(answer)), answer);
-    box.setDefaultButton(qobject_cast<QPushButton *>(answers.front().first));
+    const bool defaultNo = buttons == Buttons::YesNoDefaultNo;
+    box.setDefaultButton(qobject_cast<QPushButton *>((defaultNo ? answers.back() : answers.front()).first));
     box.exec();
     for (const auto &[button, answer] : answers) {
         if (box.clickedButton() == button)
             return answer;
     }
-    return buttons == Buttons::YesNo ? int(mrNo) : int(mrCancel);
+    return buttons == Buttons::YesNo || defaultNo ? int(mrNo) : int(mrCancel);
 }
 
 } // namespace platform

@@ -7,7 +7,8 @@ namespace platform {
 int ScriptedMessageBoxes::ask(const QString &caption, const QString &text, Buttons buttons, Icon icon)
 {
     const bool yesFirst = buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel;
-    return m_script.take({ caption, text, buttons, icon }, yesFirst ? int(mrYes) : int(mrOk));
+    const int answer = buttons == Buttons::YesNoDefaultNo ? int(mrNo) : yesFirst ? int(mrYes) : int(mrOk);
+    return m_script.take({ caption, text, buttons, icon }, answer);
 }
 
 QStringList ScriptedMessageBoxes::texts() const

@@ -17,7 +17,8 @@ struct ShownMessage {
     bool operator==(const ShownMessage &) const = default;
 };
 
-// With no answer queued a box answers with its first button (mrOk or mrYes).
+// With no answer queued a box answers with its default button (mrOk, mrYes, or mrNo for
+// YesNoDefaultNo).
 class ScriptedMessageBoxes : public MessageBoxes {
 public:
     int ask(const QString &caption, const QString &text, Buttons buttons, Icon icon) override;

@@ -3,6 +3,7 @@
 #include "drawform.h"
 
 #include "computedvalues.h"
+#include "paymentqrblock.h"
 #include "picture.h"
 #include "printform.h"
 #include "tablefit.h"
@@ -181,6 +182,11 @@ void DrawForm(QPainter &surface, PrintForm &form, const DrawContext &context)
         EvaluateComputed(form, *context.host);
     for (int i = 0; i < form.objects().size(); ++i)
         DrawObject(surface, form, i, context);
+    if (context.paymentQr) {
+        const QString reason = drawPaymentQr(surface, form, context.scale);
+        if (context.paymentQrReason)
+            *context.paymentQrReason = reason;
+    }
 }
 
 void DrawObject(QPainter &surface, PrintForm &form, int i, const DrawContext &context)

@@ -24,6 +24,10 @@ struct DrawContext {
     // The scale the geometry was brought to the device with: parent offsets and the sums that size
     // a table, written in form units, are scaled by it too.
     GeometryScale scale;
+    // Draws the payment QR code below the form; when the document can have none, the reason is
+    // left in paymentQrReason (when given) and nothing is drawn.
+    bool paymentQr = false;
+    QString *paymentQrReason = nullptr;
 };
 
 // EvaluateComputed, then DrawObject for every object in object order. Drawing changes the model:

@@ -5,11 +5,23 @@
 #include "platform/runtimeerror.h"
 
 #include <cmath>
+#include <limits>
 
 namespace printform {
 namespace {
 
 constexpr qint64 kUnitsPerMm = 3;
+
+// A coordinate beyond what a device can address is drawn at the device's edge of the range, never
+// wrapped round to the other side.
+qint32 saturated(double value)
+{
+    if (!(value > std::numeric_limits<qint32>::min()))
+        return std::numeric_limits<qint32>::min();
+    if (value >= double(std::numeric_limits<qint32>::max()))
+        return std::numeric_limits<qint32>::max();
+    return qint32(value);
+}
 
 } // namespace
 
@@ -39,10 +51,10 @@ qint32 GeometryScale::scale(qint32 value, const Axis &axis) const
     case Kind::None:
         return value;
     case Kind::Page:
-        return qint32(value / kUnitsPerMm * axis.pixels / axis.mm);
+        return saturated(double(value / kUnitsPerMm * axis.pixels / axis.mm));
     // nearbyint rounds in the default mode, to nearest with halves to even.
     case Kind::Factor:
-        return qint32(std::nearbyint(value * axis.factor));
+        return saturated(std::nearbyint(value * axis.factor));
     }
     return value;
 }

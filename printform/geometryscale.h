@@ -16,7 +16,8 @@ public:
     // pixels: ((v div 3) × pixels) div millimetres, every division truncating toward zero. Throws
     // RuntimeError("Division by zero") for an area of 0 mm.
     static GeometryScale toPage(QSize pageMm, QSize pagePixels);
-    // v × factor, rounded to the nearest integer with halves to the even neighbour.
+    // v × factor, rounded to the nearest integer with halves to the even neighbour. Either way a result
+    // beyond the 32-bit range is held at its bound (a NaN factor gives the lower bound).
     static GeometryScale byFactors(double kx, double ky);
 
     qint32 x(qint32 value) const { return scale(value, m_x); }

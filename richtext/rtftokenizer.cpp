@@ -2,32 +2,16 @@
 // The RTF tokenizer.
 #include "rtftokenizer.h"
 
+#include "platform/asciichars.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace richtext {
 namespace {
 
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+using platform::ascii::isDigit;
+using platform::ascii::isLetter;
 
 // Control words are at most 32 letters; longer runs are cut so a hostile file cannot grow one.
 constexpr qsizetype kMaxWord = 32;
@@ -70,8 +54,8 @@ RtfToken RtfTokenizer::next()
         // A backslash before a line end is a paragraph mark.
         token.word = QByteArray(1, first == '\r' || first == '\n' ? 'n' : first);
         if (first == '\'') {
-            const int high = m_pos < size ? hexValue(m_data[m_pos]) : -1;
-            const int low = m_pos + 1 < size ? hexValue(m_data[m_pos + 1]) : -1;
+            const int high = m_pos < size ? platform::ascii::hexDigitValue(m_data[m_pos]) : -1;
+            const int low = m_pos + 1 < size ? platform::ascii::hexDigitValue(m_data[m_pos + 1]) : -1;
             if (high >= 0 && low >= 0) {
                 token.hexByte = high * 16 + low;
                 m_pos += 2;

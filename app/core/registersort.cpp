@@ -69,6 +69,60 @@ qsizetype columnCharacters(const GridTable &reg, int column)
     return characters;
 }
 
+// A budget classification code has twenty digits. Keys of up to 38 digits are held as one 128-bit
+// magnitude, so that reading them allocates nothing and comparing them is one comparison; a
+// longer key, which no real register holds, sends the sort back to integers of any length.
+struct TaxKey {
+    bool negative = false;
+    unsigned __int128 magnitude = 0;
+
+    std::strong_ordering operator<=>(const TaxKey &other) const
+    {
+        if (negative != other.negative)
+            return negative ? std::strong_ordering::less : std::strong_ordering::greater;
+        const std::strong_ordering order = magnitude <=> other.magnitude;
+        return negative ? 0 <=> order : order;
+    }
+};
+constexpr int kTaxKeyDigits = 38;
+
+struct KeyTooLong { };
+
+TaxKey readTaxKey(const QString &cell)
+{
+    const platform::LongInteger value = platform::strToLongInteger(cell);
+    if (value.digits.size() > kTaxKeyDigits)
+        throw KeyTooLong();
+    TaxKey key { value.negative, 0 };
+    for (const char digit : value.digits)
+        key.magnitude = key.magnitude * 10 + unsigned(digit - '0');
+    return key;
+}
+
+// Plain decimal digits after blanks and a sign, as the codes are typed; anything else goes
+// through the run time's reading and its error.
+TaxKey taxKey(const QString &cell)
+{
+    qsizetype pos = 0;
+    while (pos < cell.size() && (cell.at(pos) == u' ' || cell.at(pos) == u'\t'))
+        ++pos;
+    const bool negative = pos < cell.size() && cell.at(pos) == u'-';
+    if (pos < cell.size() && (cell.at(pos) == u'-' || cell.at(pos) == u'+'))
+        ++pos;
+    const qsizetype digits = cell.size() - pos;
+    if (digits == 0 || digits > kTaxKeyDigits)
+        return readTaxKey(cell);
+    TaxKey key { false, 0 };
+    for (; pos < cell.size(); ++pos) {
+        const char16_t c = cell.at(pos).unicode();
+        if (c < u'0' || c > u'9')
+            return readTaxKey(cell);
+        key.magnitude = key.magnitude * 10 + unsigned(c - u'0');
+    }
+    key.negative = negative && key.magnitude != 0;
+    return key;
+}
+
 } // namespace
 
 void sortRegister(GridTable &reg, SortKey sortKey, const platform::Locale &locale)
@@ -100,11 +154,16 @@ void sortRegister(GridTable &reg, SortKey sortKey, const platform::Locale &local
         sortBy<QByteArrayView>(reg, column, QByteArrayView(), read, codesGreater);
         break;
     }
-    case SortKey::Tax:
-        // A budget classification code has twenty digits: compared as an integer of any length.
-        sortBy<platform::LongInteger>(reg, columnNamed(reg, kTaxColumnName), platform::LongInteger(),
-            platform::strToLongInteger, smaller);
+    case SortKey::Tax: {
+        const int column = columnNamed(reg, kTaxColumnName);
+        try {
+            sortBy<TaxKey>(reg, column, TaxKey(), taxKey, smaller);
+        } catch (const KeyTooLong &) {
+            sortBy<platform::LongInteger>(
+                reg, column, platform::LongInteger(), platform::strToLongInteger, smaller);
+        }
         break;
+    }
     }
 }
 

@@ -167,6 +167,9 @@ BENCHMARK(BM_SavePdf100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
+    // Without a display the benchmark draws offscreen, as the other benchmarks do.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     RatioReporter reporter;
     runBenchmarks(argc, argv, reporter);

@@ -109,7 +109,8 @@ QString randomKey(SortKey key, QRandomGenerator &random, bool allowBad)
         return pick({ u"Альфа"_s, u"альфа"_s, u"Аль"_s, u"Яхонт"_s, u"Zeta"_s, u"ООО \"Ёж\""_s, u"Ёж"_s });
     case SortKey::Tax:
         return pick({ u"18210102010011000110"_s, u"18210102010011000110"_s, u"00018210102010011000110"_s,
-            u"39210202010061000160"_s, u"3"_s, u"-18210102010011000110"_s, u" 0"_s, u"-0"_s });
+            u"39210202010061000160"_s, u"3"_s, u"-18210102010011000110"_s, u" 0"_s, u"-0"_s,
+            u"123456789012345678901234567890123456789012"_s });
     }
     return QString();
 }

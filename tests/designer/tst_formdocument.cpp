@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The designer's form: written back byte for byte, edited with undo and redo, saved to what the
 // program loads, and refused when its blocks or texts would break the program's reading.
+#include "designer/formbackups.h"
 #include "designer/formdocument.h"
 #include "designer/objectedits.h"
 #include "designerfixture.h"
@@ -8,9 +9,13 @@
 #include "platform/runtimeerror.h"
 #include "printform/printform.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace designer;
 using designertest::bytes;
@@ -136,6 +141,67 @@ private slots:
         QCOMPARE(
             bytes(target + QStringLiteral(".bak")), bytes(QStringLiteral(DATA_SOURCE_DIR "/Платежка.frd")));
         QCOMPARE(bytes(target), bytes(kFixture));
+    }
+
+    void everyEarlierFormIsKept()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("Платежка.frd"));
+        const QString original = QStringLiteral(DATA_SOURCE_DIR "/Платежка.frd");
+        QVERIFY(QFile::copy(original, target));
+        FormDocument doc;
+        doc.load(target);
+        QList<QByteArray> saved { bytes(original) };
+        for (int i = 0; i < 3; ++i) {
+            moveBy(doc, 0, { 3, 0 });
+            doc.save(target);
+            saved.append(bytes(target));
+        }
+        // The same form saved again sets nothing aside.
+        doc.save(target);
+        // The first save of the run keeps the form as it was before the run.
+        QCOMPARE(bytes(target + QStringLiteral(".bak")), bytes(original));
+        const QStringList versions
+            = QDir(dir.path()).entryList({ QStringLiteral("Платежка.frd.bak-*") }, QDir::Files, QDir::Name);
+        QCOMPARE(versions.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(bytes(dir.filePath(versions.at(i))), saved.at(i));
+        QVERIFY(versions.first().contains(
+            QRegularExpression(QStringLiteral("\\.bak-\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d"))));
+
+        // A later run keeps its own ".bak"; only the last ten dated versions stay.
+        FormDocument next;
+        next.load(target);
+        for (int i = 0; i < 9; ++i) {
+            moveBy(next, 0, { 3, 0 });
+            next.save(target);
+        }
+        QCOMPARE(bytes(target + QStringLiteral(".bak")), saved.last());
+        const QStringList kept
+            = QDir(dir.path()).entryList({ QStringLiteral("Платежка.frd.bak-*") }, QDir::Files, QDir::Name);
+        QCOMPARE(kept.size(), kKeptVersions);
+        // The oldest two went: the form before the first run and after its first save.
+        for (const QString &name : kept) {
+            QVERIFY(bytes(dir.filePath(name)) != saved.at(0));
+            QVERIFY(bytes(dir.filePath(name)) != saved.at(1));
+        }
+        QVERIFY(std::any_of(kept.cbegin(), kept.cend(),
+            [&](const QString &name) { return bytes(dir.filePath(name)) == saved.at(2); }));
+    }
+
+    void missingAliasesAreTheFieldMapsBlocks()
+    {
+        FormDocument doc;
+        doc.load(QStringLiteral(DATA_SOURCE_DIR "/Платежка.frd"));
+        QCOMPARE(doc.missingAliases(), QStringList());
+        const qsizetype number = indexOf(doc, QStringLiteral("Number"));
+        DesignObject renamed = doc.objects().at(number);
+        setObjectProperty(renamed.object, kAliasProperty, QStringLiteral("<Nomerx>"));
+        doc.edit(QStringLiteral("alias"), { number }, { renamed });
+        doc.replaceAll(QStringLiteral("delete"),
+            withoutObjects(doc.objects(), { indexOf(doc, QStringLiteral("Date")) }));
+        QCOMPARE(doc.missingAliases(), (QStringList { u"<Nomer>"_qs, u"<Data>"_qs }));
+        QCOMPARE(doc.saveProblem(), QString()); // a question, not a refusal
     }
 
     void saveProblems_data()

@@ -146,6 +146,20 @@ private slots:
         QCOMPARE(table.columnWidth(1), 62);
     }
 
+    // Sizes of two thousand million pixels (settebl.ini widths 2e9 + 2e9 would overflow an int sum)
+    // are held at what a screen can show, in both directions.
+    void sizesAreHeldWithinWhatAScreenShows()
+    {
+        const QStringList lines = QStringList {
+            u"Ver2.1"_s, u"2"_s, u"2"_s, u"2000000000"_s, u"-2000000000"_s, u"2000000000"_s, u"2147483647"_s
+        } + cellLines({ u"a"_s, u"b"_s, u"c"_s, u"d"_s });
+        const GridTable table = readLines(lines);
+        QCOMPARE(table.rowHeight(0), 4096);
+        QCOMPARE(table.rowHeight(1), -4096);
+        QCOMPARE(table.columnWidth(0) + table.columnWidth(1), 8192);
+        QCOMPARE(column(table, 1), (QStringList { u"c"_s, u"d"_s }));
+    }
+
     void fileWithoutVersionKeepsTheTableSizes()
     {
         const QString path = tempFile(QStringLiteral("bare.bds"));

@@ -5,6 +5,7 @@
 
 #include "editor/fieldmap.h"
 #include "platform/guard.h"
+#include "tests/printform/taxpayment.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -65,6 +66,7 @@ private slots:
     void startsAsThePaperForm();
     void firstKeysGoToAField();
     void captionsShowTheirWholeText();
+    void fieldsSitWhereTheFormHasThem();
     void saveStoresEveryFieldInItsColumn();
     void loadBringsTheRowBack();
     void twoObjectsWithOneAlias();
@@ -88,6 +90,48 @@ private slots:
     void templateWriteError();
     void memoFontAndEditorColour();
 };
+
+// The editor is laid out as the paper form: two fields side by side on the form (their boxes share
+// height) are in the same order from left to right in the editor, and two fields one above the other
+// (their boxes share width) in the same order from top to bottom. The boxes are the official form's,
+// so a field that carries another field's block is found out of its place.
+void TestEditorFields::fieldsSitWhereTheFormHasThem()
+{
+    EditorFixture f;
+    f.editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.editor.get()));
+    struct Place {
+        QString alias;
+        QRectF onForm;
+        QRect inEditor;
+    };
+    QList<Place> places;
+    for (const TaxPaymentField &field : kTaxPayment) {
+        const QString alias = QString::fromUtf16(field.alias);
+        const auto row = std::find_if(editor::fieldMap.begin(), editor::fieldMap.end(),
+            [&](const editor::FieldMapRow &r) { return alias == QString::fromUtf16(r.placeholder); });
+        QVERIFY2(row != editor::fieldMap.end(), qPrintable(alias));
+        QWidget *w = f.control(row->control);
+        places.append({ alias, field.boxMm, QRect(w->mapTo(f.editor.get(), QPoint(0, 0)), w->size()) });
+    }
+    const auto overlap
+        = [](double a0, double a1, double b0, double b1) { return std::min(a1, b1) > std::max(a0, b0); };
+    const auto sign = [](double v) { return (v > 0) - (v < 0); };
+    for (const Place &a : places) {
+        for (const Place &b : places) {
+            const QRectF &p = a.onForm, &q = b.onForm;
+            const QString pair = a.alias + QStringLiteral(" / ") + b.alias;
+            if (overlap(p.top(), p.bottom(), q.top(), q.bottom()) && sign(p.center().x() - q.center().x()))
+                QVERIFY2(sign(p.center().x() - q.center().x())
+                        == sign(a.inEditor.center().x() - b.inEditor.center().x()),
+                    qPrintable(pair));
+            if (overlap(p.left(), p.right(), q.left(), q.right()) && sign(p.center().y() - q.center().y()))
+                QVERIFY2(sign(p.center().y() - q.center().y())
+                        == sign(a.inEditor.center().y() - b.inEditor.center().y()),
+                    qPrintable(pair));
+        }
+    }
+}
 
 void TestEditorFields::startsAsThePaperForm()
 {

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using namespace printform;
 namespace rendering = printform::rendering;
@@ -314,6 +316,9 @@ private slots:
         QTest::newRow("7.5 to even") << 1.5 << 5 << 8;
         QTest::newRow("-4.5 to even") << 1.5 << -3 << -4;
         QTest::newRow("1.52") << 1.52 << 100 << 152;
+        // 2.25e9 lies beyond a 32-bit coordinate: held at the bound, not wrapped to a negative one.
+        QTest::newRow("beyond the range") << 1.5 << 1500000000 << std::numeric_limits<int>::max();
+        QTest::newRow("beyond the range, negative") << 1.5 << -1500000000 << std::numeric_limits<int>::min();
     }
     void geometryScales()
     {
@@ -324,6 +329,8 @@ private slots:
         const GeometryScale page = GeometryScale::toPage(QSize(200, 280), QSize(4800, 6720));
         QCOMPARE(page.x(120), 960);
         QCOMPARE(page.x(-5), -24);
+        const GeometryScale dense = GeometryScale::toPage(QSize(1, 1), QSize(1000000, 1000000));
+        QCOMPARE(dense.x(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
         QCOMPARE(errorOf([] { GeometryScale::toPage(QSize(0, 1), QSize(1, 1)); }), u"Division by zero"_s);
     }
 
