@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Cross-builds Tarnwick for 64-bit Windows on Debian 12: Qt, libjpeg, libzip and zlib from Debian's
+# Cross-builds Tarnwick for 64-bit Windows on Debian 12: Qt, libjpeg, libzip, zlib and libqrencode from Debian's
 # source packages into a prefix kept between runs, then the programs, the installer and the zip.
 #   scripts/build-windows.sh            the whole chain
 #   scripts/build-windows.sh --deps     only the dependencies
@@ -58,13 +58,21 @@ source_version() {
 }
 
 # Unpacks the source package into $SOURCES/package-version/source (patched, as Debian builds it)
-# and prints that folder; a third argument asks apt-get for that exact version.
+# and prints that folder; a third argument asks apt-get for that exact version. When a mirror has
+# the upstream tarball but not Debian's part, the upstream source is built as it is.
 unpack() {
-  local dir=$SOURCES/$1-$2
+  local dir=$SOURCES/$1-$2 orig
   if [ ! -d "$dir/source" ]; then
     rm -rf "$dir" && mkdir -p "$dir"
-    (cd "$dir" && apt-get source -qq --download-only "$1${3:+=$3}" >/dev/null 2>&1 \
-      && dpkg-source -q -x ./*.dsc source >unpack.log 2>&1) || fail "cannot fetch the source of $1 $2"
+    if (cd "$dir" && apt-get source -qq --download-only "$1${3:+=$3}" >fetch.log 2>&1); then
+      (cd "$dir" && dpkg-source -q -x ./*.dsc source >unpack.log 2>&1) || fail "cannot unpack the source of $1 $2"
+    else
+      orig=$(ls "$dir"/*.orig.tar.* 2>/dev/null | head -n 1)
+      [ -n "$orig" ] || fail "cannot fetch the source of $1 $2: see $dir/fetch.log"
+      printf 'build-windows: Debian'"'"'s part of %s %s is missing on the mirror: building %s\n' \
+        "$1" "$2" "$(basename "$orig")" >&2
+      mkdir "$dir/source" && tar -xf "$orig" -C "$dir/source" --strip-components=1
+    fi
   fi
   echo "$dir/source"
 }
@@ -116,6 +124,14 @@ build_libzip() {
   sed -i -e 's/^Libs:.*/& -lz -lbcrypt/' -e 's/^Cflags:.*/& -DZIP_STATIC/' "$DEPS/lib/pkgconfig/libzip.pc"
 }
 
+build_qrencode() {
+  local src build=$SOURCES/qrencode-$1/build
+  src=$(unpack qrencode "$1")
+  mkdir -p "$build"
+  cross_build "$src" "$build" all -- -DBUILD_SHARED_LIBS=OFF -DWITH_TOOLS=OFF -DWITH_TESTS=OFF
+  cmake --install "$build" >>"$build.log"
+}
+
 build_qtbase() {
   local src build=$SOURCES/qt6-base-$1/build
   src=$(unpack qt6-base "$1" "$1")
@@ -132,15 +148,17 @@ build_dependencies() {
   ensure_source_entries
   mkdir -p "$SOURCES" "$DEPS"
   # The cross Qt must be the version of the host's Qt tools (moc, rcc, uic).
-  local qt zlib jpeg zip
+  local qt zlib jpeg zip qr
   qt=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools 2>/dev/null) \
     || fail "qt6-base-dev-tools is missing: run scripts/install-deps.sh"
   zlib=$(source_version zlib)
   jpeg=$(source_version libjpeg-turbo)
   zip=$(source_version libzip)
+  qr=$(source_version qrencode)
   current zlib "$zlib" || { say "zlib $zlib"; build_zlib "$zlib"; mark zlib "$zlib"; }
   current libjpeg-turbo "$jpeg" || { say "libjpeg-turbo $jpeg"; build_libjpeg "$jpeg"; mark libjpeg-turbo "$jpeg"; }
   current libzip "$zip zlib $zlib" || { say "libzip $zip"; build_libzip "$zip"; mark libzip "$zip zlib $zlib"; }
+  current qrencode "$qr" || { say "qrencode $qr"; build_qrencode "$qr"; mark qrencode "$qr"; }
   current qt6-base "$qt" || { say "qt6-base $qt (about 15 minutes)"; build_qtbase "$qt"; mark qt6-base "$qt"; }
 }
 

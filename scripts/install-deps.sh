@@ -12,7 +12,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev
   libjpeg62-turbo-dev libzip-dev libqrencode-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n"
 TEST_PACKAGES="xvfb xauth xdotool poppler-utils locales libbenchmark-dev liblua5.4-dev mingw-w64
   libreoffice-writer-nogui dpkg-dev appstream desktop-file-utils lintian clang-format zbar-tools"
-WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix nsis wine wine64 x11-apps netpbm zip"
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix nsis wine wine64 openbox x11-apps netpbm zip"
 case "${1:-}" in
   --test) PACKAGES="$PACKAGES $TEST_PACKAGES" ;;
   --windows) PACKAGES="$PACKAGES $TEST_PACKAGES $WINDOWS_PACKAGES" ;;

@@ -7,21 +7,44 @@
 #   scripts/test-windows.sh [--suites | --smoke]
 set -euo pipefail
 SRC=$(cd "$(dirname "$0")/.." && pwd)
-JOBS=${JOBS:-6}
+JOBS=${JOBS:-4}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 fail() { printf 'test-windows: %s\n' "$*" >&2; exit 1; }
 say() { printf '== %s\n' "$*"; }
 
-for tool in wine Xvfb xdotool xwd xwdtopnm pnmtopng pdftotext; do
+for tool in wine Xvfb openbox xdotool xwd xwdtopnm pnmtopng pdftotext; do
   command -v $tool >/dev/null || fail "$tool is missing: run scripts/install-deps.sh --windows"
 done
 "$SRC/scripts/build-windows.sh"
 
+# A virtual display with a window manager, which makes windows active at once: the suites of
+# windows wait for that.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1" >/dev/null 2>&1 &
+  XVFB=$!
+  trap '"$WINESERVER" -k 2>/dev/null; kill $XVFB 2>/dev/null || true' EXIT
+  while [ ! -s "$1" ]; do sleep 0.2; done
+  export DISPLAY=:$(cat "$1")
+  openbox >/dev/null 2>&1 &
+}
+
+# A Wine prefix made once; the form's faces as the Linux build has them, the metric-compatible
+# Liberation fonts (Windows has Times New Roman and Arial themselves).
+make_prefix() {
+  [ -d "$WINEPREFIX" ] && return
+  wineboot -i >/dev/null 2>&1
+  "$WINESERVER" -w
+  for face in 'Times New Roman:Liberation Serif' 'Arial:Liberation Sans'; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%:*}" /d "${face#*:}" /f >/dev/null 2>&1
+  done
+}
+
 suites() {
   say "suites under Wine"
   export WINEPREFIX=$SRC/build/windows-wine
-  [ -d "$WINEPREFIX" ] || { wineboot -i >/dev/null 2>&1; "$WINESERVER" -w; }
+  start_display "$SRC/build/windows-wine.display"
+  make_prefix
   ctest --preset windows -j"$JOBS"
 }
 
@@ -103,17 +126,8 @@ smoke() {
   rm -rf "$dir" && mkdir -p "$dir/home" "$dir/shots"
   # A new user: Wine links a prefix's Documents to the home folder's, so that is fresh too.
   export HOME=$dir/home WINEPREFIX=$dir/wine LC_ALL=ru_RU.UTF-8
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
-  XVFB=$!
-  trap '"$WINESERVER" -k 2>/dev/null; kill $XVFB 2>/dev/null || true' EXIT
-  while [ ! -s "$dir/display" ]; do sleep 0.2; done
-  export DISPLAY=:$(cat "$dir/display")
-  wineboot -i >/dev/null 2>&1
-  "$WINESERVER" -w
-  # The form's faces as the Linux build has them: the metric-compatible Liberation fonts.
-  for face in 'Times New Roman:Liberation Serif' 'Arial:Liberation Sans'; do
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%:*}" /d "${face#*:}" /f >/dev/null 2>&1
-  done
+  [ -n "${XVFB:-}" ] || start_display "$dir/display"
+  make_prefix
   smoke_steps "$dir"
 }
 
