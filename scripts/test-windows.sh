@@ -70,13 +70,13 @@ smoke_steps() {
   folder=$HOME/Tarnwick
   [ -f "$folder/Bankplat.bds" ] && [ -f "$folder/Платежка.frd" ] || fail "NEW.EXE did not fill $folder"
   sleep 2
-  shot "$dir/shots/main.png"
   guide=$(window 'Первый запуск')
   if [ -n "$guide" ]; then
     xdotool windowfocus --sync "$guide"
     xdotool key Escape
-    sleep 1
   fi
+  sleep 3
+  shot "$dir/shots/main.png"
   say "a document added"
   xdotool windowfocus --sync "$main"
   xdotool key ctrl+n
