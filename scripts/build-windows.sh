@@ -52,9 +52,10 @@ ensure_source_entries() {
   $SUDO apt-get update -qq
 }
 
-# The version apt-get source would fetch.
+# The version apt-get source would fetch (its file name without the epoch, "+" written "%2b").
 source_version() {
-  apt-get source --print-uris "$1" | sed -n "s|^'[^']*/$1_\([^']*\)\.dsc'.*|\1|p" | head -n 1
+  apt-get source --print-uris "$1" | sed -n "s|^'[^']*/$1_\([^']*\)\.dsc'.*|\1|p" | head -n 1 \
+    | sed 's/%2[bB]/+/g'
 }
 
 # Unpacks the source package into $SOURCES/package-version/source (patched, as Debian builds it)
@@ -67,7 +68,7 @@ unpack() {
     if (cd "$dir" && apt-get source -qq --download-only "$1${3:+=$3}" >fetch.log 2>&1); then
       (cd "$dir" && dpkg-source -q -x ./*.dsc source >unpack.log 2>&1) || fail "cannot unpack the source of $1 $2"
     else
-      orig=$(ls "$dir"/*.orig.tar.* 2>/dev/null | head -n 1)
+      orig=$(find "$dir" -maxdepth 1 -name '*.orig.tar.*' | head -n 1)
       [ -n "$orig" ] || fail "cannot fetch the source of $1 $2: see $dir/fetch.log"
       printf 'build-windows: Debian'"'"'s part of %s %s is missing on the mirror: building %s\n' \
         "$1" "$2" "$(basename "$orig")" >&2
