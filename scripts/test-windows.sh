@@ -40,12 +40,16 @@ make_prefix() {
   done
 }
 
+# The suites run offscreen; those that fail there, where no window becomes active, run again one
+# at a time on the virtual display, which decides.
 suites() {
   say "suites under Wine"
   export WINEPREFIX=$SRC/build/windows-wine
   start_display "$SRC/build/windows-wine.display"
   make_prefix
-  ctest --preset windows -j"$JOBS"
+  env -u DISPLAY ctest --preset windows -j"$JOBS" --timeout 300 >"$SRC/build/windows-suites.log" 2>&1 && return
+  say "suites that failed offscreen, on the virtual display"
+  ctest --preset windows --rerun-failed --timeout 300
 }
 
 shot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$1"; }
