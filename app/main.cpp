@@ -7,16 +7,15 @@
 #include "platform/desktopui.h"
 #include "platform/filewrites.h"
 #include "platform/interfacefont.h"
+#include "platform/qttranslations.h"
 #include "platform/quitsignals.h"
 #include "workspace/workspace.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QTranslator>
 
 #ifdef Q_OS_UNIX
 #include <clocale>
@@ -79,10 +78,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     platform::useProportionalInterfaceFont();
     // The standard dialogs (files, fonts, colours, printing) speak the program's language.
-    QTranslator standardTexts;
-    if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&standardTexts);
+    platform::installQtTranslations(application);
 #ifdef Q_OS_WIN
     // Started from its installed folder (the Start menu), the program works in the user's own folder.
     const QString folder = app::userProgramFolder(QDir::currentPath(), QCoreApplication::applicationDirPath(),
