@@ -53,8 +53,16 @@ suites() {
 }
 
 shot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$1"; }
-# The first window whose title matches, waited for.
-window() { timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+# The first window whose title matches, waited for up to a minute (a search fails when a window
+# goes away under it: it is asked again).
+window() {
+  local id
+  for _ in $(seq 120); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.5
+  done
+}
 # Clicks at a point of a window's client area.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
 
