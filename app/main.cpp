@@ -12,6 +12,8 @@
 #include "workspace/workspace.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
@@ -65,6 +67,13 @@ int main(int argc, char *argv[])
     platform::useProportionalInterfaceFont();
     // The standard dialogs (files, fonts, colours, printing) speak the program's language.
     platform::installQtTranslations(application);
+#ifdef Q_OS_WIN
+    // Started from its installed folder (the Start menu), the program works in the user's own folder.
+    const QString folder = app::userProgramFolder(QDir::currentPath(), QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QDir().mkpath(folder);
+    QDir::setCurrent(folder);
+#endif
     const platform::ProgramDir programDir = platform::ProgramDir::fromCurrentDirectory();
     platform::letOversizedWritesFail();
     app::removeStaleTemporaries(programDir);

@@ -7,6 +7,7 @@
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
 
+#include "app/core/startup.h"
 #include "editor/editorwindow.h"
 #include "editor/pdfexport.h"
 #include "platform/colors.h"
@@ -18,6 +19,7 @@
 #include "printform/scripthostwindow.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -182,7 +184,8 @@ void TForm1::StartFormDesigner()
         QFile::remove(m_ws.programDir.file(name));
     platform::copyFile(m_ws.programDir.file(QStringLiteral("платежка.frd")),
         m_ws.programDir.file(QStringLiteral("temp.tmp")));
-    const QString designer = m_ws.programDir.file(QStringLiteral("Report.exe"));
+    const QString designer = helperProgram(
+        m_ws.programDir, QCoreApplication::applicationDirPath(), QStringLiteral("Report.exe"));
     if (!m_ui.shell().startProgram(designer, m_ws.programDir.path() + u'/'))
         m_ui.showMessage(QStringLiteral("Не удалось запустить редактор форм \"%1\".")
                              .arg(QDir::toNativeSeparators(designer)));

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -42,6 +43,35 @@ void skipBlanks(const QString &text, qsizetype &pos)
 {
     while (pos < text.size() && text.at(pos) == QLatin1Char(' '))
         ++pos;
+}
+
+// The power of ten of the first significant digit of a number built by strToFloat ("-0.05e3" is 1).
+long long decimalMagnitude(std::string_view number)
+{
+    const std::size_t e = std::min(number.find('e'), number.size());
+    const std::string_view mantissa = number.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return 0;
+    long long magnitude
+        = first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    long long exponent = 0;
+    if (e < number.size()
+        && std::from_chars(number.data() + e + 1, number.data() + number.size(), exponent).ec != std::errc())
+        return number[e + 1] == '-' ? std::numeric_limits<long long>::min()
+                                    : std::numeric_limits<long long>::max();
+    return magnitude + exponent;
+}
+
+// Whether a number out of the reading's range underflows to 0 in extended precision: it is below
+// 1 and not below the extended type's smallest value (about 3.6e-4951). Some libraries (mingw-w64's)
+// read long double with the range of double.
+bool underflowsInExtended(std::string_view number)
+{
+    constexpr long long kSmallestExtendedMagnitude = -4951;
+    const long long magnitude = decimalMagnitude(number);
+    return magnitude < 0 && magnitude >= kSmallestExtendedMagnitude;
 }
 
 // The value as 0.d1d2...dn × 10^exponent with n ≤ significant digits, trailing zeros removed;
@@ -107,6 +137,8 @@ double strToFloat(const QString &text, QChar decimalSeparator)
     long double value = 0;
     if (valid && pos == text.size()) {
         const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (result.ec == std::errc::result_out_of_range && underflowsInExtended(number))
+            return 0.0;
         valid = result.ec == std::errc() && std::fabs(value) <= std::numeric_limits<double>::max();
     } else {
         valid = false;

@@ -5,14 +5,46 @@
 #include <QDir>
 #include <QFileInfo>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace platform {
 namespace {
 
+#ifdef Q_OS_WIN
+// The file system finds a name in any letter case; the spelling on disk is that of its entry.
 QString findEntry(const QString &folder, const QString &name)
 {
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return name;
-    const QDir dir(folder.isEmpty() ? QStringLiteral("/") : folder);
+    const QString path = QDir::toNativeSeparators(QDir(folder).filePath(name));
+    WIN32_FIND_DATAW entry;
+    const HANDLE found = FindFirstFileW(reinterpret_cast<const wchar_t *>(path.utf16()), &entry);
+    if (found == INVALID_HANDLE_VALUE)
+        return name;
+    FindClose(found);
+    return QString::fromWCharArray(entry.cFileName);
+}
+
+// The root a path starts from, kept as written: "/", "C:/" or "//server/share/".
+qsizetype rootLength(const QString &path)
+{
+    if (path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter())
+        return path.size() > 2 && path.at(2) == QLatin1Char('/') ? 3 : 2;
+    if (path.startsWith(QLatin1String("//"))) {
+        const qsizetype share = path.indexOf(QLatin1Char('/'), 2);
+        const qsizetype end = share < 0 ? -1 : path.indexOf(QLatin1Char('/'), share + 1);
+        return end < 0 ? path.size() : end + 1;
+    }
+    return path.startsWith(QLatin1Char('/')) ? 1 : 0;
+}
+#else
+QString findEntry(const QString &folder, const QString &name)
+{
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return name;
+    const QDir dir(folder);
     if (QFileInfo::exists(dir.filePath(name)))
         return name;
     const QStringList entries
@@ -24,22 +56,28 @@ QString findEntry(const QString &folder, const QString &name)
     return name;
 }
 
+qsizetype rootLength(const QString &path)
+{
+    return path.startsWith(QLatin1Char('/')) ? 1 : 0;
+}
+#endif
+
 } // namespace
 
 QString resolvePath(const QString &windowsPath)
 {
     QString path = windowsPath;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const bool absolute = path.startsWith(QLatin1Char('/'));
-    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString result = absolute ? QString() : QStringLiteral(".");
+    const qsizetype root = rootLength(path);
+    QString result = path.left(root);
+    const QStringList parts = path.mid(root).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
-        const QString folder = result.isEmpty() ? QStringLiteral("/") : result;
-        result = (result.isEmpty() ? QString() : result) + QLatin1Char('/') + findEntry(folder, part);
+        const QString folder = result.isEmpty() ? QStringLiteral(".") : result;
+        if (!result.isEmpty() && !result.endsWith(QLatin1Char('/')))
+            result += QLatin1Char('/');
+        result += findEntry(folder, part);
     }
-    if (result.isEmpty())
-        return QStringLiteral("/");
-    return absolute ? result : result.mid(2);
+    return result;
 }
 
 ProgramDir ProgramDir::fromCurrentDirectory()

@@ -4,10 +4,13 @@
 
 #include "ed807source.h"
 
+#include "platform/cp1251.h"
 #include "platform/runtimeerror.h"
 #include "platform/textfile.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace refdb {
@@ -62,6 +65,16 @@ public:
 private:
     qsizetype m_run = 0;
 };
+
+// Qt built without ICU (as for Windows) has no windows-1251 decoder: a directory declared in that
+// code page is then decoded with the program's own table.
+bool decodesCp1251Itself(const QByteArray &firstPiece)
+{
+    static const QRegularExpression declared(uR"(^\s*<\?xml[^>]*encoding\s*=\s*["']windows-1251["'])"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    return !QStringDecoder("windows-1251").isValid()
+        && declared.match(QString::fromLatin1(firstPiece.left(200))).hasMatch();
+}
 
 platform::RuntimeError notADirectory()
 {
@@ -227,6 +240,7 @@ std::optional<QList<Bank>> readEd807(Ed807Source &source, const Ed807Progress &p
     Reader reader(xml);
     TokenBound bound;
     qint64 done = 0;
+    bool ownCp1251 = false;
     const qint64 total = source.size();
     while (true) {
         const QXmlStreamReader::TokenType token = xml.readNext();
@@ -238,11 +252,16 @@ std::optional<QList<Bank>> readEd807(Ed807Source &source, const Ed807Progress &p
             const QByteArray piece = source.read();
             if (piece.isEmpty())
                 break;
+            if (done == 0)
+                ownCp1251 = decodesCp1251Itself(piece);
             done += piece.size();
             if (!progress(done, total))
                 return std::nullopt;
             bound.check(piece);
-            xml.addData(piece);
+            if (ownCp1251)
+                xml.addData(platform::cp1251::decode(piece));
+            else
+                xml.addData(piece);
         } else if (xml.hasError()) {
             throw reader.sawRoot() ? damaged(xml) : notADirectory();
         } else if (token == QXmlStreamReader::EndDocument) {

@@ -52,10 +52,7 @@ DataFilesCheck prepareDataFiles(
     if (complete)
         return { true, QString() };
     const QString preparer = QStringLiteral("NEW.EXE");
-    const bool beside = !present(dir, preparer) && !executableDir.isEmpty()
-        && QFileInfo(platform::resolvePath(QDir(executableDir).filePath(preparer))).isFile();
-    const QString program
-        = beside ? platform::resolvePath(QDir(executableDir).filePath(preparer)) : dir.file(preparer);
+    const QString program = helperProgram(dir, executableDir, preparer);
     const QString folder = QDir::toNativeSeparators(QFileInfo(program).absolutePath());
     const RunOutcome outcome = run(program, dir.path());
     const bool ready = present(dir, files.first());
@@ -76,6 +73,25 @@ DataFilesCheck prepareDataFiles(
         : QStringLiteral("Не найдена программа подготовки данных %1 в папке %2, которая создает файл %3.");
     return { false,
         reason.arg(preparer, folder, files.first()) + QStringLiteral(" Без него программа не запускается.") };
+}
+
+QString helperProgram(const platform::ProgramDir &dir, const QString &executableDir, const QString &name)
+{
+    if (present(dir, name) || executableDir.isEmpty())
+        return dir.file(name);
+    const QString beside = platform::resolvePath(QDir(executableDir).filePath(name));
+    return QFileInfo(beside).isFile() ? beside : dir.file(name);
+}
+
+QString userProgramFolder(
+    const QString &currentDir, const QString &executableDir, const QString &documentsDir)
+{
+    // Windows names one folder in any letter case and with either separator.
+    const auto normal
+        = [](const QString &path) { return QDir::cleanPath(QString(path).replace(u'\\', u'/')); };
+    return normal(currentDir).compare(normal(executableDir), Qt::CaseInsensitive) == 0
+        ? QDir(documentsDir).filePath(QStringLiteral("Tarnwick"))
+        : currentDir;
 }
 
 void removeStaleTemporaries(const platform::ProgramDir &dir)

@@ -40,6 +40,16 @@ struct DataFilesCheck {
 DataFilesCheck prepareDataFiles(
     const platform::ProgramDir &dir, const QString &executableDir, const ProgramRunner &run);
 
+// A helper program ("NEW.EXE", "Report.exe") of the program directory, or, when the directory has
+// none (the program is installed apart from its data), the one beside the program's executable.
+QString helperProgram(const platform::ProgramDir &dir, const QString &executableDir, const QString &name);
+
+// The folder the program works in when started in currentDir: that directory, except when it is the
+// program's own installed folder (as from the Start menu on Windows), which holds no user's data:
+// then "Tarnwick" in the user's documents folder.
+QString userProgramFolder(
+    const QString &currentDir, const QString &executableDir, const QString &documentsDir);
+
 // Removes the temporaries that writes interrupted by a kill left in the program's folders (the
 // program directory, "Document" and "Chablons"); only those of the files the program writes.
 void removeStaleTemporaries(const platform::ProgramDir &dir);

@@ -119,6 +119,50 @@ private slots:
         QCOMPARE(started, QStringList { QDir(installed.path()).filePath(u"NEW.EXE"_s) });
     }
 
+    void takesAHelperFromTheFolderBeforeTheOneBesideTheProgram_data()
+    {
+        QTest::addColumn<bool>("inFolder");
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("fromFolder");
+        QTest::newRow("in both") << true << true << true;
+        QTest::newRow("beside the program only") << false << true << false;
+        QTest::newRow("nowhere") << false << false << true;
+    }
+
+    void takesAHelperFromTheFolderBeforeTheOneBesideTheProgram()
+    {
+        QFETCH(bool, inFolder);
+        QFETCH(bool, beside);
+        QFETCH(bool, fromFolder);
+        QTemporaryDir folder;
+        QTemporaryDir installed;
+        if (inFolder)
+            QFile(folder.filePath(u"report.exe"_s)).open(QIODevice::WriteOnly);
+        if (beside)
+            QFile(installed.filePath(u"Report.exe"_s)).open(QIODevice::WriteOnly);
+        const platform::ProgramDir dir(folder.path());
+        const QString expected
+            = fromFolder ? dir.file(u"Report.exe"_s) : QDir(installed.path()).filePath(u"Report.exe"_s);
+        QCOMPARE(app::helperProgram(dir, installed.path(), u"Report.exe"_s), expected);
+    }
+
+    void worksInTheUserFolderWhenStartedInItsInstalledFolder_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("installed folder") << u"C:/Program Files/Tarnwick"_s << u"D:/Документы/Tarnwick"_s;
+        QTest::newRow("other case and separators")
+            << u"c:\\PROGRAM FILES\\Tarnwick\\"_s << u"D:/Документы/Tarnwick"_s;
+        QTest::newRow("a folder of the user's") << u"E:/Бухгалтерия"_s << u"E:/Бухгалтерия"_s;
+    }
+
+    void worksInTheUserFolderWhenStartedInItsInstalledFolder()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, folder);
+        QCOMPARE(app::userProgramFolder(current, u"C:/Program Files/Tarnwick"_s, u"D:/Документы"_s), folder);
+    }
+
     void removesStaleTemporariesOfItsOwnFiles()
     {
         ShellFixture shell;

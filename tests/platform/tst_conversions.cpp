@@ -54,6 +54,10 @@ private slots:
         QTest::newRow("blank after sign") << u"- 5"_qs << comma << 0.0 << false;
         QTest::newRow("overflow") << u"1E400"_qs << comma << 0.0 << false;
         QTest::newRow("underflow") << u"1E-400"_qs << comma << 0.0 << true;
+        QTest::newRow("underflow of a fraction") << u"-0,05E-3990"_qs << comma << 0.0 << true;
+        QTest::newRow("below extended precision") << u"1E-5000"_qs << comma << 0.0 << false;
+        QTest::newRow("denormal") << u"2E-310"_qs << comma << 2e-310 << true;
+        QTest::newRow("many digits overflow") << (u"1"_qs + QString(400, u'0')) << comma << 0.0 << false;
     }
     void strToFloat()
     {

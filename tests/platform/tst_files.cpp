@@ -263,6 +263,26 @@ private slots:
         QVERIFY(programDir.contains(u"Document"_qs, programDir.file(u"document\\x.ptd"_qs)));
         QVERIFY(!programDir.contains(u"Document"_qs, dir.filePath(QStringLiteral("x.ptd"))));
     }
+
+    void keepsTheRootOfAPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("root") << u"\\nowhere\\x.ptd"_qs << u"/nowhere/x.ptd"_qs;
+        QTest::newRow("relative") << u"nowhere\\x.ptd"_qs << u"nowhere/x.ptd"_qs;
+#ifdef Q_OS_WIN
+        QTest::newRow("drive") << u"c:\\nowhere\\x.ptd"_qs << u"c:/nowhere/x.ptd"_qs;
+        QTest::newRow("network share")
+            << u"\\\\server\\share\\Tarnwick\\x.ptd"_qs << u"//server/share/Tarnwick/x.ptd"_qs;
+#endif
+    }
+
+    void keepsTheRootOfAPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, resolved);
+        QCOMPARE(resolvePath(path), resolved);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFiles)

@@ -269,6 +269,9 @@ private slots:
 
     void desktopShellStartsWindowsNamedPrograms()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows programs keep their .exe: a shell script stands in for one built without it");
+#endif
         QTemporaryDir dir;
         const QString tool = dir.filePath(u"Tool"_qs);
         QFile script(tool);

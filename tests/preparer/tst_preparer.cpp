@@ -11,6 +11,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// Every file and folder under root as spelled on disk, relative to it: a file system that finds a
+// name in any letter case (Windows) would say a shipped file exists whatever its spelling.
+QStringList entriesAsSpelled(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(root).relativeFilePath(it.next());
+    return entries;
+}
+
+} // namespace
+
 class TestPreparer : public QObject {
     Q_OBJECT
 
@@ -91,7 +106,7 @@ private slots:
         preparer::prepareProgramFolder(dir.path());
         QCOMPARE(readBytes(path), QByteArray("the user's own"));
         if (existing != shipped)
-            QVERIFY(!QFileInfo::exists(dir.filePath(shipped)));
+            QVERIFY(!entriesAsSpelled(dir.path()).contains(shipped));
         // The other files are still made, in the folder that is there.
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("DIF.ptd"))));
         QVERIFY(
@@ -103,7 +118,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("DOCUMENT")));
         preparer::prepareProgramFolder(dir.path());
-        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Document"))));
+        QVERIFY(!entriesAsSpelled(dir.path()).contains(QStringLiteral("Document")));
     }
 
     void reportsAFileThatCannotBeWritten()
