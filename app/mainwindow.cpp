@@ -91,9 +91,9 @@ bool TForm1::event(QEvent *event)
 void TForm1::FormActivate()
 {
     m_similarMode = false;
-    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    loadActivationForm();
     setTemplateBoxPath(m_windows.form8().templatePath());
-    RefillBooks();
+    refillBooksIfChanged();
     if (m_form->RxTextListBox1->count() > 0)
         m_form->RxTextListBox1->setCurrentRow(0);
     const bool first = m_firstActivation;
@@ -108,6 +108,20 @@ void TForm1::FormActivate()
     // activation that follows would only build the same view again.
     if (first || renamed || !m_viewCurrent)
         RebuildView();
+}
+
+void TForm1::loadActivationForm()
+{
+    const FileStamp stamp = FileStamp::of(m_ws.printFormPath());
+    if (stamp == m_activationFormStamp) {
+        // The form as read: blocks a document has filled since are blank again.
+        m_ws.printForm = m_activationForm;
+        return;
+    }
+    m_activationFormStamp = {};
+    m_ws.printForm.LoadPrintForm(stamp.path);
+    m_activationForm = m_ws.printForm;
+    m_activationFormStamp = stamp;
 }
 
 void TForm1::firstActivation()

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "app/core/books.h"
+#include "app/core/filestamp.h"
 #include "app/core/registerlogic.h"
 #include "app/core/registerview.h"
 #include "app/core/settingsstore.h"
 #include "app/core/viewfields.h"
 #include "bankexchange/exchangedocument.h"
+#include "printform/printform.h"
 
 #include <QMainWindow>
 
@@ -152,6 +154,10 @@ private:
     void keepSelectionShown();
     void showEditor();
     void selectCurrentBookInPanel();
+    // The activation's reading of the print form and of the books folder, again only once their
+    // files have changed since.
+    void loadActivationForm();
+    void refillBooksIfChanged();
 
     workspace::Workspace &m_ws;
     platform::Ui &m_ui;
@@ -164,6 +170,10 @@ private:
     QString m_currentBook;
     ViewFields m_viewFields;
     ViewRows m_viewRows;
+    printform::PrintForm m_activationForm;
+    FileStamp m_activationFormStamp;
+    QStringList m_bookNames;
+    FileStamp m_booksStamp;
     bool m_firstActivation = true;
     bool m_registerRead = false; // the first activation has read the book's or the empty register
     // The view is what a rebuild would make of the register now, so an activation need not rebuild it.

@@ -91,11 +91,28 @@ void TForm1::keepRegisterRowInside()
 
 void TForm1::showEditor()
 {
+    // The editor writes the selected row alone: a view that showed the register before needs only
+    // that row anew, unless the row comes into the view or leaves it.
+    const bool viewWasCurrent = m_viewCurrent;
+    const int row = m_ws.registerRow;
+    const int columns = m_ws.registerTable.columnCount();
+    const int rows = m_ws.registerTable.rowCount();
     m_viewCurrent = false;
     m_ui.showModal(&m_windows.form2());
     // The activation that brings the main window back may have rebuilt the view already.
-    if (!m_viewCurrent)
-        RebuildView();
+    if (!m_viewCurrent) {
+        const bool sameShape = viewWasCurrent && row == m_ws.registerRow
+            && columns == m_ws.registerTable.columnCount() && rows == m_ws.registerTable.rowCount();
+        if (sameShape
+            && updateViewRow(
+                m_form->StringGrid2->table(), m_viewRows, m_viewFields, m_ws.registerTable, row)) {
+            m_viewCurrent = true;
+            m_form->StringGrid2->refreshRow(int(m_viewRows.indexOf(row)));
+            keepSelectionShown();
+        } else {
+            RebuildView();
+        }
+    }
     // The paint that follows the editor runs its "Новый" and "Подобный" requests.
     update();
 }

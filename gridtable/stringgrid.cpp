@@ -55,6 +55,8 @@ public:
         return true;
     }
 
+    void rowChanged(int row) { emit dataChanged(index(row - 1, 0), index(row - 1, columnCount() - 1)); }
+
     void reset()
     {
         beginResetModel();
@@ -153,6 +155,12 @@ void StringGrid::refresh()
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     m_refreshing = false;
+}
+
+void StringGrid::refreshRow(int row)
+{
+    if (row >= 1 && row < m_table.rowCount())
+        m_model->rowChanged(row);
 }
 
 void StringGrid::applySizes()

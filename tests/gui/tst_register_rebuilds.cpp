@@ -25,16 +25,20 @@ private slots:
     void closingTheEditorShowsTheViewOnce_data()
     {
         QTest::addColumn<bool>("activationFirst");
-        QTest::newRow("activation after the close") << false;
-        QTest::newRow("activation before the close returns") << true;
+        QTest::addColumn<int>("rebuilds");
+        // Only the edited row is shown anew, unless an activation rebuilt the view before.
+        QTest::newRow("activation after the close") << false << 0;
+        QTest::newRow("activation before the close returns") << true << 1;
     }
     void closingTheEditorShowsTheViewOnce()
     {
         QFETCH(bool, activationFirst);
+        QFETCH(int, rebuilds);
         ShellFixture shell;
         shell.startWithDocuments(kTaxes);
         shell.grid().setCurrentRow(2);
         QSignalSpy shown(shell.grid().model(), &QAbstractItemModel::modelReset);
+        QSignalSpy rowShown(shell.grid().model(), &QAbstractItemModel::dataChanged);
         shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
             auto *recipient = child<QPlainTextEdit>(editor, "Memo4");
             recipient->selectAll();
@@ -47,7 +51,8 @@ private slots:
         click(&shell.main(), "RxSpeedButton3");
         if (!activationFirst)
             shell.activate();
-        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.count(), rebuilds);
+        QCOMPARE(shown.count() + rowShown.count(), 1);
         QCOMPARE(shell.viewColumn(u"Получатель"_s), (QStringList { u"Альфа"_s, u"Дельта"_s, u"Гамма"_s }));
         // Any other window coming back still builds the view anew, as after a removal.
         click(&shell.main(), "Button2");
