@@ -2,6 +2,8 @@
 // The string grid control over a model that exposes a grid table.
 #include "stringgrid.h"
 
+#include "celltextcache.h"
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -100,6 +102,7 @@ void moveLine(GridTable &table, bool column, int from, int to)
 StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new GridTableModel(m_table, this))
 {
     setModel(m_model);
+    setItemDelegate(new CellTextCache(this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(ContiguousSelection);
     setEditTriggers(NoEditTriggers);
