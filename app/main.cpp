@@ -7,14 +7,13 @@
 #include "platform/desktopui.h"
 #include "platform/filewrites.h"
 #include "platform/interfacefont.h"
+#include "platform/qttranslations.h"
 #include "platform/quitsignals.h"
 #include "workspace/workspace.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QTimer>
-#include <QTranslator>
 
 #ifdef Q_OS_UNIX
 #include <clocale>
@@ -77,10 +76,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     platform::useProportionalInterfaceFont();
     // The standard dialogs (files, fonts, colours, printing) speak the program's language.
-    QTranslator standardTexts;
-    if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&standardTexts);
+    platform::installQtTranslations(application);
     const platform::ProgramDir programDir = platform::ProgramDir::fromCurrentDirectory();
     platform::letOversizedWritesFail();
     app::removeStaleTemporaries(programDir);

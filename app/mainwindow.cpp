@@ -57,7 +57,6 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectSearchAndSettings();
     applyIcons();
     addBankExchangeCommands();
-    showPromotion();
 }
 
 TForm1::~TForm1() = default;
@@ -108,6 +107,9 @@ void TForm1::FormActivate()
     // activation that follows would only build the same view again.
     if (first || renamed || !m_viewCurrent)
         RebuildView();
+    // Once the register is shown, so that the texts can keep clear of its first row.
+    if (first)
+        showPromotion();
 }
 
 void TForm1::loadActivationForm()

@@ -34,6 +34,7 @@ class Workspace;
 
 namespace app {
 
+class QuickViewPanel;
 class WindowRegistry;
 
 class TForm1 : public QMainWindow {
@@ -164,6 +165,7 @@ private:
     WindowRegistry &m_windows;
     std::unique_ptr<::Ui::TForm1> m_form;
     QMenu *m_popup = nullptr;
+    QuickViewPanel *m_quickView = nullptr;
     QAction *m_sortItem = nullptr; // the sort that last ran through
     Books m_books;
     SettingsStore m_setyp;

@@ -90,7 +90,7 @@ void TForm1::openBook(const QString &name)
         // A book without its register stays out: the current book and its register are kept.
         if (!m_books.hasRegister(name))
             throw;
-        readError = error.message();
+        readError = error.text();
     }
     const QString fillTemplate = m_books.readTemplatePath(name);
     m_currentBook = name;
@@ -114,7 +114,7 @@ void TForm1::setAsideDamagedRegister(const QString &readError)
         note = m_books.setAsideDamagedRegister(m_currentBook);
     } catch (const platform::RuntimeError &copyError) {
         m_registerToSetAside = true;
-        note = copyError.message();
+        note = copyError.text();
     }
     throw platform::RuntimeError(readError + u'\n' + note);
 }

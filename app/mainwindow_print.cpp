@@ -3,6 +3,7 @@
 // designer.
 #include "mainwindow.h"
 
+#include "quickviewpanel.h"
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
 
@@ -17,6 +18,7 @@
 #include "printform/scripthostwindow.h"
 #include "workspace/workspace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPainter>
@@ -29,6 +31,15 @@ constexpr int kPresetCopies = 2;
 constexpr double kQuickViewFactor = 1.5;
 constexpr int kQuickViewFontSize = 8;
 constexpr int kQuickViewSize = 1500;
+
+// The drawn form with as much paper around it as lies left of and above it.
+QRect sheetArea(const printform::PrintForm &form)
+{
+    QRect drawn;
+    for (const printform::Tobects &o : form.objects())
+        drawn |= QRect(o.X, o.Y, o.Width, o.Height);
+    return QRect(0, 0, drawn.right() + drawn.left(), drawn.bottom() + drawn.top());
+}
 
 } // namespace
 
@@ -46,6 +57,7 @@ void TForm1::connectPrintActions()
         on(item, &TForm1::PreviewDocument);
     for (QAction *item : { m_form->actionSavePdf, m_form->actionPopupSavePdf })
         on(item, &TForm1::SaveDocumentsAsPdf);
+    m_quickView = new QuickViewPanel(*m_form->ScrollBox1, *m_form->Image1);
     m_form->actionPopupSavePdf->setShortcutContext(Qt::WidgetShortcut);
     m_popup->insertAction(m_form->N68, m_form->actionPopupSavePdf);
     onButton(m_form->RxSpeedButton1, &TForm1::PrintDocuments);
@@ -142,16 +154,18 @@ void TForm1::drawQuickView()
     face.setPointSize(kQuickViewFontSize);
     form.SetAllFonts({ face, platform::colorToWindows(palette().color(QPalette::WindowText)) });
     // What earlier drawings left outside the objects stays on the picture.
-    QImage picture = m_form->Image1->pixmap().toImage();
+    QImage picture = m_quickView->picture();
     if (picture.isNull()) {
         picture = QImage(kQuickViewSize, kQuickViewSize, QImage::Format_RGB32);
         picture.fill(Qt::white);
     }
+    // Drawn from a copy: a computed value's script lets events run that may load the model again.
+    printform::PrintForm drawn = form;
     QPainter painter(&picture);
-    printform::rendering::ScaleAndDraw(painter, form, { &m_windows.mainForm2(), m_ws.programDir.path(), {} },
+    printform::rendering::ScaleAndDraw(painter, drawn, { &m_windows.mainForm2(), m_ws.programDir.path(), {} },
         kQuickViewFactor, kQuickViewFactor);
     painter.end();
-    m_form->Image1->setPixmap(QPixmap::fromImage(picture));
+    m_quickView->show(picture, sheetArea(drawn));
     form.LoadPrintForm(m_ws.printFormPath());
 }
 
@@ -161,9 +175,10 @@ void TForm1::StartFormDesigner()
         QFile::remove(m_ws.programDir.file(name));
     platform::copyFile(m_ws.programDir.file(QStringLiteral("платежка.frd")),
         m_ws.programDir.file(QStringLiteral("temp.tmp")));
-    // Nothing is reported when the designer cannot be started.
-    m_ui.shell().startProgram(
-        m_ws.programDir.file(QStringLiteral("Report.exe")), m_ws.programDir.path() + u'/');
+    const QString designer = m_ws.programDir.file(QStringLiteral("Report.exe"));
+    if (!m_ui.shell().startProgram(designer, m_ws.programDir.path() + u'/'))
+        m_ui.showMessage(QStringLiteral("Не удалось запустить редактор форм \"%1\".")
+                             .arg(QDir::toNativeSeparators(designer)));
 }
 
 } // namespace app

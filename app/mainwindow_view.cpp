@@ -30,14 +30,12 @@ void TForm1::connectViewToggles()
     toggles(m_form->N38, m_form->StatusBar1);
     connect(m_form->N39, &QAction::toggled, this, [this](bool on) {
         QSplitter *splitter = m_form->Splitter1;
-        QList<int> sizes = splitter->sizes();
-        const int panel = m_form->ScrollBox1->height() + 5;
+        const QList<int> sizes = splitter->sizes();
         m_form->ScrollBox1->setVisible(on);
-        // The splitter above the panel moves up by the panel's height.
+        // The panel takes half of the height, where the whole form is shown scaled to fit.
         if (on && sizes.size() == 2) {
             const int total = sizes.at(0) + sizes.at(1);
-            sizes = { std::max(total - panel, total / 3), std::min(panel, total - total / 3) };
-            splitter->setSizes(sizes);
+            splitter->setSizes({ total - total / 2, total / 2 });
         }
     });
     toggles(m_form->N40, m_form->Panel3);
@@ -77,8 +75,14 @@ void TForm1::showPromotion()
     // A platform without a screen has nowhere to show it.
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
-    auto *promotion = new Promotion(
-        QStringLiteral("Korvantis - программы для малого бизнеса !"), m_ws.settings.webAddress, 4000, this);
+    // The texts start below the register's first row, so that they cover no document.
+    const gridtable::StringGrid *view = m_form->StringGrid2;
+    const int firstRowBottom = view->model() && view->model()->rowCount() > 0
+        ? view->rowViewportPosition(0) + view->rowHeight(0)
+        : 0;
+    const QPoint below = view->viewport()->mapToGlobal(QPoint(0, firstRowBottom));
+    auto *promotion = new Promotion(QStringLiteral("Korvantis - программы для малого бизнеса !"),
+        m_ws.settings.webAddress, 4000, this, QPoint(mapToGlobal(QPoint(20, 0)).x(), below.y()));
     promotion->show();
 }
 

@@ -8,11 +8,14 @@
 
 namespace app {
 namespace {
-// The window's top-left corner on the screen; the texts are placed in screen pixels.
+// The texts are laid out in screen pixels, for a window whose top-left corner is kOrigin; their
+// top-left corner is kTextsTopLeft.
 constexpr QPoint kOrigin(20, 100);
+constexpr QPoint kTextsTopLeft(50, 150);
 } // namespace
 
-Promotion::Promotion(QString slogan, QString webAddress, int milliseconds, QWidget *owner)
+Promotion::Promotion(
+    QString slogan, QString webAddress, int milliseconds, QWidget *owner, QPoint textsTopLeft)
     : QWidget(owner,
         Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput
             | Qt::WindowDoesNotAcceptFocus),
@@ -23,7 +26,7 @@ Promotion::Promotion(QString slogan, QString webAddress, int milliseconds, QWidg
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_DeleteOnClose);
-    setGeometry(QRect(kOrigin, QSize(760, 480)));
+    setGeometry(QRect(textsTopLeft - (kTextsTopLeft - kOrigin), QSize(760, 480)));
     QTimer::singleShot(milliseconds, this, &QWidget::close);
 }
 
@@ -53,7 +56,8 @@ void Promotion::paintTexts(QPainter &painter, const QColor &only) const
     slogan.setPointSize(15);
     painter.setFont(slogan);
     painter.setPen(pen(Qt::red));
-    painter.drawText(QRect(at(50, 150), QSize(700, 40)), Qt::AlignLeft | Qt::AlignTop, m_slogan);
+    painter.drawText(QRect(at(kTextsTopLeft.x(), kTextsTopLeft.y()), QSize(700, 40)),
+        Qt::AlignLeft | Qt::AlignTop, m_slogan);
 
     QFont web(QStringLiteral("Arial"));
     web.setPointSize(12);

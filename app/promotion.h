@@ -14,7 +14,8 @@ class Promotion : public QWidget {
     Q_OBJECT
 
 public:
-    Promotion(QString slogan, QString webAddress, int milliseconds, QWidget *owner);
+    // The texts lie right of and below textsTopLeft, a point on the screen.
+    Promotion(QString slogan, QString webAddress, int milliseconds, QWidget *owner, QPoint textsTopLeft);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,8 +2,7 @@
 // Listing and reading the help topics.
 #include "helptopics.h"
 
-#include "platform/runtimeerror.h"
-#include "platform/textfile.h"
+#include "platform/fileerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +15,7 @@ QList<HelpTopic> listHelpTopics(const QString &folder)
 {
     const QDir dir(folder);
     if (!dir.exists())
-        throw platform::RuntimeError(QStringLiteral("Path not found"));
+        throw platform::fileError(QStringLiteral("Path not found"), folder, platform::FileAction::Read);
     QStringList names = dir.entryList({ QStringLiteral("*.DCL") }, QDir::Files | QDir::Readable);
     std::sort(names.begin(), names.end(),
         [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -31,10 +30,10 @@ QByteArray readHelpTopic(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw platform::RuntimeError(platform::openErrorMessage(path, false));
+        throw platform::openError(path, platform::FileAction::Read);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw platform::RuntimeError(platform::ioErrorMessage(false));
+        throw platform::ioError(path, platform::FileAction::Read);
     return bytes;
 }
 

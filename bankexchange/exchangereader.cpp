@@ -8,8 +8,8 @@
 
 #include "platform/cp1251.h"
 #include "platform/cp866.h"
+#include "platform/fileerror.h"
 #include "platform/runtimeerror.h"
-#include "platform/textfile.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -182,10 +182,10 @@ QList<ExchangeDocument> loadExchange(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw platform::RuntimeError(platform::openErrorMessage(path, false));
+        throw platform::openError(path, platform::FileAction::Read);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw platform::RuntimeError(platform::ioErrorMessage(false));
+        throw platform::ioError(path, platform::FileAction::Read);
     return readExchange(bytes);
 }
 

@@ -23,7 +23,8 @@ TAXES = [
 ]
 
 # Banks: name with its place as printed on a payment order, BIK, correspondent account (for the
-# treasury, the single treasury account), place.
+# treasury, the single treasury account), place. The treasury office of the single tax payment is
+# added below from its one record.
 BANKS = [
     ("ПАО СБЕРБАНК Г. МОСКВА", "044525225", "30101810400000000225", "МОСКВА"),
     ("СЕВЕРО-ЗАПАДНЫЙ БАНК ПАО СБЕРБАНК Г. САНКТ-ПЕТЕРБУРГ", "044030653", "30101810500000000653", "САНКТ-ПЕТЕРБУРГ"),
@@ -37,8 +38,7 @@ BANKS = [
     ("ПАО \"МТС-БАНК\" Г. МОСКВА", "044525232", "30101810600000000232", "МОСКВА"),
     ("АО \"ПОЧТА БАНК\" Г. МОСКВА", "044525214", "30101810345250000214", "МОСКВА"),
     ("ПАО \"СОВКОМБАНК\" Г. КОСТРОМА", "043469743", "30101810300000000743", "КОСТРОМА"),
-    ("ОТДЕЛЕНИЕ ТУЛА БАНКА РОССИИ//УФК ПО ТУЛЬСКОЙ ОБЛАСТИ Г. ТУЛА", "017003983", "40102810445370000059", "ТУЛА"),
-    ("ГУ БАНКА РОССИИ ПО ЦФО//УФК ПО Г. МОСКВЕ Г. МОСКВА", "004525988", "40102810545370000003", "МОСКВА"),
+    ("ГУ БАНКА РОССИИ ПО ЦФО//УФК ПО Г. МОСКВЕ, Г МОСКВА", "004525988", "40102810545370000003", "МОСКВА"),
 ]
 
 # The single tax payment (ЕНП) since 2023: the recipient, its bank and the fields a small firm's
@@ -48,6 +48,9 @@ BANKS = [
 SINGLE_TAX_RECIPIENT = ("Казначейство России (ФНС России)", "7727406020", "770701001", "03100643000000018500")
 SINGLE_TAX_BANK = ("ОКЦ № 7 ГУ Банка России по ЦФО//УФК по Тульской области, г Тула", "017003983",
                    "40102810445370000059")
+# The directory holds names in capitals: its name field searches in capitals.
+BANKS.insert(-1, (SINGLE_TAX_BANK[0].upper(), *SINGLE_TAX_BANK[1:], "ТУЛА"))
+
 SINGLE_TAX_TEMPLATE = {
     "<Получатель>": SINGLE_TAX_RECIPIENT[0],
     "<ИНН2>": SINGLE_TAX_RECIPIENT[1],

@@ -21,8 +21,10 @@ namespace editor {
 namespace {
 
 constexpr int kPresetCopies = 2;
-constexpr int kPreviewWidth = 1260;
 constexpr double kPreviewFactor = 1.52;
+// The picture is as wide as the A4 sheet at the preview's scale, so that the window shows it
+// without a horizontal scroll bar at its default size.
+const int kPreviewWidth = qRound(210 * 3 * kPreviewFactor);
 
 const workspace::Tpolefont &fontSetting(const workspace::Settings &settings, int entry)
 {
@@ -94,10 +96,17 @@ void TForm2::PrepareForPrint()
 {
     printform::PrintForm &form = m_ws.printForm;
     form.LoadPrintForm(m_ws.printFormPath());
-    form.SetAllFonts(modelFont(fontSetting(m_ws.settings, 1)));
+    form.SetPrintFonts(modelFont(fontSetting(m_ws.settings, 1)), modelFont(fontSetting(m_ws.settings, 0)));
     form.SetLineWidths(m_ws.settings.lineThickness);
-    form.SetBlockFont(QStringLiteral("<"), modelFont(fontSetting(m_ws.settings, 0)));
     FillBlocksForPrint();
+}
+
+// The form is drawn from a copy of the prepared model: a computed value's script lets pending events
+// run, and one of them may load the shared model again while it is drawn.
+printform::PrintForm TForm2::preparedCopy()
+{
+    PrepareForPrint();
+    return m_ws.printForm;
 }
 
 printform::rendering::Margins TForm2::pageMargins() const
@@ -107,16 +116,15 @@ printform::rendering::Margins TForm2::pageMargins() const
 
 void TForm2::PrintCopies(int copies)
 {
-    PrepareForPrint();
-    printform::rendering::PrintForm(
-        m_ui.printer(), m_ws.printForm, drawContext(), pageMargins(), copies, printTitle());
+    printform::PrintForm form = preparedCopy();
+    printform::rendering::PrintForm(m_ui.printer(), form, drawContext(), pageMargins(), copies, printTitle());
     m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
 }
 
 void TForm2::DrawPdfPage(platform::Printer &printer)
 {
-    PrepareForPrint();
-    printform::rendering::DrawOnPage(printer, m_ws.printForm, drawContext(), pageMargins());
+    printform::PrintForm form = preparedCopy();
+    printform::rendering::DrawOnPage(printer, form, drawContext(), pageMargins());
     m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
 }
 
@@ -141,9 +149,10 @@ void TForm2::Button13Click()
     input.font.setPointSize(7);
     form.SetAllFonts(modelFont(input));
     FillBlocksForPrint();
+    printform::PrintForm drawn = form;
     QImage page = m_printWindow->blankImage(kPreviewWidth);
     QPainter painter(&page);
-    printform::rendering::ScaleAndDraw(painter, form, drawContext(), kPreviewFactor, kPreviewFactor);
+    printform::rendering::ScaleAndDraw(painter, drawn, drawContext(), kPreviewFactor, kPreviewFactor);
     painter.end();
     m_printWindow->setImage(page);
     m_ui.showModal(m_printWindow);

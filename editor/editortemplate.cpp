@@ -2,6 +2,9 @@
 // Saving the editor's fields as a fill template, and bringing them back to the book's fill template.
 #include "editorwindow.h"
 
+#include "editorfields.h"
+#include "fieldmap.h"
+
 #include "platform/dialogs.h"
 #include "platform/programdir.h"
 #include "platform/ui.h"
@@ -37,6 +40,9 @@ void TForm2::N18Click()
     if (box.isEmpty() || !QFileInfo(fillTemplate).isFile())
         return;
     m_ws.printForm.ReadTemplate(fillTemplate);
+    // The shipped templates hold no number and no date: the document keeps its own, instead of
+    // taking an empty number and the sample date of 2003.
+    keepNumberAndDateTheTemplateLacks(*m_fields, m_ws.printForm, m_ws.locale);
     LoadFieldsFromForm();
 }
 

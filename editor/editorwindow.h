@@ -22,6 +22,7 @@ class Printer;
 class Ui;
 } // namespace platform
 namespace printform {
+class PrintForm;
 class ScriptHost;
 class TForm5;
 namespace rendering {
@@ -146,6 +147,7 @@ private:
     QString printTitle() const;
     printform::rendering::DrawContext drawContext() const;
     printform::rendering::Margins pageMargins() const;
+    printform::PrintForm preparedCopy();
     void connectTaxRow();
     void applyInputFont();
     void createRequisiteMarks();

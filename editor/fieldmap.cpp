@@ -6,6 +6,8 @@
 #include "platform/datetimeformat.h"
 #include "printform/printform.h"
 
+#include <optional>
+
 namespace editor {
 
 const std::array<FieldMapRow, 35> fieldMap = { {
@@ -57,21 +59,43 @@ void storeFields(const FieldValues &fields, printform::PrintForm &form, const pl
 
 void loadFields(FieldValues &fields, const printform::PrintForm &form, const platform::Locale &locale)
 {
-    for (const FieldMapRow &row : fieldMap) {
-        const QString alias = QString::fromUtf16(row.placeholder);
+    // Every text is taken before any field is set: setting a field may let pending events run (a
+    // lookup's incremental find), and one of them may load the print form again under the loop.
+    std::array<std::optional<QString>, fieldMap.size()> texts;
+    for (std::size_t i = 0; i < fieldMap.size(); ++i) {
+        const QString alias = QString::fromUtf16(fieldMap[i].placeholder);
+        if (form.FindBlock(alias) >= 0)
+            form.GetBlockText(alias, texts[i].emplace());
+    }
+    for (std::size_t i = 0; i < fieldMap.size(); ++i) {
+        const FieldMapRow &row = fieldMap[i];
+        if (!texts[i])
+            continue;
+        const QString &text = *texts[i];
         if (row.kind == FieldKind::Date) {
-            if (form.FindBlock(alias) < 0)
-                continue;
-            QString text;
-            form.GetBlockText(alias, text);
             // The sample date is meant as 16 January 2003 whatever the short date format is.
-            fields.setDate(
-                text.isEmpty() || text == alias ? templateSampleDate() : platform::strToDate(text, locale));
+            fields.setDate(text.isEmpty() || text == QStringView(dateAlias)
+                    ? templateSampleDate()
+                    : platform::strToDate(text, locale));
             continue;
         }
-        QString text = fields.text(row);
-        form.GetBlockText(alias, text);
         fields.setText(row, text);
+    }
+}
+
+void keepNumberAndDateTheTemplateLacks(
+    const FieldValues &fields, printform::PrintForm &form, const platform::Locale &locale)
+{
+    for (const FieldMapRow &row : fieldMap) {
+        const QString alias = QString::fromUtf16(row.placeholder);
+        if (row.kind != FieldKind::Date && alias != u"<Nomer>")
+            continue;
+        QString text;
+        form.GetBlockText(alias, text);
+        if (form.FindBlock(alias) < 0 || !(text.isEmpty() || text == alias))
+            continue;
+        form.SetBlockText(alias,
+            row.kind == FieldKind::Date ? platform::dateToStr(fields.date(), locale) : fields.text(row));
     }
 }
 

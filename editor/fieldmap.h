@@ -50,5 +50,9 @@ void storeFields(const FieldValues &fields, printform::PrintForm &form, const pl
 // the form's own sample text "<Data>" reads as 16.01.2003; any other text that is not a date
 // throws the run time's conversion error, with the earlier fields already loaded.
 void loadFields(FieldValues &fields, const printform::PrintForm &form, const platform::Locale &locale);
+// Puts the fields' number and date into the blocks where a template left them empty (or holding
+// their placeholder), so that loading the template keeps the document's own number and date.
+void keepNumberAndDateTheTemplateLacks(
+    const FieldValues &fields, printform::PrintForm &form, const platform::Locale &locale);
 
 } // namespace editor

@@ -2,8 +2,11 @@
 // Requisite checks of the open document: run when a field is left and on saving.
 #include "requisitemarks.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace editor {
@@ -21,12 +24,31 @@ RequisiteMarks::RequisiteMarks(
     for (QWidget *field : std::as_const(m_fields)) {
         m_ownToolTips.insert(field, field->toolTip());
         field->installEventFilter(this);
+        if (auto *edit = qobject_cast<QLineEdit *>(field))
+            connect(edit, &QLineEdit::textChanged, this, &RequisiteMarks::clearMended);
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
+            connect(memo, &QPlainTextEdit::textChanged, this, &RequisiteMarks::clearMended);
+        else if (auto *combo = qobject_cast<QComboBox *>(field))
+            connect(combo, &QComboBox::currentTextChanged, this, &RequisiteMarks::clearMended);
     }
 }
 
 void RequisiteMarks::check()
 {
-    const QList<requisites::Finding> findings = requisites::checkDocument(m_text, m_bikKnown);
+    show(requisites::checkDocument(m_text, m_bikKnown));
+}
+
+void RequisiteMarks::clearMended()
+{
+    if (m_reasons.isEmpty())
+        return;
+    QList<requisites::Finding> findings = requisites::checkDocument(m_text, m_bikKnown);
+    findings.removeIf([this](const requisites::Finding &f) { return !m_reasons.contains(f.alias); });
+    show(findings);
+}
+
+void RequisiteMarks::show(const QList<requisites::Finding> &findings)
+{
     m_reasons.clear();
     for (const requisites::Finding &f : findings)
         m_reasons.insert(f.alias, f.reason);

@@ -27,6 +27,9 @@ public:
 
     // Checks every field again and marks those that fail.
     void check();
+    // Checks again and only takes marks away: a warning goes as soon as its cause changes, while a
+    // field still being typed in gets no new one before it is left.
+    void clearMended();
 
     // The reason shown at a field, empty when it passes (for the tests and the status line).
     QString reasonAt(const QString &alias) const { return m_reasons.value(alias); }
@@ -35,6 +38,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void show(const QList<requisites::Finding> &findings);
     void mark(QWidget *field, const QString &reason);
 
     QHash<QString, QWidget *> m_fields;

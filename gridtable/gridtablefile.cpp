@@ -175,7 +175,7 @@ void writeGridTable(const GridTable &table, const QString &path)
     for (int c = 0; c < table.columnCount(); ++c) {
         for (int r = 0; r < table.rowCount(); ++r) {
             out.writeLine(kCellBegin);
-            out.writeLine(table.cell(c, r));
+            out.writeLines(table.cell(c, r));
             out.writeLine(kCellEnd);
         }
     }

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -72,6 +73,9 @@ private:
 };
 
 namespace {
+
+// The gap the cells keep between their edges and their text, on either side.
+constexpr int kTextMargin = 3;
 
 // Moves a row, or a column, of the table one step at a time, its size with it.
 void moveLine(GridTable &table, bool column, int from, int to)
@@ -229,6 +233,24 @@ void StringGrid::mousePressEvent(QMouseEvent *event)
     const QModelIndex at = indexAt(event->position().toPoint());
     if (at.isValid() && at.row() + 1 == before && currentRow() == before)
         emit currentRowClicked(before);
+}
+
+bool StringGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.isValid() ? index.data().toString() : QString();
+    const QRect cell = visualRect(index);
+    const int width = cell.width() - 2 * kTextMargin;
+    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, std::max(width, 1), QWIDGETSIZE_MAX),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    if (!text.isEmpty() && (needed.width() > width || needed.height() + kTextMargin > cell.height()))
+        QToolTip::showText(help->globalPos(), text, viewport(), cell);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void StringGrid::setUserMovable(bool movable)

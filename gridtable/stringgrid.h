@@ -61,6 +61,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    // A cell too small for its text shows the whole text as its tooltip.
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void moveByUser(Qt::Orientation orientation, int fromVisual, int toVisual);

@@ -2,8 +2,7 @@
 // Whole-file copy through an atomically replacing write.
 #include "filecopy.h"
 
-#include "runtimeerror.h"
-#include "textfile.h"
+#include "fileerror.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -14,19 +13,19 @@ void copyFile(const QString &from, const QString &to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        throw RuntimeError(openErrorMessage(from, false));
+        throw openError(from, FileAction::Read);
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
-        throw RuntimeError(ioErrorMessage(false));
+        throw ioError(from, FileAction::Read);
 
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw RuntimeError(openErrorMessage(to, true));
+        throw openError(to, FileAction::Write);
     const bool written = target.write(bytes) == bytes.size();
     const QFileDevice::FileError error = target.error();
     if (!written || !target.commit()) {
         target.cancelWriting();
-        throw RuntimeError(writeErrorMessage(error));
+        throw writeError(to, error);
     }
 }
 

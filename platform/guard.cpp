@@ -14,7 +14,7 @@ bool runGuarded(const Ui &ui, const std::function<void()> &action)
         action();
         return true;
     } catch (const RuntimeError &e) {
-        ui.showError(e.message());
+        ui.showError(e.text());
     } catch (const std::bad_alloc &) {
         ui.showError(QStringLiteral("Out of memory"));
     } catch (const std::exception &e) {

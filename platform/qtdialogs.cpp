@@ -5,14 +5,18 @@
 #include "activewindow.h"
 #include "fontcolordialog.h"
 #include "printer.h"
+#include "russianfilemodel.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QTreeView>
 
 namespace platform {
 namespace {
@@ -33,27 +37,53 @@ QString startPath(const FileDialogRequest &request)
 
 QString qtFileFilter(const QString &filter)
 {
+    // A label may name its patterns already ("Справочник БИК (*.xml, *.zip)"): the dialog shows
+    // the patterns it filters by, once.
+    static const QRegularExpression namedPatterns(QStringLiteral("\\s*\\([^()]*\\*[^()]*\\)\\s*$"));
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts.at(i) + QStringLiteral(" (")
-                + QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString label = QString(parts.at(i)).remove(namedPatterns);
+        filters << (label == patterns ? patterns
+                                      : label + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
     return filters.join(QStringLiteral(";;"));
 }
 
-QString QtDialogs::openFile(const FileDialogRequest &request)
+namespace {
+
+QString runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
     const ActiveWindowKeeper keeper;
-    return QFileDialog::getOpenFileName(
-        parentWindow(), request.title, startPath(request), qtFileFilter(request.filter));
+    QFileDialog dialog(parentWindow(), request.title, startPath(request), qtFileFilter(request.filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The platform's save dialog does not ask before replacing a file; the callers decide.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Where Qt draws the dialog itself, its list writes sizes and dates in Russian.
+    dialog.setProxyModel(new RussianFileModel(&dialog));
+    // Room for the Russian names of types and dates in the detail view.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(780, 460)));
+    if (auto *details = dialog.findChild<QTreeView *>()) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+QString QtDialogs::openFile(const FileDialogRequest &request)
+{
+    return runFileDialog(request, QFileDialog::AcceptOpen);
 }
 
 QString QtDialogs::saveFile(const FileDialogRequest &request)
 {
-    const ActiveWindowKeeper keeper;
-    // The platform's save dialog does not ask before replacing a file; the callers decide.
-    return QFileDialog::getSaveFileName(parentWindow(), request.title, startPath(request),
-        qtFileFilter(request.filter), nullptr, QFileDialog::DontConfirmOverwrite);
+    return runFileDialog(request, QFileDialog::AcceptSave);
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial)

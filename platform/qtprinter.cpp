@@ -6,18 +6,21 @@
 
 namespace platform {
 
+// The printer's own margins are not added to the margins of the settings: positions are measured
+// from the paper's edge, as on the PDF printer.
 QtPrinter::QtPrinter() : m_printer(QPrinter::HighResolution)
 {
+    m_printer.setFullPage(true);
 }
 
 QSizeF QtPrinter::pageSizeMm() const
 {
-    return m_printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
+    return m_printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
 }
 
 QSize QtPrinter::pageSizePixels() const
 {
-    return m_printer.pageLayout().paintRectPixels(m_printer.resolution()).size();
+    return m_printer.pageLayout().fullRectPixels(m_printer.resolution()).size();
 }
 
 void QtPrinter::setPdfOutput(const QString &path)

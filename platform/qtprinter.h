@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop printer over QPrinter: a system printer, or a PDF file when an output file is set.
+// The desktop printer over QPrinter: a system printer, or a PDF file when an output file is set. Its
+// page is the whole sheet, drawn from the paper's edge.
 //
 // Jobs into a file do not overwrite each other: after the output is chosen, the first job writes
 // the chosen file and every later one a numbered file beside it ("out.pdf", "out (2).pdf", ...).

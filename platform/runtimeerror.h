@@ -9,13 +9,21 @@ namespace platform {
 
 class RuntimeError : public std::exception {
 public:
-    explicit RuntimeError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) { }
+    // details: further lines for the user below the message, such as the file an error concerns.
+    explicit RuntimeError(QString message, QString details = {})
+        : m_message(std::move(message)), m_details(std::move(details)), m_utf8(text().toUtf8())
+    {
+    }
 
+    // The run time's own text ("File not found").
     const QString &message() const noexcept { return m_message; }
+    // What the user is shown: the message, then its details on lines of their own.
+    QString text() const { return m_details.isEmpty() ? m_message : m_message + u'\n' + m_details; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
 private:
     QString m_message;
+    QString m_details;
     QByteArray m_utf8;
 };
 

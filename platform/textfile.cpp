@@ -5,50 +5,35 @@
 #include "cp1251.h"
 #include "runtimeerror.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace platform {
 
-QString ioErrorMessage(bool writing)
+QString singleLine(QStringView value)
 {
-    // The system's read fault and write fault, as the run time numbers them.
-    return QStringLiteral("I/O error %1").arg(writing ? 29 : 30);
-}
-
-QString writeErrorMessage(QFileDevice::FileError error)
-{
-    if (error == QFileDevice::ResourceError)
-        return QStringLiteral("Disk full");
-    if (error == QFileDevice::PermissionsError)
-        return QStringLiteral("File access denied");
-    return ioErrorMessage(true);
-}
-
-QString openErrorMessage(const QString &path, bool forWriting)
-{
-    const QFileInfo info(path);
-    if (!info.dir().exists())
-        return QStringLiteral("Path not found");
-    if (!forWriting && !info.exists())
-        return QStringLiteral("File not found");
-    if (info.isDir())
-        return QStringLiteral("File access denied");
-    if (forWriting ? (info.exists() && !info.isWritable()) || !QFileInfo(info.absolutePath()).isWritable()
-                   : !info.isReadable())
-        return QStringLiteral("File access denied");
-    return ioErrorMessage(forWriting);
+    QString line;
+    line.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        // A CR LF pair is one line break, so one blank.
+        if (c == u'\r' && i + 1 < value.size() && value.at(i + 1) == u'\n')
+            ++i;
+        line += c.category() == QChar::Other_Control ? QChar(u' ') : c;
+    }
+    return line;
 }
 
 TextReader::TextReader(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw RuntimeError(openErrorMessage(path, false));
+        throw openError(path, FileAction::Read);
     m_bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw RuntimeError(ioErrorMessage(false));
+        throw ioError(path, FileAction::Read);
 }
 
 // A line ends at CR LF, at a lone CR or at a lone LF; a final line end starts no new line.
@@ -69,17 +54,30 @@ QStringView TextReader::readLineView()
     return m_line.isNull() ? QStringView(u"") : QStringView(m_line);
 }
 
-TextWriter::TextWriter(const QString &path) : m_file(path)
+TextWriter::TextWriter(const QString &path) : m_path(path), m_file(path)
 {
     // Unbuffered, so that a short write (disk full) is seen here instead of being lost in a flush.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw RuntimeError(openErrorMessage(path, true));
+        throw openError(path, FileAction::Write);
 }
 
 void TextWriter::writeLine(QStringView line)
 {
-    cp1251::encode(line, m_buffer);
+    const bool clean = std::none_of(
+        line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    cp1251::encode(clean ? line : QStringView(singleLine(line)), m_buffer);
     m_buffer += "\r\n";
+}
+
+void TextWriter::writeLines(QStringView text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    if (!text.contains(u'\r') && !text.contains(u'\n')) {
+        writeLine(text);
+        return;
+    }
+    for (const QStringView line : text.split(lineBreak))
+        writeLine(line);
 }
 
 void TextWriter::writeBytes(QByteArrayView bytes)
@@ -93,7 +91,7 @@ void TextWriter::commit()
     const QFileDevice::FileError error = m_file.error();
     if (!written || !m_file.commit()) {
         m_file.cancelWriting();
-        throw RuntimeError(writeErrorMessage(error));
+        throw writeError(m_path, error);
     }
 }
 

@@ -2,6 +2,8 @@
 // Text files in Windows-1251 with CR LF line ends, as the run time's text-file layer reads and writes them.
 #pragma once
 
+#include "fileerror.h"
+
 #include <QSaveFile>
 #include <QString>
 
@@ -31,23 +33,23 @@ public:
     // Throws RuntimeError when the file cannot be created.
     explicit TextWriter(const QString &path);
 
+    // One value on one line: its line breaks and other control characters become spaces, so that
+    // no value can spill into the lines after it.
     void writeLine(QStringView line);
+    // A text of several lines (a cell, a block's text): one line for each of its lines.
+    void writeLines(QStringView text);
     // Bytes already encoded, for files in another code page.
     void writeBytes(QByteArrayView bytes);
     // Throws RuntimeError ("Disk full", "File access denied", "I/O error %d"); the old file stays.
     void commit();
 
 private:
+    QString m_path;
     QSaveFile m_file;
     QByteArray m_buffer;
 };
 
-// The run time's message for a read or write that failed for no more particular reason.
-QString ioErrorMessage(bool writing);
-// The run time's message for a write that failed with error ("Disk full", "File access denied",
-// "I/O error %d").
-QString writeErrorMessage(QFileDevice::FileError error);
-// The run time's message for a failed open of path (used also by other file users).
-QString openErrorMessage(const QString &path, bool forWriting);
+// The value with its line breaks, tabs and other control characters turned into spaces.
+QString singleLine(QStringView value);
 
 } // namespace platform

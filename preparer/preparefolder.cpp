@@ -2,9 +2,9 @@
 // The default data files compiled into NEW.EXE, written into a program folder without overwriting.
 #include "preparefolder.h"
 
+#include "platform/fileerror.h"
 #include "platform/programdir.h"
 #include "platform/runtimeerror.h"
-#include "platform/textfile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -27,7 +27,7 @@ void makeFolder(const QString &path, QStringList &created)
     if (QFileInfo(path).isDir())
         return;
     if (!QDir().mkpath(path))
-        throw platform::RuntimeError(platform::openErrorMessage(path, true));
+        throw platform::openError(path, platform::FileAction::Write);
     created.append(path);
 }
 
@@ -36,12 +36,13 @@ void writeNewFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw platform::RuntimeError(platform::openErrorMessage(path, true));
+        throw platform::openError(path, platform::FileAction::Write);
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const bool full = file.error() == QFileDevice::ResourceError;
         file.close();
         file.remove();
-        throw platform::RuntimeError(full ? QStringLiteral("Disk full") : platform::ioErrorMessage(true));
+        throw full ? platform::fileError(QStringLiteral("Disk full"), path, platform::FileAction::Write)
+                   : platform::ioError(path, platform::FileAction::Write);
     }
 }
 
@@ -66,7 +67,8 @@ QStringList prepareProgramFolder(const QString &dir)
         makeFolder(QFileInfo(target).path(), created);
         QFile source(resourceRoot + QLatin1Char('/') + name);
         if (!source.open(QIODevice::ReadOnly))
-            throw platform::RuntimeError(QStringLiteral("File not found"));
+            throw platform::fileError(
+                QStringLiteral("File not found"), source.fileName(), platform::FileAction::Read);
         writeNewFile(target, source.readAll());
         created.append(target);
     }

@@ -27,18 +27,19 @@ int number(const PrintForm &form, int i, const QString &name)
     return platform::strToInt(form.GetProp(i, name));
 }
 
-// Pen styles other than solid hold only for lines one pixel wide, as with the Windows pens.
-QPen linePen(QPen pen, int width, int style, QColor color)
+// Pen styles other than solid hold only for lines one pixel wide in the form, as with the Windows
+// pens; the device width is that width scaled with the geometry.
+QPen linePen(QPen pen, int formWidth, int deviceWidth, int style, QColor color)
 {
-    pen.setWidth(width);
-    pen.setStyle(width == 1 ? platform::penStyleFromWindows(style) : Qt::SolidLine);
+    pen.setWidth(deviceWidth);
+    pen.setStyle(formWidth == 1 ? platform::penStyleFromWindows(style) : Qt::SolidLine);
     pen.setColor(color);
     // A wide line ends round, so that two lines meeting in a corner close it.
-    pen.setCapStyle(width == 1 ? Qt::FlatCap : Qt::RoundCap);
+    pen.setCapStyle(deviceWidth == 1 ? Qt::FlatCap : Qt::RoundCap);
     return pen;
 }
 
-void drawBorderLines(QPainter &surface, const PrintForm &form, int i)
+void drawBorderLines(QPainter &surface, const PrintForm &form, int i, const GeometryScale &scale)
 {
     const Tobects &o = form.objects().at(i);
     const QPoint topLeft(o.X, o.Y);
@@ -47,21 +48,24 @@ void drawBorderLines(QPainter &surface, const PrintForm &form, int i)
     const QPoint bottomRight(o.X + o.Width, o.Y + o.Height);
     struct Line {
         qint32 width;
+        qint32 deviceWidth;
         quint8 style;
         const char *colorProperty;
         QPoint from;
         QPoint to;
     };
-    const Line lines[] = { { o.TopLine, o.TopLineStyle, "TGColor", topLeft, topRight },
-        { o.LeftLine, o.LeftLineStyle, "LGColor", topLeft, bottomLeft },
-        { o.RightLine, o.RightLineStyle, "WGColor", topRight, bottomRight },
-        { o.BottomLine, o.BottomLineStyle, "HGColor", bottomLeft, bottomRight } };
+    const Line lines[] = { { o.TopLine, scale.lineAcrossY(o.TopLine), o.TopLineStyle, "TGColor", topLeft,
+                               topRight },
+        { o.LeftLine, scale.lineAcrossX(o.LeftLine), o.LeftLineStyle, "LGColor", topLeft, bottomLeft },
+        { o.RightLine, scale.lineAcrossX(o.RightLine), o.RightLineStyle, "WGColor", topRight, bottomRight },
+        { o.BottomLine, scale.lineAcrossY(o.BottomLine), o.BottomLineStyle, "HGColor", bottomLeft,
+            bottomRight } };
     for (const Line &line : lines) {
         if (line.width <= 0)
             continue;
         const QColor color
             = platform::colorFromWindows(number(form, i, QString::fromLatin1(line.colorProperty)));
-        surface.setPen(linePen(surface.pen(), line.width, line.style, color));
+        surface.setPen(linePen(surface.pen(), line.width, line.deviceWidth, line.style, color));
         surface.drawLine(line.from, line.to);
     }
 }
@@ -100,7 +104,7 @@ void drawTextCell(QPainter &surface, PrintForm &form, int i, const DrawContext &
     pen.setColor(Qt::black);
     surface.setPen(pen);
 
-    drawBorderLines(surface, form, i);
+    drawBorderLines(surface, form, i, context.scale);
 
     const int h = number(form, i, QStringLiteral("POSX"));
     const int v = number(form, i, QStringLiteral("POSY"));

@@ -4,6 +4,7 @@
 
 #include "platform/runtimeerror.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -57,6 +58,24 @@ qint32 GeometryScale::scale(qint32 value, const Axis &axis) const
         return saturated(std::nearbyint(value * axis.factor));
     }
     return value;
+}
+
+qint32 GeometryScale::lineWidth(qint32 width, const Axis &axis) const
+{
+    if (width <= 0)
+        return width;
+    double exact = width;
+    switch (m_kind) {
+    case Kind::None:
+        return width;
+    case Kind::Page:
+        exact = double(width) * double(axis.pixels) / double(axis.mm * kUnitsPerMm);
+        break;
+    case Kind::Factor:
+        exact = width * axis.factor;
+        break;
+    }
+    return std::max(1, saturated(std::nearbyint(exact)));
 }
 
 } // namespace printform

@@ -22,6 +22,10 @@ public:
 
     qint32 x(qint32 value) const { return scale(value, m_x); }
     qint32 y(qint32 value) const { return scale(value, m_y); }
+    // The device width of a border line of width form pixels drawn across the axis, scaled like a
+    // length and rounded, never thinner than one device pixel; a width of 0 or less stays as it is.
+    qint32 lineAcrossX(qint32 width) const { return lineWidth(width, m_x); }
+    qint32 lineAcrossY(qint32 width) const { return lineWidth(width, m_y); }
 
 private:
     enum class Kind { None, Page, Factor };
@@ -32,6 +36,7 @@ private:
     };
 
     qint32 scale(qint32 value, const Axis &axis) const;
+    qint32 lineWidth(qint32 width, const Axis &axis) const;
 
     Kind m_kind = Kind::None;
     Axis m_x;

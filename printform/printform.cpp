@@ -86,6 +86,26 @@ void PrintForm::SetBlockFont(const QString &alias, const FontSetting &font)
         setFont(index, font);
 }
 
+void PrintForm::SetPrintFonts(const FontSetting &others, const FontSetting &blocks)
+{
+    const QString fontSize = QStringLiteral("FontSize");
+    const QString fontStyle = QStringLiteral("FontStyle");
+    QList<bool> dataBlock(m_objects.size(), false);
+    for (const Tar &block : std::as_const(m_blocks))
+        dataBlock[block.ObjectIndex] = block.Alias.startsWith(u'<');
+    for (int i = 0; i < m_objects.size(); ++i) {
+        const bool bold = StyleFromLetters(GetProp(i, fontStyle)).testFlag(FontStyle::Bold);
+        const int ownSize = GetProp(i, fontSize).toInt();
+        const FontSetting &font = dataBlock.at(i) ? blocks : others;
+        setFont(i, font);
+        if (!bold)
+            continue;
+        SetProp(i, fontStyle, StyleToLetters(fontStyles(font.font) | FontStyle::Bold));
+        if (ownSize > font.font.pointSize())
+            SetProp(i, fontSize, QString::number(ownSize));
+    }
+}
+
 void PrintForm::SetLineWidths(qint32 width)
 {
     for (Tobects &o : m_objects) {

@@ -38,6 +38,10 @@ public:
 
     void SetAllFonts(const FontSetting &font);
     void SetBlockFont(const QString &alias, const FontSetting &font);
+    // The fonts of a printed document: the blocks (objects whose alias starts with "<") take the
+    // block font, every other object the other font. An object the form sets in bold stays bold and
+    // keeps its own size when that is the larger: the form's title.
+    void SetPrintFonts(const FontSetting &others, const FontSetting &blocks);
     // Every border line wider than 0 takes the width.
     void SetLineWidths(qint32 width);
 

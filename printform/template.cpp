@@ -24,7 +24,7 @@ void PrintForm::WriteTemplate(const QString &path) const
         const Tobects &o = object(block.ObjectIndex);
         out.writeLine(QString(QStringLiteral("Name block =") + o.Name).left(kNameLineLength));
         out.writeLine(kBegin);
-        out.writeLine(o.Text);
+        out.writeLines(o.Text);
         out.writeLine(kEnd);
     }
     out.commit();

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <cmath>
+
 namespace printform::rendering {
 namespace {
 
@@ -68,6 +70,33 @@ int verticalOffset(int textHeight, int height, int v)
     }
 }
 
+// A text without line breaks in a box less than two lines high that the layout had to wrap or let
+// run past the width.
+bool overflowsOneLine(const QTextLayout &layout, int width, int height, int lineHeight)
+{
+    if (layout.lineCount() == 0 || height >= 2 * lineHeight || layout.text().contains(QChar::LineSeparator))
+        return false;
+    return layout.lineCount() > 1 || layout.lineAt(0).naturalTextWidth() > width;
+}
+
+// The largest smaller size, in steps of a quarter point, at which the text fits the width.
+QFont fittingFont(const QFont &font, const QString &text, int width, const QPaintDevice *device)
+{
+    constexpr qreal kStep = 0.25;
+    const qreal advance = QFontMetricsF(font, device).horizontalAdvance(text);
+    if (width <= 0 || advance <= 0 || font.pointSizeF() <= kStep)
+        return font;
+    QFont smaller = font;
+    // Glyph advances are nearly proportional to the size: start just below the proportional size.
+    for (qreal size = std::floor(font.pointSizeF() * width / advance / kStep) * kStep; size > kStep;
+         size -= kStep) {
+        smaller.setPointSizeF(size);
+        if (QFontMetricsF(smaller, device).horizontalAdvance(text) <= width)
+            break;
+    }
+    return smaller;
+}
+
 } // namespace
 
 QStringList breakLines(const QString &text, int width, const QFont &font, const QPaintDevice *device)
@@ -85,10 +114,17 @@ QStringList breakLines(const QString &text, int width, const QFont &font, const 
 int DrawTextBox(
     QPainter &surface, const QString &text, int left, int top, int width, int height, int h, int v)
 {
-    const QFont font = surface.font();
-    const int lineHeight = QFontMetrics(font, surface.device()).height();
+    QFont font = surface.font();
+    int lineHeight = QFontMetrics(font, surface.device()).height();
     QTextLayout layout(withLineSeparators(text), font, surface.device());
     layOut(layout, width, lineHeight, alignmentOf(h));
+    // Nothing a user typed is cut: a single line too wide for its box is set smaller.
+    if (overflowsOneLine(layout, width, height, lineHeight)) {
+        font = fittingFont(font, layout.text(), width, surface.device());
+        lineHeight = QFontMetrics(font, surface.device()).height();
+        layout.setFont(font);
+        layOut(layout, width, lineHeight, alignmentOf(h));
+    }
     const int offset = verticalOffset(layout.lineCount() * lineHeight, height, v);
     if (h < 0 || h > 2)
         return offset;

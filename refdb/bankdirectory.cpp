@@ -32,6 +32,7 @@ WindowConfig bankDirectoryWindow()
         { QStringLiteral("Сч.N"), kBankAccountColumn } };
     config.enterInTableInserts = false;
     config.capitalFirstField = true;
+    config.accountColumn = kBankAccountColumn;
     return config;
 }
 

@@ -26,6 +26,7 @@ DatabaseConfig payers()
         { QStringLiteral("КПП"), 2 }, { QStringLiteral("Сч. N   "), 3 } };
     config.changedFields = 4;
     config.window.enterInTableInserts = false;
+    config.window.accountColumn = 3;
     return config;
 }
 
@@ -40,6 +41,7 @@ DatabaseConfig recipients()
         { QStringLiteral("КПП"), 2 }, { QStringLiteral("Сч N."), 3 } };
     config.changedFields = 4;
     config.window.escapeExits = true;
+    config.window.accountColumn = 3;
     return config;
 }
 
@@ -54,6 +56,7 @@ DatabaseConfig payerBanks()
         { QStringLiteral("Сч.N"), 2 } };
     config.changedFields = 3;
     config.importsBanks = true;
+    config.window.accountColumn = 2;
     return config;
 }
 
@@ -69,6 +72,7 @@ DatabaseConfig recipientBanks()
     // Changing a recipient's bank renames it; its BIK and account stay.
     config.changedFields = 1;
     config.importsBanks = true;
+    config.window.accountColumn = 2;
     return config;
 }
 

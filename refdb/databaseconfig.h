@@ -34,6 +34,7 @@ struct WindowConfig {
     bool escapeExits = false; // Esc presses "Выйти "
     bool multiLineField = false; // one multi-line box instead of single-line fields
     bool capitalFirstField = false; // search field 1 turns every letter it receives into a capital
+    int accountColumn = -1; // a column of 20-digit accounts, kept wide enough to show them
 };
 
 struct DatabaseConfig {

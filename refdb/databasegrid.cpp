@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The red mark of a find over the grid's cell.
+// Wrapped cells, growing rows and the red mark of a find over the grid's cell.
 #include "databasegrid.h"
+
+#include "celltext.h"
 
 #include <QHeaderView>
 #include <QPaintEvent>
@@ -9,7 +11,7 @@
 namespace refdb {
 namespace {
 
-constexpr int kMarkInset = 3;
+constexpr int kAccountDigits = 20;
 
 } // namespace
 
@@ -20,37 +22,85 @@ DatabaseGrid::DatabaseGrid(QWidget *parent) : gridtable::StringGrid(parent)
     // The row heights are dragged on the row header, which shows nothing else.
     verticalHeader()->setFixedWidth(10);
     verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    setLook(CellDelegate::Look::Plain);
+    connect(this, &gridtable::StringGrid::currentRowChanged, this, [this](int row) {
+        if (m_mark && m_mark->row != row) {
+            m_mark.reset();
+            viewport()->update();
+        }
+    });
 }
 
-QRect DatabaseGrid::markRect(const Mark &mark) const
+void DatabaseGrid::setLook(CellDelegate::Look look)
 {
+    QAbstractItemDelegate *old = itemDelegate();
+    auto *delegate = new CellDelegate(look, this);
+    setItemDelegate(delegate);
+    delete old;
+    // A row grows after the painting that found it too low, never inside it.
+    connect(delegate, &CellDelegate::rowTooLow, this, &DatabaseGrid::growRow, Qt::QueuedConnection);
+}
+
+void DatabaseGrid::growRow(int row, int height)
+{
+    if (row < table().rowCount() && height > table().rowHeight(row))
+        verticalHeader()->resizeSection(row - 1, height);
+}
+
+void DatabaseGrid::fitRow(int row)
+{
+    if (row < 1 || row >= table().rowCount())
+        return;
+    int needed = 0;
+    for (int c = 0; c < table().columnCount(); ++c)
+        needed = std::max(
+            needed, CellDelegate::textHeight(table().cell(c, row).toString(), fontMetrics(), columnWidth(c)));
+    if (needed > rowHeight(row - 1))
+        growRow(row, needed + CellDelegate::kGrowthMargin);
+}
+
+void DatabaseGrid::keepAccountsVisible(int column)
+{
+    const int width = fontMetrics().horizontalAdvance(QString(kAccountDigits, u'0')) + 3 * kCellInset;
+    if (column < table().columnCount() && columnWidth(column) < width)
+        horizontalHeader()->resizeSection(column, width);
+}
+
+QRect DatabaseGrid::markRect() const
+{
+    if (!m_mark || m_mark->row >= table().rowCount() || m_mark->column >= table().columnCount())
+        return QRect();
     const QFontMetrics metrics(font());
-    // Only the last line of a multi-line text before the match lies on the match's line.
-    const QString lastLine = mark.before.mid(mark.before.lastIndexOf(u'\n') + 1);
-    const int left = columnViewportPosition(mark.column) + metrics.horizontalAdvance(lastLine) + kMarkInset;
-    const int top = rowViewportPosition(mark.row - 1) + kMarkInset;
-    return QRect(left, top, metrics.horizontalAdvance(mark.text), metrics.height());
+    const int width = columnWidth(m_mark->column);
+    const QPoint at = positionInCell(table().cell(m_mark->column, m_mark->row).toString(), m_mark->position,
+        metrics, width - 2 * kCellInset);
+    const QRect cell(columnViewportPosition(m_mark->column), rowViewportPosition(m_mark->row - 1), width,
+        rowHeight(m_mark->row - 1));
+    const QRect mark(cell.left() + kCellInset + at.x(), cell.top() + kCellInset + at.y(),
+        metrics.horizontalAdvance(m_mark->text), metrics.height());
+    return mark.intersected(cell);
 }
 
-void DatabaseGrid::markMatch(int column, int row, const QString &before, const QString &text)
+void DatabaseGrid::markMatch(int column, int row, qsizetype position, const QString &text)
 {
-    m_mark = Mark { column, row, before, text };
-    viewport()->update(markRect(*m_mark));
+    if (m_mark)
+        viewport()->update(markRect());
+    fitRow(row);
+    m_mark = Mark { column, row, position, text };
+    viewport()->update(markRect());
 }
 
 void DatabaseGrid::paintEvent(QPaintEvent *event)
 {
     gridtable::StringGrid::paintEvent(event);
-    if (!m_mark)
-        return;
-    const Mark mark = *std::exchange(m_mark, std::nullopt);
-    const QRect rect = markRect(mark);
-    if (!event->rect().intersects(rect))
+    const QRect rect = markRect();
+    if (rect.isEmpty() || !event->rect().intersects(rect))
         return;
     QPainter painter(viewport());
     painter.fillRect(rect, palette().base());
     painter.setPen(Qt::red);
-    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, mark.text);
+    painter.setClipRect(rect);
+    painter.drawText(rect.topLeft() + QPoint(0, fontMetrics().ascent()), m_mark->text);
 }
 
 } // namespace refdb

@@ -5,6 +5,7 @@
 #include "ed807source.h"
 
 #include "platform/runtimeerror.h"
+#include "platform/textfile.h"
 
 #include <QHash>
 #include <QXmlStreamReader>
@@ -21,6 +22,7 @@ const QString kTreasuryOffice = u"52"_s;
 struct Participant {
     QString bik;
     QString name;
+    QString englishName;
     QString settlementType;
     QString settlement;
     QString type;
@@ -39,6 +41,51 @@ platform::RuntimeError damaged(const QXmlStreamReader &xml)
 {
     return platform::RuntimeError(
         u"Справочник БИК повреждён (строка %1): %2"_s.arg(xml.lineNumber()).arg(xml.errorString()));
+}
+
+// A value of the directory on one line, without blanks at its ends.
+QString oneLine(const QString &value)
+{
+    return platform::singleLine(value).trimmed();
+}
+
+// The participant's name; a participant without one is still found by its other name or its BIK.
+QString participantName(const Participant &p)
+{
+    QString name = oneLine(p.name);
+    if (name.isEmpty())
+        name = oneLine(p.englishName);
+    return name.isEmpty() ? u"БИК "_s + p.bik : name;
+}
+
+// The settlement after a name, or nothing when the name ends with it already: a bank writes it
+// " Г. МОСКВА", a treasury office ", г Тула", as payment orders name them.
+QString town(const QString &name, const Participant &p, bool treasury)
+{
+    const QString settlement = oneLine(p.settlement);
+    if (settlement.isEmpty() || name.endsWith(settlement, Qt::CaseInsensitive))
+        return QString();
+    const QString type = oneLine(p.settlementType);
+    const QString place = type.isEmpty() ? settlement : type + (treasury ? u" "_s : u". "_s) + settlement;
+    return (treasury ? u", "_s : u" "_s) + place;
+}
+
+QString bankName(const Participant &p)
+{
+    const QString name = participantName(p);
+    return name + town(name, p, false);
+}
+
+// A treasury office as field 13 of a payment order names it: the Bank of Russia division that
+// keeps its account, "//", the office, the town once ("ОКЦ № 7 ГУ Банка России по ЦФО//УФК по
+// Тульской области, г Тула"). A full directory may hold that whole text as the office's name already.
+QString treasuryName(const Participant &p, const QString &divisionName)
+{
+    QString name = participantName(p);
+    const QString division = oneLine(divisionName);
+    if (!division.isEmpty() && !name.contains(u"//"_s) && division.compare(name, Qt::CaseInsensitive) != 0)
+        name = division + u"//"_s + name;
+    return name + town(name, p, true);
 }
 
 class Reader {
@@ -65,6 +112,7 @@ public:
             m_entry->bik = value("BIC"_L1);
         } else if (m_depth == 3 && m_entry && name == u"ParticipantInfo") {
             m_entry->name = value("NameP"_L1);
+            m_entry->englishName = value("EnglName"_L1);
             m_entry->settlementType = value("Tnp"_L1);
             m_entry->settlement = value("Nnp"_L1);
             m_entry->type = value("PtType"_L1);
@@ -97,13 +145,7 @@ public:
             if (p.correspondentAccount.isEmpty() && !treasury)
                 continue;
             Bank bank;
-            // A treasury office's bank is written with the division that keeps its account, as on a
-            // payment order: "ОТДЕЛЕНИЕ ТУЛА БАНКА РОССИИ//УФК по Тульской области".
-            const QString division = treasury ? names.value(p.treasuryAccountDivision) : QString();
-            bank.name = division.isEmpty() || division == p.name ? p.name : division + u"//"_s + p.name;
-            if (!p.settlement.isEmpty())
-                bank.name += u' ' + (p.settlementType.isEmpty() ? QString() : p.settlementType + u". "_s)
-                    + p.settlement;
+            bank.name = treasury ? treasuryName(p, names.value(p.treasuryAccountDivision)) : bankName(p);
             // The directory's name field searches in capitals, whatever case the user types.
             bank.name = bank.name.toUpper();
             bank.bik = p.bik;

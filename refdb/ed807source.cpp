@@ -2,8 +2,8 @@
 // Reading the ED807 XML text from a plain file or, through libzip, from the member of a zip archive.
 #include "ed807source.h"
 
+#include "platform/fileerror.h"
 #include "platform/runtimeerror.h"
-#include "platform/textfile.h"
 
 #include <QFile>
 
@@ -35,7 +35,7 @@ public:
     {
         const QByteArray piece = m_file->read(kPiece);
         if (piece.isEmpty() && !m_file->atEnd())
-            throw platform::RuntimeError(platform::ioErrorMessage(false));
+            throw platform::ioError(m_file->fileName(), platform::FileAction::Read);
         return piece;
     }
     qint64 size() const override { return m_file->size(); }
@@ -120,14 +120,14 @@ std::unique_ptr<Ed807Source> openEd807Source(const QString &path)
 {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
-        throw platform::RuntimeError(platform::openErrorMessage(path, false));
+        throw platform::openError(path, platform::FileAction::Read);
     if (file->peek(4) != QByteArrayLiteral("PK\x03\x04"))
         return std::make_unique<FileSource>(std::move(file));
     if (file->size() > kMaxArchive)
         throw damagedArchive();
     QByteArray archive = file->readAll();
     if (archive.size() != file->size())
-        throw platform::RuntimeError(platform::ioErrorMessage(false));
+        throw platform::ioError(path, platform::FileAction::Read);
     return std::make_unique<ZipSource>(std::move(archive));
 }
 

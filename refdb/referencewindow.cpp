@@ -151,8 +151,7 @@ void ReferenceWindow::incrementalFind(int column, const QString &text)
         return;
     letPendingEventsRun();
     grid().setCurrentRow(row);
-    const QStringView cell = table().cell(column, row);
-    grid().markMatch(column, row, cell.left(cell.indexOf(text)).toString(), text);
+    grid().markMatch(column, row, table().cell(column, row).indexOf(text), text);
 }
 
 int ReferenceWindow::locate(int column, const QString &text)
@@ -185,6 +184,13 @@ void ReferenceWindow::Button5Click()
 void ReferenceWindow::Button6Click()
 {
     close();
+}
+
+void ReferenceWindow::showEvent(QShowEvent *event)
+{
+    if (m_config.accountColumn >= 0)
+        grid().keepAccountsVisible(m_config.accountColumn);
+    QDialog::showEvent(event);
 }
 
 void ReferenceWindow::keyPressEvent(QKeyEvent *event)

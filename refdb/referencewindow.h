@@ -64,6 +64,7 @@ public:
 protected:
     // A search field's text changed, typed or put in.
     virtual void searchTextChanged(int field);
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     const WindowConfig &windowConfig() const { return m_config; }
     platform::Ui &ui() const { return m_ui; }

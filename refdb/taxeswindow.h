@@ -25,8 +25,6 @@ protected:
     void searchTextChanged(int field) override;
 
 private:
-    void growRow(int row, int height);
-
     QPushButton *m_search;
     QCheckBox *m_insertIntoPurpose;
 };

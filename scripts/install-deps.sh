@@ -7,7 +7,8 @@
 #                            the Russian locale the tests also run under
 set -e
 PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-  libjpeg62-turbo-dev libzip-dev libqrencode-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n"
+  libjpeg62-turbo-dev libzip-dev libqrencode-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n
+  shared-mime-info"
 TEST_PACKAGES="xvfb xauth xdotool poppler-utils locales libbenchmark-dev liblua5.4-dev mingw-w64
   libreoffice-writer-nogui dpkg-dev appstream desktop-file-utils lintian clang-format zbar-tools"
 [ "${1:-}" = "--test" ] && PACKAGES="$PACKAGES $TEST_PACKAGES"

@@ -26,7 +26,7 @@ void SettingsStore::readChecked(const std::function<void()> &step)
         if (!QFileInfo::exists(m_path) || m_damaged)
             throw;
         m_damaged = true;
-        throw platform::RuntimeError(error.message() + QStringLiteral("\n\n") + kDamagedSettingsNotice);
+        throw platform::RuntimeError(error.text() + QStringLiteral("\n\n") + kDamagedSettingsNotice);
     }
 }
 

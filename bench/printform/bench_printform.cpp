@@ -10,6 +10,7 @@
 #include "printform/printform.h"
 #include "printform/printing.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -27,7 +28,8 @@ PrintForm filledForm()
 {
     PrintForm form;
     form.LoadPrintForm(kFormPath);
-    form.SetAllFonts({ QFont(QStringLiteral("Times New Roman"), 9), 0 });
+    form.SetPrintFonts({ QFont(QStringLiteral("Times New Roman"), 9), 0 },
+        { QFont(QStringLiteral("Times New Roman"), 10), 0 });
     form.SetLineWidths(1);
     for (const TaxPaymentField &field : kTaxPayment)
         form.SetBlockText(QString::fromUtf16(field.alias), QString::fromUtf16(field.text));
@@ -145,12 +147,15 @@ void BM_DrawTextsOnBackgroundsBare(benchmark::State &state)
 }
 BENCHMARK(BM_DrawTextsOnBackgroundsBare)->Unit(benchmark::kMillisecond);
 
+qint64 g_pdfBytes = 0; // the size of the last file written
+
 // One PDF of 100 documents, each prepared from the form file as saving does it.
 void BM_SavePdf100(benchmark::State &state)
 {
     QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("documents.pdf"));
     for (auto _ : state) {
-        platform::PdfPrinter pdf(dir.filePath(QStringLiteral("documents.pdf")));
+        platform::PdfPrinter pdf(path);
         pdf.beginJob();
         for (int document = 0; document < kPdfDocuments; ++document) {
             if (document > 0)
@@ -160,6 +165,7 @@ void BM_SavePdf100(benchmark::State &state)
         }
         pdf.endJob();
     }
+    g_pdfBytes = QFileInfo(path).size();
 }
 BENCHMARK(BM_SavePdf100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -177,8 +183,11 @@ int main(int argc, char **argv)
         "Filled default form on a 300-dpi A4 image", "BM_DrawFilledForm", "BM_DrawTextsBare", 1.5);
     reporter.printRatio("The same beside texts on their backgrounds", "BM_DrawFilledForm",
         "BM_DrawTextsOnBackgroundsBare", 1.5);
-    if (const double pdf = reporter.time("BM_SavePdf100/iterations:3"); pdf > 0)
-        std::printf("Сохранить в PDF: %.2f ms per document (%d documents in one file)\n", pdf / kPdfDocuments,
-            kPdfDocuments);
+    if (const double pdf = reporter.time("BM_SavePdf100"); pdf > 0)
+        std::printf(
+            "Сохранить в PDF: %.2f ms per document (limit 5 ms: %s), %.1f KB per page (%d documents in "
+            "one file of %.0f KB, the fonts embedded as subsets once)\n",
+            pdf / kPdfDocuments, pdf / kPdfDocuments < 5 ? "within" : "OUTSIDE",
+            double(g_pdfBytes) / 1024 / kPdfDocuments, kPdfDocuments, double(g_pdfBytes) / 1024);
     return 0;
 }

@@ -3,9 +3,11 @@
 #include "gridtable/stringgrid.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,6 +37,37 @@ class TestStringGrid : public QObject {
     Q_OBJECT
 
 private slots:
+    // Only a text its cell cuts shows whole as the cell's tooltip.
+    void aCutTextShowsAsTheTooltip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tooltip");
+        QTest::newRow("fits") << u"ИП Иванов"_s << false;
+        QTest::newRow("a second line") << u"УФК по г. Москве\r\n(ИФНС России № 7 по г. Москве)"_s << true;
+        QTest::newRow("wrapped past the row")
+            << u"Общество с ограниченной ответственностью Ромашка и партнёры"_s << true;
+        QTest::newRow("a word wider than the column")
+            << u"40702810538060051259407028105380600512594070"_s << true;
+    }
+    void aCutTextShowsAsTheTooltip()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, tooltip);
+        GridTable table(2, 2);
+        table.setColumnWidth(0, 200);
+        table.setCell(0, 1, text);
+        StringGrid grid;
+        grid.setTable(table);
+        grid.resize(400, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const QRect cell = grid.visualRect(grid.model()->index(0, 0));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), grid.viewport()->mapToGlobal(cell.center()));
+        QCoreApplication::sendEvent(grid.viewport(), &help);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tooltip ? text : QString());
+        QToolTip::hideText();
+    }
+
     void showsTheHeaderRowAndTheSizes()
     {
         StringGrid grid;

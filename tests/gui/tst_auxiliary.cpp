@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer, the first-start guide and the about box, driven through the real windows.
 #include "shellfixture.h"
+#include "tests/errorof.h"
 
 #include "auxiliary/firststartguide.h"
 #include "auxiliary/helpviewer.h"
@@ -154,14 +155,18 @@ void TestAuxiliary::unreadableTopicsAndAMissingFolderShowTheError()
     const QString before = shownText(viewer);
     QVERIFY(QFile::remove(shell.path(u"help/Zembrolt 2003.DCL"_s)));
     trigger(&shell.main(), "N46");
-    QCOMPARE(shell.errors(), QStringList { u"File not found"_s });
+    const QString missingTopic = shownFileError(
+        u"File not found"_s, shell.path(u"help/Zembrolt 2003.DCL"_s), platform::FileAction::Read);
+    QCOMPARE(shell.errors(), QStringList { missingTopic });
     QCOMPARE(shownText(viewer), before);
     QVERIFY(!viewer.isVisible());
 
     activateWindow(viewer);
     QVERIFY(QDir(shell.path(u"help"_s)).removeRecursively());
     activateWindow(viewer);
-    QCOMPARE(shell.errors(), (QStringList { u"File not found"_s, u"Path not found"_s }));
+    QCOMPARE(shell.errors(),
+        (QStringList { missingTopic,
+            shownFileError(u"Path not found"_s, shell.path(u"help"_s), platform::FileAction::Read) }));
     QVERIFY(topicList(viewer).isEmpty());
 }
 

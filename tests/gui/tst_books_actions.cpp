@@ -2,6 +2,7 @@
 // Books through the main window and the book dialog: create, switch, delete, new year, unsafe names,
 // templates.
 #include "shellfixture.h"
+#include "tests/errorof.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -93,7 +94,9 @@ private slots:
         shell.main().show();
         trigger(&shell.main(), "N36");
         clickPanelEntry(shell, 0);
-        QCOMPARE(shell.errors(), QStringList { u"File not found"_s });
+        QCOMPARE(shell.errors(),
+            QStringList { shownFileError(
+                u"File not found"_s, shell.path(u"Document/Вторая.ptd"_s), platform::FileAction::Read) });
         QCOMPARE(shell.main().currentBook(), u"первая"_s);
         QCOMPARE(shell.registerColumn(u"№"_s), QStringList { u"000042"_s });
         shell.stop();

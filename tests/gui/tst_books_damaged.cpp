@@ -2,6 +2,7 @@
 // Nothing a user saved is lost: a register that cannot be read is set aside before the partial table
 // is written over it, and a write that fails at exit keeps the old file.
 #include "shellfixture.h"
+#include "tests/errorof.h"
 
 #include "platform/filewrites.h"
 
@@ -175,8 +176,9 @@ private slots:
         QCOMPARE(readBytes(file), damaged);
         // At exit the file still cannot be set aside, so the partial table is not written over it.
         QCOMPARE(shell.errors(),
-            (QStringList {
-                u"'2x' is not a valid integer value\nFile access denied"_s, u"File access denied"_s }));
+            (QStringList { u"'2x' is not a valid integer value\n"_s
+                    + shownFileError(u"File access denied"_s, file + u".bad"_s, platform::FileAction::Write),
+                shownFileError(u"File access denied"_s, file + u".bad"_s, platform::FileAction::Write) }));
     }
 
 #ifdef Q_OS_UNIX
@@ -201,7 +203,11 @@ private slots:
         shell.stop();
         setrlimit(RLIMIT_FSIZE, &old);
 
-        QCOMPARE(shell.errors(), (QStringList { u"I/O error 29"_s, u"I/O error 29"_s }));
+        QCOMPARE(shell.errors(),
+            (QStringList { shownFileError(u"I/O error 29"_s, shell.path(u"Document/Касса.ptd"_s),
+                               platform::FileAction::Write),
+                shownFileError(
+                    u"I/O error 29"_s, shell.path(u"Document/Касса.iptd"_s), platform::FileAction::Write) }));
         QCOMPARE(readBytes(shell.path(u"Document/Касса.ptd"_s)), saved);
         QCOMPARE(readBytes(shell.path(u"Document/Касса.iptd"_s)), saved);
     }

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -318,6 +319,45 @@ private slots:
         m_program->shell.main().setTemplateBoxPath(fillTemplate);
         trigger(&editor, "N18");
         QCOMPARE(memo(editor, "Memo6")->text(), u"Аренда за декабрь"_s);
+        QCOMPARE(m_program->shell.errors(), QStringList());
+    }
+
+    // The account's warning goes as soon as a lookup puts the bank it belongs to, without leaving a field.
+    void aLookupThatMendsARequisiteClearsItsWarning()
+    {
+        editor::TForm2 &editor = m_program->editor();
+        addRecords(m_program->shell.windows->form7(),
+            { { u"БАНК ВТБ (ПАО) Г. МОСКВА"_s, u"044525187"_s, u"30101810700000000187"_s } });
+        const int vtb = int(columnOf(m_program->shell.windows->form7(), 1).indexOf(u"044525187"_s)) + 1;
+        edit(editor, "Edit8")->setText(u"044525225"_s);
+        QLineEdit *account = edit(editor, "Edit10");
+        account->setFocus();
+        type(account, u"40702810538060051259"_s);
+        edit(editor, "Edit9")->setFocus();
+        QCOMPARE(account->toolTip(), u"Ключ счета не сходится с БИК"_s);
+        auto *summary = editor.findChild<QLabel *>(u"RequisiteSummary"_s);
+        QVERIFY(!summary->text().isEmpty());
+
+        m_program->shell.ui.scriptedWindows.enqueue(insertRow(vtb));
+        pressAndRelease(edit(editor, "Edit9"), Qt::Key_F4);
+        QCOMPARE(edit(editor, "Edit8")->text(), u"044525187"_s);
+        QVERIFY(account->styleSheet().isEmpty());
+        QVERIFY(summary->text().isEmpty());
+        QCOMPARE(m_program->shell.errors(), QStringList());
+    }
+
+    void bringToTheShippedTemplateKeepsNumberAndDate()
+    {
+        editor::TForm2 &editor = m_program->editor();
+        edit(editor, "Edit1")->setText(u"000042"_s);
+        auto *date = editor.findChild<QDateEdit *>(u"DateTimePicker1"_s);
+        date->setDate(QDate(2026, 3, 5));
+        edit(editor, "Edit13")->setText(u"06"_s);
+        m_program->shell.main().setTemplateBoxPath(m_program->shell.path(u"Chablons/1.dec"_s));
+        trigger(&editor, "N18");
+        QCOMPARE(edit(editor, "Edit1")->text(), u"000042"_s);
+        QCOMPARE(date->date(), QDate(2026, 3, 5));
+        QCOMPARE(edit(editor, "Edit13")->text(), u"01"_s);
         QCOMPARE(m_program->shell.errors(), QStringList());
     }
 

@@ -9,6 +9,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace shelltest;
 using namespace Qt::StringLiterals;
@@ -132,10 +134,14 @@ private slots:
             form.GetBlockText(u"<Data>"_s, date);
             QCOMPARE(date, u"2003.03.05"_s);
             const QImage &image = static_cast<printform::TForm5 *>(window)->image();
-            QCOMPARE(image.width(), 1260);
+            QCOMPARE(image.width(), 958); // the A4 sheet's width at the factor 1.52
             QCOMPARE(image.height(), 998);
             // The OKUD box's top line at y = 10 mm of the sheet.
             QCOMPARE(image.pixel(qRound(190 * 3 * 1.52), qRound(10 * 3 * 1.52)), 0xff000000);
+            // At its default size the window holds the picture beside a vertical scroll bar.
+            const auto *box = child<QScrollArea>(window, "ScrollBox1");
+            QVERIFY(image.width() + 2 * box->frameWidth() + box->verticalScrollBar()->sizeHint().width()
+                <= window->width());
             trigger(window, "ToolButton1");
         });
         click(&shell.main(), "RxSpeedButton9");
@@ -158,9 +164,18 @@ private slots:
         shell.grid().setCurrentRow(2);
         QCOMPARE(shell.errors(), QStringList());
         const QImage picture = image->pixmap().toImage();
-        QCOMPARE(picture.size(), QSize(1500, 1500));
+        // The whole form, with as much paper below it as above (220 mm drawn at 4.5 pixels a
+        // millimetre), scaled to fit the panel.
+        const QSize room = child<QScrollArea>(&shell.main(), "ScrollBox1")->viewport()->size();
+        QVERIFY(picture.width() <= room.width() && picture.height() <= room.height());
+        QVERIFY(picture.width() == room.width() || picture.height() == room.height());
         // The OKUD box of the default form: its top line at y = 10 mm, x from 185 to 200 mm.
-        QCOMPARE(picture.pixel(qRound(190 * 3 * 1.5), qRound(10 * 3 * 1.5)), 0xff000000);
+        const double scale = picture.height() / 990.0;
+        int darkest = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            darkest = qMin(
+                darkest, qGray(picture.pixel(qRound(190 * 4.5 * scale), qRound(10 * 4.5 * scale) + dy)));
+        QVERIFY(darkest < 224); // a line made thinner than a pixel turns grey
         QCOMPARE(shell.ws->printForm.objects().at(0).X, 60);
 
         // A click on the current row draws it again, over what is there.
@@ -238,6 +253,13 @@ private slots:
         QCOMPARE(shell.ui.scriptedShell.startedPrograms(),
             (QList<platform::ScriptedShell::Call> { started, started }));
         QCOMPARE(shell.errors(), QStringList());
+
+        // Without the designer in the folder the user is told which program is missing.
+        shell.ui.scriptedShell.setSucceeds(false);
+        trigger(&shell.main(), "N48");
+        QCOMPARE(shell.errors(),
+            QStringList { u"Не удалось запустить редактор форм \"%1\"."_s.arg(
+                QDir::toNativeSeparators(shell.path(u"Report.exe"_s))) });
     }
 };
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reference database windows of a running program: menu, find, records, hand-over, taxes, directory.
 #include "refdbfixture.h"
+#include "tests/errorof.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
 
@@ -42,6 +44,43 @@ private slots:
         gridOf(&payers)->setCurrentRow(1);
         type(name, u"ром"_s);
         QCOMPARE(payers.selectedRow(), 1);
+    }
+
+    // The red mark stands over the match in the name's cell, on the line the name wraps it to, and
+    // the row grows so that the line is seen; the 20 digits of an account are seen whole.
+    void theFindMarksAMatchOnItsWrappedLine()
+    {
+        ShellFixture shell;
+        shell.start();
+        refdb::DatabaseWindow &payers = shell.windows->form3();
+        deleteAllRecords(payers);
+        addRecords(payers,
+            { { u"ИП Иванов"_s },
+                { u"Общество с ограниченной ответственностью «Северная звезда» и партнёры"_s, u"7701000001"_s,
+                    u"770101001"_s, u"40702810538060051259"_s } });
+        payers.table().setColumnWidth(3, 40);
+        payers.grid().refresh();
+        payers.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&payers));
+        refdb::DatabaseGrid *grid = gridOf(&payers);
+        const QFontMetrics metrics(grid->font());
+        QVERIFY(grid->columnWidth(3) > metrics.horizontalAdvance(u"40702810538060051259"_s));
+
+        payers.putSearchText(1, u"партнёры"_s);
+        QCOMPARE(payers.selectedRow(), 2);
+        const QRect cell = grid->visualRect(grid->model()->index(1, 0));
+        const QRect mark = grid->markRect();
+        QVERIFY(!mark.isEmpty());
+        QVERIFY2(cell.contains(mark), "the mark stays in the name's cell, off the INN");
+        QVERIFY(mark.top() >= cell.top() + metrics.height()); // below the first line
+        QCOMPARE(mark.width(), metrics.horizontalAdvance(u"партнёры"_s));
+
+        // A match on the first line is marked there, after the text before it.
+        payers.putSearchText(1, u"ограниченной"_s);
+        const QRect first = grid->markRect();
+        QCOMPARE(first.top(), cell.top() + 3);
+        QCOMPARE(first.left(), cell.left() + 3 + metrics.horizontalAdvance(u"Общество с "_s));
+        payers.hide();
     }
 
     void addWithoutANameAsksForData()
@@ -283,7 +322,9 @@ private slots:
         ShellFixture shell;
         QVERIFY(QFile::remove(shell.path(u"postavchik.bds"_s)));
         shell.start();
-        QCOMPARE(shell.errors(), QStringList { u"File not found"_s });
+        QCOMPARE(shell.errors(),
+            QStringList { shownFileError(
+                u"File not found"_s, shell.path(u"postavchik.bds"_s), platform::FileAction::Read) });
         refdb::DatabaseWindow &payers = shell.windows->form3();
         QCOMPARE(payers.table().rowCount(), 2);
         shell.ui.showModal(&payers);

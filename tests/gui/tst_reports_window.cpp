@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report of the list of documents: the report window, "В Word" and the file it writes.
 #include "shellfixture.h"
+#include "tests/errorof.h"
 
 #include "reports/reportdocument.h"
 #include "reports/reportwindow.h"
@@ -133,7 +134,9 @@ void TestReportsWindow::unwritableReportFileShowsTheError()
     startWithThreeDocuments(shell);
     QVERIFY(QDir(shell.path(QString())).mkdir(u"DocN1.Doc"_s));
     trigger(&shell.main(), "Word1");
-    QCOMPARE(shell.errors(), QStringList { u"File access denied"_s });
+    QCOMPARE(shell.errors(),
+        QStringList { shownFileError(
+            u"File access denied"_s, shell.path(u"DocN1.Doc"_s), platform::FileAction::Write) });
     QVERIFY(shell.ui.scriptedShell.openedDocuments().isEmpty());
 }
 

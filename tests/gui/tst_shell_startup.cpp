@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the data file check and the preparer, the first activation's branches, its retry, closing.
 #include "shellfixture.h"
+#include "tests/errorof.h"
 
 #include "app/core/settingsstore.h"
 #include "app/core/startup.h"
@@ -171,6 +172,9 @@ private slots:
         }
         shell.start();
         shell.activate();
+        // A missing file is named with what failed.
+        if (line < 0)
+            message = shownFileError(message, shell.path(file), platform::FileAction::Read);
         QCOMPARE(shell.errors(), QStringList { message });
         QVERIFY(shell.main().firstActivationPending());
 

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
@@ -87,6 +89,60 @@ private slots:
         } catch (const RuntimeError &e) {
             QCOMPARE(e.message(), QStringLiteral("Path not found"));
         }
+    }
+
+    // The user reads the run time's message, the file and what failed; the message itself stays.
+    void fileErrorsNameTheirFile_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("failed");
+        const QString read = QStringLiteral("Не удалось прочитать файл.");
+        const QString write = QStringLiteral("Не удалось записать файл.");
+        QTest::newRow("read a missing file") << 0 << u"BANC3.BAS"_qs << u"File not found"_qs << read;
+        QTest::newRow("write over a folder") << 1 << u"folder"_qs << u"File access denied"_qs << write;
+        QTest::newRow("write into no folder") << 1 << u"no/Bankplat.bds"_qs << u"Path not found"_qs << write;
+        QTest::newRow("copy a missing file") << 2 << u"BANC3.BAS"_qs << u"File not found"_qs << read;
+        QTest::newRow("copy over a folder") << 3 << u"folder"_qs << u"File access denied"_qs << write;
+    }
+    void fileErrorsNameTheirFile()
+    {
+        QFETCH(int, operation);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        QFETCH(QString, failed);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        const QString existing = dir.filePath(QStringLiteral("existing.txt"));
+        writeBytes(existing, "x\r\n");
+        const QString path = dir.filePath(file);
+        const std::function<void()> actions[] = {
+            [&] { TextReader reader(path); },
+            [&] { TextWriter writer(path); },
+            [&] { copyFile(path, existing); },
+            [&] { copyFile(existing, path); },
+        };
+        try {
+            actions[operation]();
+            QFAIL("no error");
+        } catch (const RuntimeError &e) {
+            QCOMPARE(e.message(), message);
+            QCOMPARE(e.text(), message + u'\n' + QDir::toNativeSeparators(path) + u'\n' + failed);
+            QCOMPARE(QString::fromUtf8(e.what()), e.text());
+        }
+    }
+
+    // No value can spill into the next line; a text of several lines keeps its lines.
+    void valuesStayOnTheirLine()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lines.txt"));
+        TextWriter writer(path);
+        writer.writeLine(u"a\r\nb\nc\rd\te\x01");
+        writer.writeLines(u"one\r\ntwo\nthree\tfour\r\n\r\nfive");
+        writer.commit();
+        QCOMPARE(readBytes(path), QByteArray("a b c d e \r\none\r\ntwo\r\nthree four\r\n\r\nfive\r\n"));
     }
 
     void failedWriteLeavesTheOldFileWhole()

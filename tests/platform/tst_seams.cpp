@@ -286,7 +286,10 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("qt");
-        QTest::newRow("two") << u"*.DEC|*.DEC|*.*|*.*"_qs << u"*.DEC (*.DEC);;*.* (*.*)"_qs;
+        QTest::newRow("labels that are their patterns") << u"*.DEC|*.DEC|*.*|*.*"_qs << u"*.DEC;;*.*"_qs;
+        QTest::newRow("a label naming its patterns")
+            << u"Справочник БИК (*.xml, *.zip)|*.xml;*.zip|Все файлы|*.*"_qs
+            << u"Справочник БИК (*.xml *.zip);;Все файлы (*.*)"_qs;
         QTest::newRow("several patterns") << u"Книги|*.bok;*.ptd"_qs << u"Книги (*.bok *.ptd)"_qs;
         QTest::newRow("empty") << QString() << QString();
     }

@@ -8,13 +8,16 @@
 #include "platform/programdir.h"
 #include "platform/textfile.h"
 #include "printform/printform.h"
+#include "refdb/bankdirectory.h"
 #include "requisites/documentcheck.h"
+#include "richtext/rtfreader.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -183,6 +186,67 @@ private slots:
         const QString written = dir.filePath(QStringLiteral("1.dec"));
         form.WriteTemplate(written);
         QCOMPARE(contentOf(written), contentOf(shipped));
+    }
+
+    // "Привести к шаблону" takes every value of the template: a shipped one must not date a
+    // document or take its number.
+    void shippedTemplatesHoldNoDateAndNoNumber_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("new book") << u"Chablons/1.dec"_qs;
+        QTest::newRow("single tax payment") << u"Chablons/ЕНП.DEC"_qs;
+    }
+    void shippedTemplatesHoldNoDateAndNoNumber()
+    {
+        QFETCH(QString, file);
+        PrintForm form = shippedForm();
+        form.ReadTemplate(dataDir + u'/' + file);
+        for (const QString &alias : { u"<Nomer>"_qs, u"<Data>"_qs }) {
+            QString text = u"unread"_qs;
+            form.GetBlockText(alias, text);
+            QCOMPARE(text, QString());
+        }
+    }
+
+    // The recipient of the single tax payment and its bank are one record in every shipped file.
+    void helpNamesTheSingleTaxRecipientAsTheShippedRecords()
+    {
+        const GridTable recipients = readTable(u"BaseLUSCH.bds"_qs);
+        const GridTable banks = readTable(u"Bankpolush.bds"_qs);
+        const QString recipient = recipients.cell(0, 1).toString();
+        const QString inn = recipients.cell(1, 1).toString();
+        const QString kpp = recipients.cell(2, 1).toString();
+        const QString account = recipients.cell(3, 1).toString();
+        const QString bank = banks.cell(0, 1).toString();
+        const QString bik = banks.cell(1, 1).toString();
+        const QString bankAccount = banks.cell(2, 1).toString();
+        QCOMPARE(kpp, u"770701001"_qs);
+        QCOMPARE(bik, u"017003983"_qs);
+
+        QTextDocument help;
+        QVERIFY(richtext::readRtf(contentOf(dataDir + u"/help/Zembrolt 2003.DCL"), help));
+        QVERIFY(help.toPlainText().contains(QStringLiteral(
+            "Реквизиты получателя одинаковы для всей страны: %1, ИНН %2, КПП %3; банк получателя: "
+            "%4, БИК %5, счет банка %6, счет получателя %7.")
+                                                .arg(recipient, inn, kpp, bank, bik, bankAccount, account)));
+
+        GridTable directory = refdb::emptyBankDirectory();
+        refdb::readBankDirectory(directory, dataDir + u"/BANC3.BAS", [] {});
+        const std::optional<refdb::Bank> listed = refdb::bankByBik(directory, bik);
+        QVERIFY(listed);
+        QCOMPARE(listed->name, bank.toUpper());
+        QCOMPARE(listed->account, bankAccount);
+
+        PrintForm form = shippedForm();
+        form.ReadTemplate(dataDir + u"/Chablons/ЕНП.DEC");
+        const QStringList aliases = { u"<Получатель>"_qs, u"<ИНН2>"_qs, u"<КПП2>"_qs, u"<Сч.N5>"_qs,
+            u"<Банк получателя>"_qs, u"<БИК2>"_qs, u"<Сч.N4>"_qs };
+        const QStringList values = { recipient, inn, kpp, account, bank, bik, bankAccount };
+        for (qsizetype i = 0; i < aliases.size(); ++i) {
+            QString text;
+            form.GetBlockText(aliases.at(i), text);
+            QCOMPARE(text, values.at(i));
+        }
     }
 
     void singleTaxPaymentTemplatePassesTheChecks()

@@ -10,8 +10,15 @@ struct TaxPaymentField {
     const char16_t *text;
 };
 
+// The form area starts 20 mm from the sheet's left and 10 mm from its top edge.
+inline QRectF sheetBox(const TaxPaymentField &field, double toleranceMm)
+{
+    return field.boxMm.translated(20, 10).adjusted(-toleranceMm, -toleranceMm, toleranceMm, toleranceMm);
+}
+
 // The value boxes of the placeholders, from the research note on form 0401060 (section 6), with a
-// realistic payment to the budget: a payer of 168 characters, a purpose of 212 and a 9-digit amount.
+// realistic single tax payment: a payer of 168 characters, a purpose of 212, a 9-digit amount whose
+// words take two lines, a 20-digit payment identifier and a payment kind.
 inline const TaxPaymentField kTaxPayment[] = {
     { u"<Nomer>", { 65, 12, 25, 7 }, u"1234" },
     { u"<Data>", { 90, 12, 35, 7 }, u"15.07.2024" },
@@ -41,14 +48,14 @@ inline const TaxPaymentField kTaxPayment[] = {
     { u"<Получатель>", { 0, 105, 100, 20 }, u"Казначейство России (ФНС России)" },
     { u"<Вид оп.>", { 115, 115, 20, 5 }, u"01" },
     { u"<Наз. пл.>", { 115, 120, 20, 5 }, u"ПН" },
-    { u"<Код>", { 115, 125, 20, 5 }, u"0" },
+    { u"<Код>", { 115, 125, 20, 5 }, u"18810177220001234567" },
     { u"<Срок плат.>", { 155, 115, 25, 5 }, u"28.07.2024" },
     { u"<Очер.плат.>", { 155, 120, 25, 5 }, u"5" },
     { u"<Рез.поле>", { 155, 125, 25, 5 }, u"1" },
     { u"<45>", { 0, 130, 45, 5 }, u"18201061201010000510" },
-    { u"<30>", { 45, 130, 30, 5 }, u"45382000" },
-    { u"<10>", { 75, 130, 10, 5 }, u"ТП" },
-    { u"<25>", { 85, 130, 25, 5 }, u"МС.06.2024" },
+    { u"<30>", { 45, 130, 30, 5 }, u"0" },
+    { u"<10>", { 75, 130, 10, 5 }, u"0" },
+    { u"<25>", { 85, 130, 25, 5 }, u"0" },
     { u"<35>", { 110, 130, 35, 5 }, u"0" },
     { u"<252>", { 145, 130, 25, 5 }, u"0" },
     { u"<102>", { 170, 130, 10, 5 }, u"1" },

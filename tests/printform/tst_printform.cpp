@@ -160,6 +160,29 @@ private slots:
             (QList<qint32> { 0, 3, -1, 3 }));
     }
 
+    // Printing gives the blocks the input fields' font and the rest the other font; the bold title
+    // keeps its style and its larger size.
+    void printFontsOfTheDefaultForm()
+    {
+        PrintForm form;
+        form.LoadPrintForm(QStringLiteral(TESTS_SOURCE_DIR "/../../data/Платежка.frd"));
+        form.SetPrintFonts({ QFont(u"Times New Roman"_s, 9), 0 }, { QFont(u"Arial"_s, 11), 255 });
+        int blocks = 0;
+        for (int i = 0; i < form.objects().size(); ++i) {
+            const QString alias = form.GetProp(i, u"Psevdonim"_s);
+            const QString font = form.GetProp(i, u"FontName"_s) + u' ' + form.GetProp(i, u"FontSize"_s) + u' '
+                + form.GetProp(i, u"FontStyle"_s) + u' ' + form.GetProp(i, u"FontColor"_s);
+            if (form.objects().at(i).Text == u"ПЛАТЕЖНОЕ ПОРУЧЕНИЕ №"_s)
+                QCOMPARE(font, u"Times New Roman 12 B 0"_s);
+            else if (alias.startsWith(u'<') && alias != u"<?\?\?>"_s) {
+                QCOMPARE(font, u"Arial 11  255"_s);
+                ++blocks;
+            } else
+                QCOMPARE(font, u"Times New Roman 9  0"_s);
+        }
+        QCOMPARE(blocks, form.blocks().size());
+    }
+
     void blocksAndRegisterRows()
     {
         PrintForm form = loadedForm();

@@ -23,6 +23,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace printform;
+
+Q_DECLARE_METATYPE(printform::GeometryScale)
 namespace rendering = printform::rendering;
 using rendering::breakLines;
 using rendering::DrawContext;
@@ -274,6 +276,69 @@ private slots:
             black += image.pixel(100, y) == 0xff000000;
         QCOMPARE(black, rows);
         QVERIFY(inked(image.copy(0, 140, 400, 160)).isNull());
+    }
+
+    void lineThicknessScalesWithTheGeometry_data()
+    {
+        QTest::addColumn<GeometryScale>("scale");
+        QTest::addColumn<int>("thickness");
+        QTest::addColumn<int>("deviceWidth");
+        // 1200 dpi: 15.75 pixels to a form unit.
+        const GeometryScale page = GeometryScale::toPage(QSize(210, 297), QSize(9921, 14031));
+        QTest::newRow("1 at 1200 dpi") << page << 1 << 16;
+        QTest::newRow("3 at 1200 dpi") << page << 3 << 47;
+        QTest::newRow("1 in the preview") << GeometryScale::byFactors(1.52, 1.52) << 1 << 2;
+        QTest::newRow("never below a pixel") << GeometryScale::byFactors(0.2, 0.2) << 1 << 1;
+        QTest::newRow("0 stays absent") << page << 0 << 0;
+    }
+    void lineThicknessScalesWithTheGeometry()
+    {
+        QFETCH(GeometryScale, scale);
+        QFETCH(int, thickness);
+        QFETCH(int, deviceWidth);
+        QCOMPARE(scale.lineAcrossX(thickness), deviceWidth);
+        QCOMPARE(scale.lineAcrossY(thickness), deviceWidth);
+        // Every line of a form drawn by factors is as wide as the others.
+        if (thickness == 0)
+            return;
+        Tobects o = textCell(20, 30, 200, 80);
+        o.TopLine = o.BottomLine = thickness;
+        PrintForm form = formOf({ o });
+        QImage image = whiteImage();
+        QPainter painter(&image);
+        rendering::ScaleAndDraw(painter, form, {}, 1.52, 1.52);
+        painter.end();
+        const auto rowsAt = [&image](int from, int to) {
+            int black = 0;
+            for (int y = from; y < to; ++y)
+                black += image.pixel(150, y) == 0xff000000;
+            return black;
+        };
+        QCOMPARE(rowsAt(35, 55), rowsAt(160, 180));
+        QCOMPARE(rowsAt(35, 55), GeometryScale::byFactors(1.52, 1.52).lineAcrossY(thickness));
+    }
+
+    // A text in a box one line high is drawn smaller rather than cut; a box of several lines wraps.
+    void singleLineTextsShrinkToFit()
+    {
+        const QString uin = u"18810177220001234567"_s;
+        const QFont font(u"Times New Roman"_s, 9);
+        const auto inkOf = [&](int width, int lines) {
+            QImage image = whiteImage();
+            QPainter painter(&image);
+            painter.setFont(font);
+            DrawTextBox(painter, uin, 10, 10, width, lines * lineHeight(image, font), 0, 1);
+            return inked(image);
+        };
+        const QRect whole = inkOf(380, 1);
+        const int half = whole.width() / 2;
+        const QRect shrunk = inkOf(half, 1);
+        QVERIFY(shrunk.left() >= 10 && shrunk.right() < 10 + half);
+        // The whole text at about half the size: half as high, and not smaller than it must be.
+        QVERIFY2(shrunk.height() < whole.height() * 3 / 4, qPrintable(u"%1 high"_s.arg(shrunk.height())));
+        QVERIFY(shrunk.width() > half * 4 / 5);
+        // A box of several lines keeps the size.
+        QCOMPARE(inkOf(half, 4).height(), whole.height());
     }
 
     void parentsAndTablesScaleWithTheGeometry()

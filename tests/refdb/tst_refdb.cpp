@@ -9,6 +9,7 @@
 
 #include "../errorof.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +62,58 @@ QByteArray bytesOf(const QString &path)
 }
 
 const refdb::Ed807Progress kRead = [](qint64, qint64) { return true; };
+
+// A full directory of the given participants ("<BICDirectoryEntry …>…</BICDirectoryEntry>").
+QByteArray ed807Of(const QString &entries)
+{
+    return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><ED807 xmlns=\"urn:cbr-ru:ed:v2.0\" "
+           u"InfoTypeCode=\"FIRR\">"_s.toUtf8()
+        + entries.toUtf8() + "</ED807>";
+}
+
+QString bankEntry(const QString &bik, const QString &participant)
+{
+    return u"<BICDirectoryEntry BIC=\"%1\"><ParticipantInfo PtType=\"20\" Tnp=\"г\" Nnp=\"Москва\" %2/>"
+           u"<Accounts Account=\"30101810400000000225\" RegulationAccountType=\"CRSA\" "
+           u"AccountStatus=\"ACAC\"/></BICDirectoryEntry>"_s.arg(bik, participant);
+}
+
+const QString kTulaDivision
+    = u"<BICDirectoryEntry BIC=\"047003001\"><ParticipantInfo NameP=\"ОКЦ № 7 ГУ Банка "
+      u"России по ЦФО\" PtType=\"12\" Tnp=\"г\" Nnp=\"Тула\"/></BICDirectoryEntry>"_s;
+
+QString tulaTreasury(const QString &name)
+{
+    return u"<BICDirectoryEntry BIC=\"017003983\"><ParticipantInfo NameP=\"%1\" PtType=\"52\" Tnp=\"г\" "
+           u"Nnp=\"Тула\"/><Accounts Account=\"40102810445370000059\" RegulationAccountType=\"UTRA\" "
+           u"AccountCBRBIC=\"047003001\" AccountStatus=\"ACAC\"/></BICDirectoryEntry>"_s.arg(name);
+}
+
+// The banks a directory file gives the window, with the count the import reported.
+struct Imported {
+    qsizetype count = 0;
+    QStringList names;
+    QStringList biks;
+};
+
+Imported importedFrom(const QByteArray &ed807)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(u"ed807.xml"_s);
+    QFile file(source);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(ed807);
+    file.close();
+    const QString directory = dir.filePath(u"BANC3.BAS"_s);
+    Imported imported;
+    imported.count = refdb::importEd807(source, directory, kRead).value_or(-1);
+    GridTable table = refdb::emptyBankDirectory();
+    refdb::readBankDirectory(table, directory, [] {});
+    imported.names = column(table, 0);
+    imported.biks = column(table, 1);
+    return imported;
+}
 
 } // namespace
 
@@ -222,8 +275,9 @@ private slots:
     {
         QTemporaryDir dir;
         GridTable table = refdb::emptyBankDirectory();
-        QCOMPARE(errorOf([&] { refdb::readBankDirectory(table, dir.filePath(u"BANC3.BAS"_s), [] {}); }),
-            u"File not found"_s);
+        const QString path = dir.filePath(u"BANC3.BAS"_s);
+        QCOMPARE(shownErrorOf([&] { refdb::readBankDirectory(table, path, [] {}); }),
+            u"File not found\n"_s + QDir::toNativeSeparators(path) + u"\nНе удалось прочитать файл."_s);
         QCOMPARE(table, refdb::emptyBankDirectory());
         QCOMPARE(table.cell(0, 0), QString());
     }
@@ -250,11 +304,84 @@ private slots:
         // The Bank of Russia's division has no account of its own: it names the treasury's bank.
         QCOMPARE(readLines(directory),
             (QStringList { u"ПАО СБЕРБАНК Г. МОСКВА"_s, u"044525225"_s, u"30101810400000000225"_s,
-                u"Москва"_s, u"ОТДЕЛЕНИЕ ТУЛА БАНКА РОССИИ//УФК ПО ТУЛЬСКОЙ ОБЛАСТИ Г. ТУЛА"_s,
+                u"Москва"_s, u"ОКЦ № 7 ГУ БАНКА РОССИИ ПО ЦФО//УФК ПО ТУЛЬСКОЙ ОБЛАСТИ, Г ТУЛА"_s,
                 u"017003983"_s, u"40102810445370000059"_s, u"Тула"_s }));
         GridTable table = refdb::emptyBankDirectory();
         refdb::readBankDirectory(table, directory, [] {});
         QCOMPARE(column(table, 1), (QStringList { u"044525225"_s, u"017003983"_s }));
+    }
+
+    // Line breaks and tabs inside a value would split it over the lines of the next values.
+    void directoryKeepsEveryValueOnItsLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("CR LF") << u"ПАО\r\nСбербанк"_s << u"ПАО Сбербанк"_s;
+        QTest::newRow("lone LF") << u"ПАО\nСбербанк"_s << u"ПАО Сбербанк"_s;
+        QTest::newRow("lone CR") << u"ПАО\rСбербанк"_s << u"ПАО Сбербанк"_s;
+        QTest::newRow("tab and other controls") << u"ПАО\tСбер\x1f\x7f"_s << u"ПАО Сбер  "_s;
+    }
+    void directoryKeepsEveryValueOnItsLine()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"BANC3.BAS"_s);
+        refdb::writeBankDirectory({ { name, u"044525225"_s, u"30101\r\n810"_s, u"МОСКВА\n"_s },
+                                      { u"ВТОРОЙ"_s, u"044525226"_s, u"30102"_s, QString() } },
+            path);
+        QCOMPARE(readLines(path),
+            (QStringList { written, u"044525225"_s, u"30101 810"_s, u"МОСКВА "_s, u"ВТОРОЙ"_s, u"044525226"_s,
+                u"30102"_s, QString() }));
+    }
+
+    void ed807NameWithALineBreakStaysOneBank()
+    {
+        const Imported imported
+            = importedFrom(ed807Of(bankEntry(u"044525225"_s, u"NameP=\"ПАО&#13;&#10;Сбербанк\""_s)
+                + bankEntry(u"044525226"_s, u"NameP=\"ВТОРОЙ&#9;БАНК\""_s)));
+        QCOMPARE(imported.count, 2);
+        QCOMPARE(imported.names, (QStringList { u"ПАО СБЕРБАНК Г. МОСКВА"_s, u"ВТОРОЙ БАНК Г. МОСКВА"_s }));
+        QCOMPARE(imported.biks, (QStringList { u"044525225"_s, u"044525226"_s }));
+    }
+
+    // An empty name line would make the reader skip the bank: every bank gets a name it is found by.
+    void ed807BankWithoutANameIsFoundAllTheSame()
+    {
+        const Imported imported
+            = importedFrom(ed807Of(bankEntry(u"044525225"_s, u"NameP=\"\" EnglName=\"Sberbank\""_s)
+                + bankEntry(u"044525226"_s, u"NameP=\" &#10; \""_s)
+                + bankEntry(u"044525227"_s, u"NameP=\"ТРЕТИЙ\""_s)));
+        QCOMPARE(imported.count, 3);
+        QCOMPARE(imported.names,
+            (QStringList { u"SBERBANK Г. МОСКВА"_s, u"БИК 044525226 Г. МОСКВА"_s, u"ТРЕТИЙ Г. МОСКВА"_s }));
+        QCOMPARE(imported.biks, (QStringList { u"044525225"_s, u"044525226"_s, u"044525227"_s }));
+    }
+
+    // Field 13 of the single tax payment: the keeping division, "//", the office, the town once.
+    void ed807NamesATreasuryOfficeOnce_data()
+    {
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<QString>("name");
+        const QString fieldThirteen = u"ОКЦ № 7 ГУ БАНКА РОССИИ ПО ЦФО//УФК ПО ТУЛЬСКОЙ ОБЛАСТИ, Г ТУЛА"_s;
+        QTest::newRow("division and office")
+            << kTulaDivision + tulaTreasury(u"УФК по Тульской области"_s) << fieldThirteen;
+        QTest::newRow("office named in full") << kTulaDivision
+                + tulaTreasury(u"ОКЦ № 7 ГУ Банка России по ЦФО//УФК по Тульской области, г Тула"_s)
+                                              << fieldThirteen;
+        QTest::newRow("office named with its division, no town")
+            << kTulaDivision + tulaTreasury(u"ОКЦ № 7 ГУ Банка России по ЦФО//УФК по Тульской области"_s)
+            << fieldThirteen;
+        QTest::newRow("division not in the file")
+            << tulaTreasury(u"УФК по Тульской области"_s) << u"УФК ПО ТУЛЬСКОЙ ОБЛАСТИ, Г ТУЛА"_s;
+    }
+    void ed807NamesATreasuryOfficeOnce()
+    {
+        QFETCH(QString, entries);
+        QFETCH(QString, name);
+        const Imported imported = importedFrom(ed807Of(entries));
+        QCOMPARE(imported.names, QStringList { name });
+        QCOMPARE(imported.biks, QStringList { u"017003983"_s });
     }
 
     // A file that is no full directory leaves the old directory as it was, byte for byte.
