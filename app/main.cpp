@@ -12,7 +12,6 @@
 #include "workspace/workspace.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
@@ -25,17 +24,6 @@ namespace {
 
 // The data preparer is waited for, so that a fresh folder is filled before it is checked again.
 constexpr int kPreparerWaitMs = 10000;
-
-bool runAndWait(const QString &program, const QString &workingDirectory)
-{
-    QProcess process;
-    process.setWorkingDirectory(workingDirectory);
-    process.start(program, {});
-    if (!process.waitForStarted())
-        return false;
-    process.waitForFinished(kPreparerWaitMs);
-    return true;
-}
 
 // Without a language of its own the system gets the Russian conventions.
 QLocale programLocale()
@@ -80,12 +68,17 @@ int main(int argc, char *argv[])
     const platform::ProgramDir programDir = platform::ProgramDir::fromCurrentDirectory();
     platform::letOversizedWritesFail();
     app::removeStaleTemporaries(programDir);
-    if (!app::prepareDataFiles(programDir, QCoreApplication::applicationDirPath(), runAndWait))
-        return 0;
-
     platform::DesktopUi ui;
     const QString title = QStringLiteral(" Korvantis Ware -  Платежное поручение  2003г.");
     ui.setApplicationTitle(title);
+    const app::DataFilesCheck check = app::prepareDataFiles(programDir,
+        QCoreApplication::applicationDirPath(), [](const QString &program, const QString &folder) {
+            return app::runAndWait(program, folder, kPreparerWaitMs);
+        });
+    if (!check.message.isEmpty())
+        ui.showError(check.message);
+    if (!check.ready)
+        return 1;
 
     workspace::Workspace ws(programDir, platform::Locale::fromQLocale(programLocale()));
     app::WindowRegistry windows(ws, ui);

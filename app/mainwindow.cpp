@@ -16,6 +16,7 @@
 #include "platform/filecopy.h"
 #include "platform/guard.h"
 #include "platform/runtimeerror.h"
+#include "platform/setaside.h"
 #include "platform/ui.h"
 #include "workspace/workspace.h"
 
@@ -96,6 +97,7 @@ void TForm1::FormActivate()
     if (m_form->RxTextListBox1->count() > 0)
         m_form->RxTextListBox1->setCurrentRow(0);
     const bool first = m_firstActivation;
+    reportSharedFilesHeldElsewhere();
     if (first)
         firstActivation();
     QStringList aliases;
@@ -105,7 +107,7 @@ void TForm1::FormActivate()
     const bool renamed = !std::exchange(m_keepColumnNames, false) && nameColumns(m_ws.registerTable, aliases);
     // After an action that rebuilt the view as its window closed (the editor, a dialog), the
     // activation that follows would only build the same view again.
-    if (first || renamed || !m_viewCurrent)
+    if (first || renamed || !viewShowsRegister())
         RebuildView();
     // Once the register is shown, so that the texts can keep clear of its first row.
     if (first)
@@ -128,7 +130,9 @@ void TForm1::loadActivationForm()
 
 void TForm1::firstActivation()
 {
-    m_viewFields = readViewFields(m_ws.programDir.file(QStringLiteral("settebl.ini")));
+    const QString fieldsPath = m_ws.programDir.file(QStringLiteral("settebl.ini"));
+    platform::readOrSetAside(
+        fieldsPath, QStringLiteral("settebl.ini"), [&] { m_viewFields = readViewFields(fieldsPath); });
     m_windows.form15().setFields(&m_viewFields);
     m_windows.form20().setFields(m_viewFields);
     workspace::Settings settings = m_setyp.read([this](const QString &book) {
@@ -197,7 +201,7 @@ void TForm1::FormClose()
     hide();
     saveReferenceDatabases();
     platform::runGuarded(m_ui, [this] { m_setyp.write(m_currentBook, m_ws.settings, !m_firstActivation); });
-    if (m_currentBook.isEmpty())
+    if (m_currentBook.isEmpty() || m_bookHold.readOnly())
         return;
     const bool written = platform::runGuarded(m_ui, [this] { writeRegister(); });
     platform::runGuarded(m_ui, [this, written] {
@@ -208,6 +212,7 @@ void TForm1::FormClose()
         else
             gridtable::writeGridTable(m_ws.registerTable, copy);
     });
+    m_bookHold.release();
 }
 
 } // namespace app

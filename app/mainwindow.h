@@ -2,14 +2,17 @@
 // The main window TForm1: books, the register view and the program's commands.
 #pragma once
 
+#include "app/core/bookhold.h"
 #include "app/core/books.h"
 #include "app/core/filestamp.h"
 #include "app/core/registerlogic.h"
 #include "app/core/registerview.h"
+#include "app/core/search.h"
 #include "app/core/settingsstore.h"
 #include "app/core/viewfields.h"
 #include "bankexchange/exchangedocument.h"
 #include "printform/printform.h"
+#include "reports/listlayout.h"
 
 #include <QMainWindow>
 
@@ -99,7 +102,7 @@ public:
     auxiliary::Demonstration addDocumentDemonstration();
     // Search: the books panel's names in order, and going to a hit (mainwindow_search.cpp).
     QStringList bookNames() const;
-    void GoToDocument(const QString &book, const QString &number);
+    void GoToDocument(const SearchHit &hit);
 
     const QString &currentBook() const { return m_currentBook; }
     ViewFields &viewFields() { return m_viewFields; }
@@ -120,11 +123,16 @@ private:
     void connectDatabaseMenu();
     // The five databases the editor fills while their windows are hidden, to their files.
     void saveReferenceDatabases();
+    // Says once which reference databases and settings another program holds: they are used here
+    // but not written.
+    void reportSharedFilesHeldElsewhere();
     void connectHelpActions();
     void connectReportActions();
     // Fits the view's rows to their texts for the list and returns the letter height used; the
     // reset gives every row that height + 10 and shows the view anew.
     int fitListRows();
+    // The preview picture's font, letter height and line breaking, which the list is laid out in.
+    reports::ListText listText() const;
     void resetListRows(int letterHeight);
     void connectPrintActions();
     QList<int> selectedDocuments() const;
@@ -147,18 +155,21 @@ private:
     // Writes the current register away, makes name the current book, opens it and refills the panel.
     void changeToBook(const QString &name);
     void writeRegister();
-    // Copies the damaged register file to <book>.ptd.bad (or, failing that, marks it for the next
-    // write: m_registerToSetAside) and throws the read error with a note saying so.
+    // Sets the damaged register file aside as <book>.ptd.bad-<date-time> (or, failing that, marks it
+    // for the next write: m_registerToSetAside) and throws the read error with a note saying so.
     [[noreturn]] void setAsideDamagedRegister(const QString &readError);
     void clearRequests();
     void keepRegisterRowInside();
     void keepSelectionShown();
     void showEditor();
+    bool viewShowsRegister() const;
     void selectCurrentBookInPanel();
     // The activation's reading of the print form and of the books folder, again only once their
     // files have changed since.
     void loadActivationForm();
     void refillBooksIfChanged();
+    // The documents of a book: the current one's in memory, another one's in its register file.
+    qsizetype countBookDocuments(const QString &book) const;
 
     workspace::Workspace &m_ws;
     platform::Ui &m_ui;
@@ -168,6 +179,7 @@ private:
     QuickViewPanel *m_quickView = nullptr;
     QAction *m_sortItem = nullptr; // the sort that last ran through
     Books m_books;
+    BookHold m_bookHold; // the current book's lock and its register as read
     SettingsStore m_setyp;
     QString m_currentBook;
     ViewFields m_viewFields;
@@ -177,9 +189,12 @@ private:
     QStringList m_bookNames;
     FileStamp m_booksStamp;
     bool m_firstActivation = true;
+    bool m_sharedFilesReported = false;
     bool m_registerRead = false; // the first activation has read the book's or the empty register
-    // The view is what a rebuild would make of the register now, so an activation need not rebuild it.
+    // The view is what a rebuild made of the register after its saves up to m_viewSaves; while no save
+    // came since, an activation need not rebuild it.
     bool m_viewCurrent = false;
+    quint64 m_viewSaves = 0;
     bool m_keepColumnNames = false; // the new-year transition has just named the columns
     bool m_similarMode = false;
     bool m_leftForProgramWindow = true; // the start counts as focus coming from the program

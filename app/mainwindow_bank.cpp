@@ -119,6 +119,7 @@ void TForm1::ImportFromBank()
         CreateBook();
     if (m_currentBook.isEmpty())
         return;
+    m_bookHold.requireWritable();
     const QString path = m_ui.dialogs().openFile(
         { QStringLiteral("Загрузить из банка"), exchangeFilter, documentsFolder(), QString() });
     if (path.isEmpty())

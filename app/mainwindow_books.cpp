@@ -13,6 +13,7 @@
 #include "platform/ui.h"
 #include "workspace/workspace.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -70,11 +71,15 @@ void TForm1::selectCurrentBookInPanel()
 
 void TForm1::writeRegister()
 {
+    // A book another program holds is that program's to write.
+    if (m_bookHold.readOnly())
+        return;
     if (m_registerToSetAside) {
         m_books.setAsideDamagedRegister(m_currentBook);
         m_registerToSetAside = false;
     }
-    gridtable::writeGridTable(m_ws.registerTable, m_books.registerPath(m_currentBook));
+    m_bookHold.write(
+        [this](const QString &target) { gridtable::writeGridTable(m_ws.registerTable, target); });
     // A book whose record has gone gets it back, so that the books panel lists it again.
     if (!QFileInfo::exists(m_books.recordPath(m_currentBook)))
         m_books.saveRecord(m_currentBook, templateBoxPath());
@@ -84,6 +89,11 @@ void TForm1::openBook(const QString &name)
 {
     gridtable::GridTable reg;
     QString readError;
+    // A book without its register stays out: the current book, its register and its lock are kept.
+    if (!m_books.hasRegister(name))
+        gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir);
+    const QString fillTemplate = m_books.readTemplatePath(name);
+    m_bookHold.take(name, m_books.registerPath(name));
     try {
         gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir);
     } catch (const platform::RuntimeError &error) {
@@ -92,7 +102,6 @@ void TForm1::openBook(const QString &name)
             throw;
         readError = error.text();
     }
-    const QString fillTemplate = m_books.readTemplatePath(name);
     m_currentBook = name;
     m_ws.registerTable = std::move(reg);
     m_ws.registerRow = 1;
@@ -101,6 +110,8 @@ void TForm1::openBook(const QString &name)
     dialog.setTemplatePath(fillTemplate);
     setTemplateBoxPath(fillTemplate);
     m_registerToSetAside = false;
+    if (m_bookHold.readOnly())
+        m_ui.showMessage(m_bookHold.readOnlyNotice());
     if (!readError.isEmpty())
         setAsideDamagedRegister(readError);
 }
@@ -162,14 +173,22 @@ void TForm1::SwitchBook()
 
 void TForm1::DeleteBook()
 {
-    if (const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem()) {
-        // Deleting another book must not drop the documents of the current one with it.
-        if (!m_currentBook.isEmpty() && selected->text() != m_currentBook)
-            writeRegister();
-        m_currentBook = selected->text();
-    }
+    const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem();
+    const QString book = selected ? selected->text() : m_currentBook;
+    if (book.isEmpty())
+        return;
+    // A book another program holds stays: that program would write it back at its exit.
+    m_bookHold.requireDeletable(book, m_books.registerPath(book));
+    if (m_ui.messageBox(deleteBookQuestion(book, countBookDocuments(book)), QString(),
+            platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
+        != platform::mrYes)
+        return;
+    // The current book reaches its file first: the deleted book keeps every document, and deleting
+    // another book must not drop the documents of the current one.
     if (!m_currentBook.isEmpty())
-        m_books.remove(m_currentBook);
+        writeRegister();
+    m_books.moveToDeleted(book, QDateTime::currentDateTime());
+    m_bookHold.release();
     m_currentBook.clear();
     RefillBooks();
     gridtable::GridTable &view = m_form->StringGrid2->table();
@@ -179,6 +198,19 @@ void TForm1::DeleteBook()
     gridtable::readGridTable(m_ws.registerTable, m_books.emptyRegisterPath(), m_ws.programDir);
     keepRegisterRowInside();
     RebuildView();
+}
+
+qsizetype TForm1::countBookDocuments(const QString &book) const
+{
+    if (book == m_currentBook)
+        return countDocuments(m_ws.registerTable);
+    gridtable::GridTable reg;
+    try {
+        gridtable::readGridTable(reg, m_books.registerPath(book), m_ws.programDir);
+    } catch (const platform::RuntimeError &) {
+        // A register that is gone or damaged counts the documents read of it; the question still comes.
+    }
+    return countDocuments(reg);
 }
 
 void TForm1::NewYear()

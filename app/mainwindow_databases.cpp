@@ -10,6 +10,10 @@
 #include "refdb/bankdirectorywindow.h"
 #include "refdb/taxeswindow.h"
 
+#include <QFileInfo>
+
+#include <utility>
+
 namespace app {
 
 void TForm1::connectDatabaseMenu()
@@ -23,6 +27,30 @@ void TForm1::connectDatabaseMenu()
     connect(m_form->N28, &QAction::triggered, this, [this] { m_ui.showModal(&m_windows.form10()); });
     connect(m_form->N29, &QAction::triggered, this, [this] { m_ui.showModal(&m_windows.form14()); });
     connect(m_form->N30, &QAction::triggered, this, [this] { m_ui.showModal(&m_windows.form18()); });
+}
+
+void TForm1::reportSharedFilesHeldElsewhere()
+{
+    if (std::exchange(m_sharedFilesReported, true))
+        return;
+    QStringList files;
+    QString holder;
+    const auto check = [&](const platform::FileLock &lock) {
+        if (lock.isLocked())
+            return;
+        files.append(QFileInfo(lock.path()).fileName());
+        holder = lock.holder();
+    };
+    for (const refdb::DatabaseWindow *window :
+        { &m_windows.form3(), &m_windows.form4(), &m_windows.form6(), &m_windows.form7(), &m_windows.form10(),
+            static_cast<refdb::DatabaseWindow *>(&m_windows.form18()) })
+        check(window->lock());
+    check(m_setyp.lock());
+    if (files.isEmpty())
+        return;
+    m_ui.showMessage(QStringLiteral("Справочники и настройки (%1) открыты в другой программе (%2). Здесь ими "
+                                    "можно пользоваться, но изменения в них сохранены не будут.")
+                         .arg(files.join(QStringLiteral(", ")), holder));
 }
 
 void TForm1::saveReferenceDatabases()

@@ -93,20 +93,22 @@ void TForm1::showEditor()
 {
     // The editor writes the selected row alone: a view that showed the register before needs only
     // that row anew, unless the row comes into the view or leaves it.
-    const bool viewWasCurrent = m_viewCurrent;
+    const bool viewWasCurrent = viewShowsRegister();
     const int row = m_ws.registerRow;
     const int columns = m_ws.registerTable.columnCount();
     const int rows = m_ws.registerTable.rowCount();
     m_viewCurrent = false;
     m_ui.showModal(&m_windows.form2());
-    // The activation that brings the main window back may have rebuilt the view already.
-    if (!m_viewCurrent) {
-        const bool sameShape = viewWasCurrent && row == m_ws.registerRow
+    // An activation while the editor was open may have rebuilt the view already, before or after
+    // the save. A view that showed the register before the saves needs only the saved row anew.
+    if (!viewShowsRegister()) {
+        const bool sameShape = (viewWasCurrent || m_viewCurrent) && row == m_ws.registerRow
             && columns == m_ws.registerTable.columnCount() && rows == m_ws.registerTable.rowCount();
         if (sameShape
             && updateViewRow(
                 m_form->StringGrid2->table(), m_viewRows, m_viewFields, m_ws.registerTable, row)) {
             m_viewCurrent = true;
+            m_viewSaves = m_ws.registerSaves;
             m_form->StringGrid2->refreshRow(int(m_viewRows.indexOf(row)));
             keepSelectionShown();
         } else {
@@ -127,6 +129,12 @@ void TForm1::rebuildViewTable()
 {
     rebuildView(m_form->StringGrid2->table(), m_viewRows, m_viewFields, m_ws.registerTable);
     m_viewCurrent = true;
+    m_viewSaves = m_ws.registerSaves;
+}
+
+bool TForm1::viewShowsRegister() const
+{
+    return m_viewCurrent && m_viewSaves == m_ws.registerSaves;
 }
 
 void TForm1::showView()
@@ -152,6 +160,7 @@ void TForm1::keepSelectionShown()
 void TForm1::AddDocument()
 {
     clearRequests();
+    m_bookHold.requireWritable();
     if (m_currentBook.isEmpty())
         CreateBook();
     if (m_currentBook.isEmpty())
@@ -174,6 +183,7 @@ void TForm1::AddDocument()
 void TForm1::EditDocument()
 {
     clearRequests();
+    m_bookHold.requireWritable();
     keepRegisterRowInside();
     if (m_ws.registerTable.cell(kNumberColumn, m_ws.registerRow).isEmpty())
         return;
@@ -202,6 +212,7 @@ void TForm1::CreateSimilar()
 void TForm1::DeleteDocument()
 {
     clearRequests();
+    m_bookHold.requireWritable();
     deleteDocument(m_ws.registerTable, m_ws.registerRow, [this] { m_ui.beep(); });
     keepRegisterRowInside();
     RebuildView();
@@ -222,6 +233,7 @@ void TForm1::RestoreAll()
 
 void TForm1::Sort(SortKey key)
 {
+    m_bookHold.requireWritable();
     sortRegister(m_ws.registerTable, key, m_ws.locale);
     rebuildViewTable();
     if (key == SortKey::Tax) {

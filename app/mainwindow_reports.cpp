@@ -40,17 +40,22 @@ void TForm1::connectReportActions()
     connect(m_form->Word1, &QAction::triggered, this, platform::guarded(m_ui, this, &TForm1::ReportToWord));
 }
 
-int TForm1::fitListRows()
+reports::ListText TForm1::listText() const
 {
     // Letters are measured on the print window's picture, in its font, and broken the same way.
     const printform::TForm5 &preview = m_windows.form5();
-    const QImage &picture = preview.image();
+    const QImage *picture = &preview.image();
     const QFont font = preview.font();
-    const int letter = reports::letterHeight(font, &picture);
-    reports::fitRows(m_form->StringGrid2->table(), letter, [&](const QString &text, int width) {
-        return int(printform::rendering::breakLines(text, width, font, &picture).size());
-    });
-    return letter;
+    return { font, reports::letterHeight(font, picture), [font, picture](const QString &text, int width) {
+                return printform::rendering::breakLines(text, width, font, picture);
+            } };
+}
+
+int TForm1::fitListRows()
+{
+    const reports::ListText text = listText();
+    reports::fitRows(m_form->StringGrid2->table(), text);
+    return text.lineHeight;
 }
 
 void TForm1::resetListRows(int letterHeight)
@@ -65,7 +70,7 @@ void TForm1::ListPreview()
     const QSize size = m_ws.settings.landscapeList ? kLandscapeList : kPortraitList;
     preview.setImage(whitePicture(size));
     const int letter = fitListRows();
-    preview.setImage(reports::drawListPicture(m_form->StringGrid2->table(), size.width(), preview.font()));
+    preview.setImage(reports::drawListPicture(m_form->StringGrid2->table(), size.width(), listText()));
     resetListRows(letter);
     m_ui.showModal(&preview);
     preview.setImage(whitePicture(kPortraitList));
@@ -80,7 +85,8 @@ void TForm1::ListPrint()
     printer.setCopies(*copies);
     printer.setOrientation(m_ws.settings.landscapeList ? QPageLayout::Landscape : QPageLayout::Portrait);
     const int letter = fitListRows();
-    reports::printList(printer, m_form->StringGrid2->table(), QStringLiteral("Отчет Платежных Поручений"));
+    reports::printList(
+        printer, m_form->StringGrid2->table(), listText(), QStringLiteral("Отчет Платежных Поручений"));
     resetListRows(letter);
 }
 

@@ -31,24 +31,29 @@ QStringList TForm1::bookNames() const
     return names;
 }
 
-void TForm1::GoToDocument(const QString &book, const QString &number)
+void TForm1::GoToDocument(const SearchHit &hit)
 {
-    if (book.isEmpty() || number.isEmpty())
+    if (hit.book.isEmpty() || hit.number.isEmpty())
         return;
-    if (book != m_currentBook) {
+    if (hit.book != m_currentBook) {
         setBooksPanelVisible(true);
         QListWidget *panel = m_form->RxTextListBox1;
         for (int i = 0; i < panel->count(); ++i) {
-            if (panel->item(i)->text() == book) {
+            if (panel->item(i)->text() == hit.book) {
                 panel->setCurrentRow(i);
                 SwitchBook();
             }
         }
     }
-    // The last document with that number stays selected.
+    // The hit's own row, while it still holds that number; else, as for a hit without its row, the
+    // last document with that number.
     const gridtable::GridTable &reg = m_ws.registerTable;
-    for (int r = 1; r < reg.rowCount(); ++r) {
-        if (reg.cell(kNumberColumn, r) != number)
+    const bool ownRow
+        = hit.row >= 1 && hit.row < reg.rowCount() && reg.cell(kNumberColumn, hit.row) == hit.number;
+    const int first = ownRow ? hit.row : 1;
+    const int last = ownRow ? hit.row : reg.rowCount() - 1;
+    for (int r = first; r <= last; ++r) {
+        if (reg.cell(kNumberColumn, r) != hit.number)
             continue;
         m_ws.registerRow = r;
         if (const qsizetype shown = m_viewRows.indexOf(r); shown > 0)

@@ -43,7 +43,9 @@ void TForm20::setFields(const ViewFields &fields)
     QListWidget *list = m_form->CheckListBox1;
     list->clear();
     for (const tpole &field : fields) {
-        auto *item = new QListWidgetItem(field.name, list);
+        // The register names its columns as the print form's aliases; the user knows them by the
+        // view's captions.
+        auto *item = new QListWidgetItem(field.caption.isEmpty() ? field.name : field.caption, list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(field.shown ? Qt::Checked : Qt::Unchecked);
     }
@@ -97,7 +99,8 @@ void TForm20::Button5Click()
     if (m_form->RadioButton1->isChecked()) {
         searchRegister(m_ws.registerTable, main.currentBook(), query, hits);
     } else {
-        hits = searchBooks(Books(m_ws.programDir), main.bookNames(), m_ws.programDir, query, m_scratch,
+        hits = searchBooks(Books(m_ws.programDir), main.bookNames(), m_ws.programDir, query,
+            { main.currentBook(), &m_ws.registerTable }, m_scratch,
             [this](const QString &book, const QString &message) {
                 m_ui.showError(QStringLiteral("Книга \"%1\" пропущена: %2").arg(book, message));
             });

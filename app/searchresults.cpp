@@ -41,6 +41,7 @@ TForm21::~TForm21() = default;
 
 void TForm21::setHits(const QList<SearchHit> &hits)
 {
+    m_hits = hits;
     gridtable::GridTable &table = m_form->StringGrid1->table();
     // The grid keeps one record row, empty when there is no hit.
     table.setRowCount(1);
@@ -57,7 +58,11 @@ void TForm21::Button1Click()
 {
     const gridtable::GridTable &table = m_form->StringGrid1->table();
     const int row = m_form->StringGrid1->currentRow();
-    m_windows.form1().GoToDocument(table.cell(0, row).toString(), table.cell(1, row).toString());
+    SearchHit hit { table.cell(0, row).toString(), table.cell(1, row).toString() };
+    if (row >= 1 && row <= m_hits.size() && m_hits.at(row - 1).book == hit.book
+        && m_hits.at(row - 1).number == hit.number)
+        hit = m_hits.at(row - 1);
+    m_windows.form1().GoToDocument(hit);
 }
 
 void TForm21::Button2Click()

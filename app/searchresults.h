@@ -42,6 +42,7 @@ private:
     platform::Ui &m_ui;
     WindowRegistry &m_windows;
     std::unique_ptr<::Ui::TForm21> m_form;
+    QList<SearchHit> m_hits;
 };
 
 } // namespace app

@@ -2,6 +2,7 @@
 // The help viewer: the topic list, loading a topic, links, and the editor moved back when it hides.
 #include "helpviewer.h"
 
+#include "helpplacement.h"
 #include "ui_helpviewer.h"
 
 #include "platform/guard.h"
@@ -11,11 +12,19 @@
 #include "workspace/workspace.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace auxiliary {
 namespace {
 
 constexpr int kTopicListWidth = 73;
+// The viewer's place at the screen's top-left corner, and the least height it is shortened to
+// when it stands beside a window that leaves less room.
+constexpr QPoint kHome(-7, -2);
+constexpr int kMinimumHeight = 150;
 
 } // namespace
 
@@ -25,7 +34,8 @@ TForm16::TForm16(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
 {
     m_form->setupUi(this);
     setAttribute(Qt::WA_QuitOnClose, false);
-    move(-7, -2);
+    m_usualSize = size();
+    move(kHome);
     QFont linkFont = m_form->ListBox1->font();
     linkFont.setUnderline(true);
     m_form->ListBox1->setFont(linkFont);
@@ -69,6 +79,8 @@ void TForm16::ShowViewer()
     // Shown while a modal window runs (the editor), it belongs to that window, or the modal window
     // would block it.
     QWidget *owner = QApplication::activeModalWidget();
+    // The window the user asked from: the viewer must not hide what it explains.
+    QWidget *opener = owner ? owner : QApplication::activeWindow();
     if (owner != this && parentWidget() != owner) {
         const QPoint at = pos();
         m_changingOwner = true;
@@ -77,8 +89,23 @@ void TForm16::ShowViewer()
         move(at);
     }
     show();
+    if (opener && opener != this)
+        placeBeside(*opener);
     raise();
     activateWindow();
+}
+
+void TForm16::placeBeside(const QWidget &opener)
+{
+    const QScreen *screen = opener.screen();
+    if (!screen)
+        return;
+    resize(m_usualSize);
+    const QSize frame = frameGeometry().size() - size();
+    const QRect place = placeHelpViewer(QRect(kHome, frameGeometry().size()), opener.frameGeometry(),
+        screen->availableGeometry(), kMinimumHeight);
+    move(place.topLeft());
+    resize(place.size() - frame);
 }
 
 void TForm16::LoadFile(const QString &path)
@@ -101,10 +128,25 @@ void TForm16::FormActivate()
         item->setToolTip(topic.name);
     }
     m_form->ListBox1->setCurrentRow(-1);
+    fitTopicList();
     if (!m_detectLinks) {
         m_detectLinks = true;
         richtext::markWebAddresses(*m_form->RichEdit1->document());
     }
+}
+
+void TForm16::fitTopicList()
+{
+    // Wide enough for the longest name, but the text keeps most of the window.
+    const QListWidget *list = m_form->ListBox1;
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+    const int frame = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+    const int wanted = std::clamp(widest + frame, kTopicListWidth, std::max(kTopicListWidth, width() / 3));
+    const QList<int> sizes = m_form->Splitter1->sizes();
+    if (sizes.size() == 2 && sizes.at(0) < wanted)
+        m_form->Splitter1->setSizes({ wanted, sizes.at(0) + sizes.at(1) - wanted });
 }
 
 void TForm16::ListBox1Click(QListWidgetItem *item)

@@ -56,12 +56,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Moves the viewer from its usual place to one that leaves the opener's frame free.
+    void placeBeside(const QWidget &opener);
+    // Widens the topic list to its longest name.
+    void fitTopicList();
+
     workspace::Workspace &m_ws;
     platform::Ui &m_ui;
     std::unique_ptr<::Ui::TForm16> m_form;
     QPointer<QWidget> m_editor;
     bool m_detectLinks = false;
     bool m_changingOwner = false; // hidden only to belong to another window
+    QSize m_usualSize;
 };
 
 } // namespace auxiliary

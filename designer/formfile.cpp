@@ -2,9 +2,12 @@
 // Reading print form files with the program's loader, and writing them back line for line.
 #include "formfile.h"
 
+#include "platform/setaside.h"
 #include "platform/textfile.h"
 #include "printform/formfilelayout.h"
 #include "printform/printform.h"
+
+#include <QFileInfo>
 
 namespace designer {
 namespace {
@@ -73,7 +76,8 @@ FormFile readFormFile(const QString &path)
 {
     printform::PrintForm form;
     printform::FormFileLayout layout;
-    form.LoadPrintForm(path, &layout);
+    // A form that fails to load is set aside before the designer's save can write over it.
+    platform::readOrSetAside(path, QFileInfo(path).fileName(), [&] { form.LoadPrintForm(path, &layout); });
     FormFile file;
     file.frame = FormFrame { layout.markers.begin, layout.markers.end, layout.header };
     for (qsizetype i = 0; i < form.objects().size(); ++i)

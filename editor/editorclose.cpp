@@ -17,6 +17,7 @@ void TForm2::Button11Click()
     m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
     StoreFieldsInForm();
     m_ws.printForm.BlocksToRow(m_ws.registerTable, m_ws.registerRow);
+    ++m_ws.registerSaves;
     m_ws.editorFlags.modified = false;
     m_requisiteMarks->check();
 }

@@ -28,6 +28,10 @@ QString composeTaxPeriod(const TaxPeriodChoice &choice)
         text = u"ПЛ." + twoDigits(choice.halfYearIndex) + u'.' + year;
     if (choice.year)
         text = u"ГД.00." + year;
+    if (choice.zero)
+        text = QStringLiteral("0");
+    if (choice.date)
+        text = choice.dateValue.toString(QStringLiteral("dd.MM.yyyy"));
     return text;
 }
 

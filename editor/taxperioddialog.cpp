@@ -18,6 +18,7 @@ TForm19::TForm19(const platform::Ui &ui, QLineEdit &period, QWidget *parent)
 {
     m_form->setupUi(this);
     m_form->SpinEdit1->setValue(QDate::currentDate().year());
+    m_form->DateEdit1->setDate(QDate::currentDate());
     m_form->ComboBox5->setCurrentIndex(-1);
     for (QRadioButton *radio : radios())
         connect(radio, &QRadioButton::clicked, this, [this, radio] { checkRadio(radio); });
@@ -29,6 +30,7 @@ TForm19::TForm19(const platform::Ui &ui, QLineEdit &period, QWidget *parent)
     checksOnChange(m_form->ComboBox5, m_form->RadioButton2);
     checksOnChange(m_form->ComboBox2, m_form->RadioButton5);
     checksOnChange(m_form->ComboBox3, m_form->RadioButton6);
+    connect(m_form->DateEdit1, &QDateEdit::dateChanged, this, [this] { checkRadio(m_form->RadioButton9); });
     connect(m_form->SpinEdit1, &QSpinBox::valueChanged, this, &TForm19::Label1Click);
     connect(m_form->Label1, &QLabel::linkActivated, this, &TForm19::Label1Click);
     m_form->RadioButton1->installEventFilter(this);
@@ -45,7 +47,7 @@ TForm19::~TForm19() = default;
 QList<QRadioButton *> TForm19::radios() const
 {
     return { m_form->RadioButton1, m_form->RadioButton2, m_form->RadioButton5, m_form->RadioButton6,
-        m_form->RadioButton7 };
+        m_form->RadioButton7, m_form->RadioButton8, m_form->RadioButton9 };
 }
 
 void TForm19::checkRadio(QRadioButton *radio)
@@ -63,12 +65,15 @@ void TForm19::Label1Click()
     choice.quarter = m_form->RadioButton5->isChecked();
     choice.halfYear = m_form->RadioButton6->isChecked();
     choice.year = m_form->RadioButton7->isChecked();
+    choice.zero = m_form->RadioButton8->isChecked();
+    choice.date = m_form->RadioButton9->isChecked();
     choice.decadeIndex = m_form->ComboBox4->currentIndex();
     choice.decadeMonthIndex = m_form->ComboBox1->currentIndex();
     choice.monthIndex = m_form->ComboBox5->currentIndex();
     choice.quarterIndex = m_form->ComboBox2->currentIndex();
     choice.halfYearIndex = m_form->ComboBox3->currentIndex();
     choice.yearValue = m_form->SpinEdit1->value();
+    choice.dateValue = m_form->DateEdit1->date();
     m_form->Edit2->setText(composeTaxPeriod(choice));
 }
 

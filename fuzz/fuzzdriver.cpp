@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -35,6 +36,11 @@ const platform::ProgramDir &scratchFolder()
 QString writeInput(const QString &relativePath, const uint8_t *data, size_t size)
 {
     const QString path = scratchFolder().file(relativePath);
+    // The copies readers set aside of damaged inputs would fill the folder run after run.
+    QDir folder(QFileInfo(path).absolutePath());
+    for (const QString &copy :
+        folder.entryList({ QStringLiteral("*.bad-*"), QStringLiteral("*.conflict-*") }, QDir::Files))
+        folder.remove(copy);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))

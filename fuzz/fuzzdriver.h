@@ -17,7 +17,8 @@ namespace fuzz {
 // at exit, and the application the readers' fonts and colours need.
 const platform::ProgramDir &scratchFolder();
 
-// Writes the input as the file at a path relative to the scratch folder; returns its full path.
+// Writes the input as the file at a path relative to the scratch folder, after removing the copies
+// readers set aside there; returns its full path.
 QString writeInput(const QString &relativePath, const uint8_t *data, size_t size);
 
 // Runs a reader on the input: its own error (platform::RuntimeError, the run time's message for a

@@ -20,10 +20,16 @@ seeds() {
     script) echo ;;
     bankexchange) echo tests/bankexchange/golden ;;
     rtf) echo data/help ;;
+    ed807) echo tests/refdb/fixtures ;;
+    bankdirectory) echo data/BANC3.BAS ;;
+    database) echo data/*.bds ;;
+    jpeg) echo ;;
+    formfile) echo data/*.frd tests/printform/fixtures/form.frd tests/designer/fixtures ;;
   esac
 }
 
-export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
+# A small quarantine, so that the memory an input adds is the memory it takes.
+export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=32"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 pids=""
@@ -33,8 +39,12 @@ for driver in "$BUILD"/fuzz/fuzz_*; do
   name="${driver##*/fuzz_}"
   dict=""
   [ -f "fuzz/dictionaries/$name.dict" ] && dict="--dict=fuzz/dictionaries/$name.dict"
+  # Help topics are small files of the program's own, and a document of many megabytes takes the
+  # rich text layer longer than any time limit under the sanitizers: no large inputs there.
+  large=""
+  [ "$name" = rtf ] && large="--max-large-size=262144"
   # shellcheck disable=SC2046
-  "$driver" --seconds="$SECONDS_EACH" --findings="$FINDINGS" $dict "fuzz/corpus/$name" $(seeds "$name") &
+  "$driver" --seconds="$SECONDS_EACH" --findings="$FINDINGS" $dict $large "fuzz/corpus/$name" $(seeds "$name") &
   pids="$pids $!"
 done
 [ -n "$pids" ] || { echo "no fuzz drivers in $BUILD/fuzz" >&2; exit 1; }

@@ -28,6 +28,9 @@ const QString kCellEnd = QStringLiteral("{@#$}");
 const QString kLineBreak = QStringLiteral("\r\n");
 constexpr qint64 kBytesAroundACell = 16;
 constexpr qint64 kMaxCells = qint64(1) << 24;
+// A grid shows its columns side by side under their headers, and no table of the program has more
+// than a hundred; thousands of columns are a damaged count, whatever the file's size.
+constexpr int kMaxColumns = 4096;
 // No screen or page shows a row or column larger than this, so a size read beyond it is held at it:
 // the sums of a whole register's sizes then stay well inside an int.
 constexpr int kMaxCellSize = 4096;
@@ -46,8 +49,8 @@ Version versionOf(const QString &firstLine)
 }
 
 // Reads a cell's lines after its "{@#!}" line up to "{@#$}", dropping empty lines, and stores the
-// text. Returns false when the file ends first: the cell then ends there. text is the cell's
-// scratch space, kept from cell to cell.
+// text. Returns false when the file ends first. text is the cell's scratch space, kept from cell to
+// cell.
 bool readCell(TextReader &in, GridTable &table, int column, int row, QString &text)
 {
     text.resize(0);
@@ -73,12 +76,21 @@ int readSize(TextReader &in)
     return std::clamp(strToInt(in.readLine()), -kMaxCellSize, kMaxCellSize);
 }
 
-// Returns false when the file ended inside a cell.
-bool readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
+platform::RuntimeError endOfFile()
+{
+    return platform::RuntimeError(QStringLiteral("Read beyond end of file"));
+}
+
+// A file that ends before every cell its counts promise has been read was cut short: written back,
+// the cells it lost would be empty, so it fails to read like any other damaged file; so does a file
+// that ends inside a cell, before its "{@#$}".
+void readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
 {
     QString text;
     for (int c = 0; c < table.columnCount(); ++c) {
         for (int r = 0; r < table.rowCount(); ++r) {
+            if (in.atEnd())
+                throw endOfFile();
             if (sizesBeforeEachCell) {
                 table.setRowHeight(r, readSize(in));
                 table.setColumnWidth(c, readSize(in));
@@ -86,10 +98,9 @@ bool readCells(TextReader &in, GridTable &table, bool sizesBeforeEachCell)
             if (in.readLineView() != kCellBegin)
                 continue;
             if (!readCell(in, table, c, r, text))
-                return false;
+                throw endOfFile();
         }
     }
-    return true;
 }
 
 platform::RuntimeError outOfMemory()
@@ -110,7 +121,7 @@ void checkCounts(int rows, int columns, Version version, qint64 fileSize)
     const qint64 sizeLines = version == Version::Ver1 ? 2 * cells
         : version == Version::Bare                    ? 0
                                                       : qint64(rows) + columns;
-    if (cells > kMaxCells || cells + sizeLines > fileSize + 1)
+    if (columns > kMaxColumns || cells > kMaxCells || cells + sizeLines > fileSize + 1)
         throw outOfMemory();
 }
 
@@ -151,8 +162,8 @@ void readGridTable(GridTable &table, const QString &path, const platform::Progra
         for (int c = 0; c < table.columnCount(); ++c)
             table.setColumnWidth(c, readSize(in));
     }
-    if (readCells(in, table, version == Version::Ver1))
-        checkNothingLeft(in);
+    readCells(in, table, version == Version::Ver1);
+    checkNothingLeft(in);
     table.squeeze();
 
     if (table.rowCount() <= 1)

@@ -4,16 +4,39 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace platform {
+namespace {
+
+// The face that draws the font: a family the system lacks (Times New Roman) is drawn by its
+// substitute, and the dialog's list knows only the families that are there. The dialog finds the
+// style by its name, which translations change ("Обычный" for "Regular"), so the font carries the
+// family's own name of its style.
+QFont shownFont(const QFont &font)
+{
+    QFont shown(font);
+    const QString family = QFontInfo(font).family();
+    shown.setFamily(family);
+    for (const QString &style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::italic(family, style) == font.italic()
+            && QFontDatabase::weight(family, style) == font.weight()) {
+            shown.setStyleName(style);
+            break;
+        }
+    }
+    return shown;
+}
+
+} // namespace
 
 FontColorDialog::FontColorDialog(const FontChoice &initial, QWidget *parent)
-    : QDialog(parent), m_fonts(new QFontDialog(initial.font, this)), m_colorButton(new QPushButton(this)),
-      m_color(initial.color), m_requestedFamily(initial.font.family()),
-      m_shownFamily(m_fonts->currentFont().family())
+    : QDialog(parent), m_initial(initial), m_fonts(new QFontDialog(shownFont(initial.font), this)),
+      m_colorButton(new QPushButton(this)), m_color(initial.color)
 {
     setWindowTitle(QStringLiteral("Шрифт"));
     m_fonts->setOptions(QFontDialog::NoButtons);
@@ -29,15 +52,19 @@ FontColorDialog::FontColorDialog(const FontChoice &initial, QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     showColor();
+    m_shown = m_fonts->currentFont();
 }
 
 FontChoice FontColorDialog::choice() const
 {
-    // A face that is not installed is shown as the one put in its place; unless the user chose
-    // another face, the font keeps the name it came with.
+    // Confirmed untouched, the font stays the one it was. A face that is not installed is shown as
+    // the one put in its place; unless the user chose another face, the font keeps the name it came
+    // with.
     QFont font = m_fonts->currentFont();
-    if (font.family() == m_shownFamily)
-        font.setFamily(m_requestedFamily);
+    if (font == m_shown)
+        return { m_initial.font, m_color };
+    if (font.family() == m_shown.family())
+        font.setFamily(m_initial.font.family());
     return { font, m_color };
 }
 

@@ -22,11 +22,11 @@ private:
     void pickColor();
     void showColor();
 
+    FontChoice m_initial; // the font asked for, whose face may not be installed
+    QFont m_shown; // what the face, size and style lists showed for it when the dialog opened
     QFontDialog *m_fonts;
     QPushButton *m_colorButton;
     QColor m_color;
-    QString m_requestedFamily; // the face asked for, which may not be installed
-    QString m_shownFamily; // the face the font dialog shows for it
 };
 
 } // namespace platform

@@ -8,9 +8,14 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 
 namespace printform {
 namespace {
+
+constexpr qint64 kMaxPixels = qint64(64) << 20;
+constexpr long kMaxDecoderMemory = 512L << 20;
 
 struct ErrorManager {
     jpeg_error_mgr base;
@@ -52,6 +57,14 @@ int decompress(jpeg_decompress_struct &info, const QByteArray &data, QImage &ima
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
         static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
+    // A header may claim any size up to 65500 by 65500 pixels: the image, and the coefficients of a
+    // progressive one, are bounded by what a printed picture needs (a page scanned at 600 dpi is
+    // 35 million pixels).
+    info.mem->max_memory_to_use = kMaxDecoderMemory;
+    if (qint64(info.image_width) * info.image_height > kMaxPixels) {
+        errors.base.msg_code = JERR_IMAGE_TOO_BIG;
+        errors.base.error_exit(reinterpret_cast<j_common_ptr>(&info));
+    }
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&info);

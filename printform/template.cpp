@@ -3,7 +3,10 @@
 #include "multilinetext.h"
 #include "printform.h"
 
+#include "platform/setaside.h"
 #include "platform/textfile.h"
+
+#include <QFileInfo>
 
 namespace printform {
 namespace {
@@ -32,15 +35,18 @@ void PrintForm::WriteTemplate(const QString &path) const
 
 void PrintForm::ReadTemplate(const QString &path)
 {
-    platform::TextReader in(path);
-    in.readLine(); // the block count, which matching by position does not need
-    TextMarkers markers;
-    markers.begin = in.readLine();
-    markers.end = in.readLine();
-    for (const Tar &block : m_blocks) {
-        in.readLine(); // "Name block =" and the object's name
-        object(block.ObjectIndex).Text = readMultiLineText(in, markers);
-    }
+    // "Сохранить как шаблон" may write over a template that failed to read.
+    platform::readOrSetAside(path, QFileInfo(path).fileName(), [&] {
+        platform::TextReader in(path);
+        in.readLine(); // the block count, which matching by position does not need
+        TextMarkers markers;
+        markers.begin = in.readLine();
+        markers.end = in.readLine();
+        for (const Tar &block : m_blocks) {
+            in.readLine(); // "Name block =" and the object's name
+            object(block.ObjectIndex).Text = readMultiLineText(in, markers);
+        }
+    });
 }
 
 } // namespace printform

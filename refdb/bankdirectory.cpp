@@ -4,6 +4,7 @@
 
 #include "records.h"
 
+#include "platform/setaside.h"
 #include "platform/textfile.h"
 
 #include <QFileInfo>
@@ -51,7 +52,10 @@ QString padBik(QStringView bik)
 
 void readBankDirectory(gridtable::GridTable &table, const QString &path, const std::function<void()> &yield)
 {
-    platform::TextReader in(path);
+    // The update from ED807 replaces the file: one that is there but cannot be read is kept.
+    std::optional<platform::TextReader> file;
+    platform::readOrSetAside(path, QStringLiteral("BANC3.BAS"), [&] { file.emplace(path); });
+    platform::TextReader &in = *file;
     for (int c = 0; c < 3; ++c)
         table.setCell(c, 0, QString::fromUtf16(kColumns[c].caption));
     // The table starts at about as many rows as the file has banks, grows by doubling and is cut to

@@ -17,8 +17,9 @@ namespace refdb {
 DatabaseWindow::DatabaseWindow(
     Database database, const platform::ProgramDir &programDir, platform::Ui &ui, QWidget *parent)
     : ReferenceWindow(databaseConfig(database).window, ui, parent), m_config(databaseConfig(database)),
-      m_programDir(programDir)
+      m_programDir(programDir), m_lock(programDir.file(m_config.fileName)), m_disk(m_lock.path())
 {
+    m_lock.tryLock();
     form().Panel1->setVisible(m_config.recordOperations);
     form().Button4->hide();
     const auto on = [this](QPushButton *button, void (DatabaseWindow::*handler)()) {
@@ -28,7 +29,10 @@ DatabaseWindow::DatabaseWindow(
     on(form().Button2, &DatabaseWindow::Button2Click);
     on(form().Button3, &DatabaseWindow::Button3Click);
     on(form().Button4, &DatabaseWindow::Button4Click);
-    platform::runGuarded(this->ui(), [this] { loadDatabase(table(), m_config, m_programDir); });
+    platform::runGuarded(this->ui(), [this] {
+        m_disk.noteRead();
+        loadDatabase(table(), m_config, m_programDir, &m_keepFile);
+    });
     grid().refresh();
 }
 
@@ -40,7 +44,9 @@ void DatabaseWindow::setBankDirectory(TForm14 *directory)
 
 void DatabaseWindow::save()
 {
-    saveDatabase(table(), m_config, m_programDir);
+    if (!m_lock.isLocked() || m_keepFile)
+        return;
+    m_disk.write([this](const QString &target) { saveDatabase(table(), m_config, target); });
     grid().refresh();
 }
 

@@ -4,6 +4,8 @@
 
 #include "referencewindow.h"
 
+#include "platform/diskcheck.h"
+#include "platform/filelock.h"
 #include "platform/programdir.h"
 
 namespace refdb {
@@ -14,7 +16,8 @@ class DatabaseWindow : public ReferenceWindow {
     Q_OBJECT
 
 public:
-    // Reads the database's file; a missing or unreadable one is reported and leaves an empty table.
+    // Takes the lock of the database's file and reads it; a missing or unreadable one is reported
+    // and leaves an empty table, a damaged one is set aside first.
     DatabaseWindow(Database database, const platform::ProgramDir &programDir, platform::Ui &ui,
         QWidget *parent = nullptr);
 
@@ -22,8 +25,12 @@ public:
     // The directory "Вставить из основной базы данных " takes banks from (bank databases only).
     void setBankDirectory(TForm14 *directory);
 
-    // Writes the table to the database's file, with the column count and captions it keeps.
+    // Writes the table to the database's file, with the column count and captions it keeps; a file
+    // changed on disk since it was read gets a conflict copy beside it instead. Nothing is written
+    // while another program holds the file, or when a damaged file could not be set aside.
     void save();
+    // The lock of the database's file: not locked when another program held it first.
+    const platform::FileLock &lock() const { return m_lock; }
 
     void Button1Click(); // "Добавить запись в базу ": also the add of callers, with the window hidden
     void Button2Click(); // "Удалить запись из базы "
@@ -39,6 +46,9 @@ private:
 
     const DatabaseConfig &m_config;
     platform::ProgramDir m_programDir;
+    platform::FileLock m_lock;
+    platform::DiskCheck m_disk;
+    bool m_keepFile = false; // the file was damaged and could not be set aside
     TForm14 *m_directory = nullptr;
 };
 

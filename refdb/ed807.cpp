@@ -32,6 +32,37 @@ struct Participant {
     QString treasuryAccountDivision; // the BIK of the Bank of Russia division that keeps it
 };
 
+// Bounds that keep the reading of any file within a few hundred megabytes: the real directory has a
+// few thousand entries of short attributes, and nothing in it is longer than a line of text.
+constexpr qsizetype kMaxToken = 1 << 20; // bytes from one '<' to the next: a tag and the text after it
+constexpr qsizetype kMaxEntries = 200000;
+constexpr qsizetype kMaxKeptCharacters = qsizetype(32) << 20;
+
+platform::RuntimeError tooLarge()
+{
+    return platform::RuntimeError(
+        u"Файл не похож на справочник БИК: в нём слишком много записей или слишком длинные значения."_s);
+}
+
+// QXmlStreamReader keeps a whole token in memory, so a file of gigabytes of blanks or of one attribute
+// would be held whole: the stretch from one '<' to the next, which holds at most one tag and the text
+// after it, is bounded before the reader sees it.
+class TokenBound {
+public:
+    void check(QByteArrayView piece)
+    {
+        for (const char c : piece) {
+            if (c == '<')
+                m_run = 0;
+            else if (++m_run > kMaxToken)
+                throw tooLarge();
+        }
+    }
+
+private:
+    qsizetype m_run = 0;
+};
+
 platform::RuntimeError notADirectory()
 {
     return platform::RuntimeError(u"Выбранный файл не является электронным справочником БИК (ED807)."_s);
@@ -126,7 +157,7 @@ public:
     {
         if (m_depth == 2 && m_entry) {
             if (!m_entry->deleted && !m_entry->bik.isEmpty())
-                m_participants.append(std::move(*m_entry));
+                keep(std::move(*m_entry));
             m_entry.reset();
         }
         --m_depth;
@@ -157,6 +188,15 @@ public:
     }
 
 private:
+    void keep(Participant &&p)
+    {
+        m_kept += p.bik.size() + p.name.size() + p.settlementType.size() + p.settlement.size() + p.type.size()
+            + p.correspondentAccount.size() + p.treasuryAccount.size() + p.treasuryAccountDivision.size();
+        if (m_participants.size() >= kMaxEntries || m_kept > kMaxKeptCharacters)
+            throw tooLarge();
+        m_participants.append(std::move(p));
+    }
+
     void takeAccount(const QXmlStreamAttributes &attributes)
     {
         if (attributes.value("AccountStatus"_L1) == u"ACDL")
@@ -176,6 +216,7 @@ private:
     bool m_root = false;
     std::optional<Participant> m_entry;
     QList<Participant> m_participants;
+    qsizetype m_kept = 0; // characters of the participants kept
 };
 
 } // namespace
@@ -184,6 +225,7 @@ std::optional<QList<Bank>> readEd807(Ed807Source &source, const Ed807Progress &p
 {
     QXmlStreamReader xml;
     Reader reader(xml);
+    TokenBound bound;
     qint64 done = 0;
     const qint64 total = source.size();
     while (true) {
@@ -199,6 +241,7 @@ std::optional<QList<Bank>> readEd807(Ed807Source &source, const Ed807Progress &p
             done += piece.size();
             if (!progress(done, total))
                 return std::nullopt;
+            bound.check(piece);
             xml.addData(piece);
         } else if (xml.hasError()) {
             throw reader.sawRoot() ? damaged(xml) : notADirectory();

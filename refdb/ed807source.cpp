@@ -13,9 +13,17 @@ namespace refdb {
 namespace {
 
 constexpr qint64 kPiece = 1 << 16;
-// The full directory is a few tens of megabytes; an archive or member far beyond that is no directory.
-constexpr qint64 kMaxArchive = qint64(256) << 20;
-constexpr zip_uint64_t kMaxMember = zip_uint64_t(1) << 30;
+// The full directory is a few tens of megabytes of XML, a few megabytes zipped: an archive or a text
+// far beyond that is no directory. The text is counted as it comes out, whatever the archive
+// declares, so a member that decompresses to gigabytes stops at the bound.
+constexpr qint64 kMaxArchive = qint64(64) << 20;
+constexpr qint64 kMaxText = qint64(512) << 20;
+
+platform::RuntimeError tooLarge()
+{
+    return platform::RuntimeError(QStringLiteral("Файл справочника БИК слишком велик: в нём больше 512 МБ "
+                                                 "текста, а настоящий справочник много меньше."));
+}
 
 platform::RuntimeError noDirectoryInArchive()
 {
@@ -33,6 +41,8 @@ public:
 
     QByteArray read() override
     {
+        if (m_file->pos() >= kMaxText)
+            throw tooLarge();
         const QByteArray piece = m_file->read(kPiece);
         if (piece.isEmpty() && !m_file->atEnd())
             throw platform::ioError(m_file->fileName(), platform::FileAction::Read);
@@ -70,8 +80,8 @@ public:
         if (member < 0 || zip_stat_index(m_zip.get(), zip_uint64_t(member), 0, &stat) != 0
             || !(stat.valid & ZIP_STAT_SIZE))
             throw noDirectoryInArchive();
-        if (stat.size > kMaxMember)
-            throw damagedArchive();
+        if (stat.size > zip_uint64_t(kMaxText))
+            throw tooLarge();
         m_size = qint64(stat.size);
         m_file.reset(zip_fopen_index(m_zip.get(), zip_uint64_t(member), 0));
         if (!m_file)
@@ -80,11 +90,17 @@ public:
 
     QByteArray read() override
     {
+        if (m_done >= kMaxText)
+            throw tooLarge();
         QByteArray piece(kPiece, Qt::Uninitialized);
         const zip_int64_t n = zip_fread(m_file.get(), piece.data(), zip_uint64_t(piece.size()));
         if (n < 0)
             throw damagedArchive();
         piece.truncate(qsizetype(n));
+        m_done += n;
+        // A member that gives more than it declares is damaged, whatever it holds.
+        if (m_done > m_size)
+            throw damagedArchive();
         return piece;
     }
     qint64 size() const override { return m_size; }
@@ -111,7 +127,8 @@ private:
     QByteArray m_archive;
     std::unique_ptr<zip_t, ZipCloser> m_zip;
     std::unique_ptr<zip_file_t, ZipCloser> m_file; // closed before the archive it reads
-    qint64 m_size = 0;
+    qint64 m_size = 0; // as the archive declares it: for the progress only
+    qint64 m_done = 0;
 };
 
 } // namespace
@@ -121,8 +138,11 @@ std::unique_ptr<Ed807Source> openEd807Source(const QString &path)
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         throw platform::openError(path, platform::FileAction::Read);
-    if (file->peek(4) != QByteArrayLiteral("PK\x03\x04"))
+    if (file->peek(4) != QByteArrayLiteral("PK\x03\x04")) {
+        if (file->size() > kMaxText)
+            throw tooLarge();
         return std::make_unique<FileSource>(std::move(file));
+    }
     if (file->size() > kMaxArchive)
         throw damagedArchive();
     QByteArray archive = file->readAll();

@@ -4,6 +4,7 @@
 
 #include "gridtable/gridtablefile.h"
 #include "platform/programdir.h"
+#include "platform/setaside.h"
 
 namespace refdb {
 
@@ -15,18 +16,24 @@ gridtable::GridTable emptyDatabase(const DatabaseConfig &config)
     return table;
 }
 
-void loadDatabase(
-    gridtable::GridTable &table, const DatabaseConfig &config, const platform::ProgramDir &programDir)
+void loadDatabase(gridtable::GridTable &table, const DatabaseConfig &config,
+    const platform::ProgramDir &programDir, bool *keepFile)
 {
     table = emptyDatabase(config);
-    try {
-        gridtable::readGridTable(table, programDir.file(config.fileName), programDir);
-    } catch (...) {
-        // A table cut short by the error still has its free row.
-        if (table.rowCount() < 2)
-            table.setRowCount(2);
-        throw;
-    }
+    const QString path = programDir.file(config.fileName);
+    platform::readOrSetAside(
+        path, config.fileName,
+        [&] {
+            try {
+                gridtable::readGridTable(table, path, programDir);
+            } catch (...) {
+                // A table cut short by the error still has its free row.
+                if (table.rowCount() < 2)
+                    table.setRowCount(2);
+                throw;
+            }
+        },
+        keepFile);
 }
 
 void writeCaptions(gridtable::GridTable &table, const DatabaseConfig &config)
@@ -35,14 +42,13 @@ void writeCaptions(gridtable::GridTable &table, const DatabaseConfig &config)
         table.setCell(c, 0, config.columns.at(c).caption);
 }
 
-void saveDatabase(
-    gridtable::GridTable &table, const DatabaseConfig &config, const platform::ProgramDir &programDir)
+void saveDatabase(gridtable::GridTable &table, const DatabaseConfig &config, const QString &path)
 {
     if (config.fixedColumnCount)
         table.setColumnCount(int(config.columns.size()));
     if (config.captions == CaptionRule::OnSave)
         writeCaptions(table, config);
-    gridtable::writeGridTable(table, programDir.file(config.fileName));
+    gridtable::writeGridTable(table, path);
 }
 
 int findRow(const gridtable::GridTable &table, int column, QStringView text, int from)

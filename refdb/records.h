@@ -18,12 +18,13 @@ namespace refdb {
 gridtable::GridTable emptyDatabase(const DatabaseConfig &config);
 
 // Replaces table with the database's file. Throws platform::RuntimeError when the file is missing
-// or unreadable; the table then keeps what was read before the error, at least one free row.
-void loadDatabase(
-    gridtable::GridTable &table, const DatabaseConfig &config, const platform::ProgramDir &programDir);
-// Brings the column count and the captions to what the database keeps, then writes its file.
-void saveDatabase(
-    gridtable::GridTable &table, const DatabaseConfig &config, const platform::ProgramDir &programDir);
+// or unreadable; the table then keeps what was read before the error, at least one free row. A file
+// that is there but cannot be read is set aside first, and the error names the copy; when it cannot
+// be set aside, keepFile (when given) is set: the file must then not be written over.
+void loadDatabase(gridtable::GridTable &table, const DatabaseConfig &config,
+    const platform::ProgramDir &programDir, bool *keepFile = nullptr);
+// Brings the column count and the captions to what the database keeps, then writes the file at path.
+void saveDatabase(gridtable::GridTable &table, const DatabaseConfig &config, const QString &path);
 // Writes the captions of the instance table into row 0.
 void writeCaptions(gridtable::GridTable &table, const DatabaseConfig &config);
 

@@ -2,94 +2,116 @@
 // The list preview's picture and the printed list.
 #include "listdrawing.h"
 
-#include "listlayout.h"
-
 #include "platform/printer.h"
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace reports {
 namespace {
 
-// The cell's text inside rect, left-aligned, broken at word boundaries and clipped.
-void drawCellText(QPainter &painter, const QRect &rect, QStringView cell)
+// The margins of the printed list, in millimetres.
+constexpr double kLeftTopMm = 25;
+constexpr double kRightMm = 10;
+// The pixels of the preview picture (and of the screen) to an inch.
+constexpr double kScreenDpi = 96;
+
+// Where the view's pixels land on a surface: origin plus scale times the view's coordinates.
+struct Placement {
+    QPointF origin;
+    double scale = 1;
+
+    QRectF cell(const QList<int> &s, const QList<int> &t, int c, int r, int rowOrigin) const
+    {
+        return QRectF(origin.x() + scale * s[c], origin.y() + scale * (t[r] - rowOrigin),
+            scale * (s[c + 1] - s[c]), scale * (t[r + 1] - t[r]));
+    }
+};
+
+// The cell's rectangle and its text, line by line as the lines were counted, clipped to the cell.
+void drawCell(
+    QPainter &painter, const QRectF &cell, const QStringList &lines, double lineHeight, double scale)
 {
+    painter.drawRect(cell);
+    const QRectF inside = cell.adjusted(
+        scale * kTextInsetStart, scale * kTextInsetStart, -scale * kTextInsetEnd, -scale * kTextInsetEnd);
     painter.save();
-    painter.setClipRect(rect, Qt::IntersectClip);
-    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, cellLines(cell));
+    painter.setClipRect(inside, Qt::IntersectClip);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRectF line(inside.left(), inside.top() + i * lineHeight, inside.width(), lineHeight);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, lines.at(i));
+    }
     painter.restore();
 }
 
-// A rectangle given by its corners. QPainter strokes it on the lines left, top, right and bottom,
-// so neighbouring cells share one line; as a text area it ends just before right and bottom.
-QRect fromCorners(int left, int top, int right, int bottom)
+void drawRows(QPainter &painter, const gridtable::GridTable &view, const ListText &text, const Placement &at,
+    int firstRow, int endRow)
 {
-    return QRect(left, top, right - left, bottom - top);
+    const QList<int> s = columnStarts(view);
+    const QList<int> t = rowStarts(view);
+    for (int r = firstRow; r < endRow; ++r) {
+        for (int c = 0; c < view.columnCount(); ++c)
+            drawCell(painter, at.cell(s, t, c, r, t[firstRow]),
+                cellTextLines(text, view.cell(c, r), view.columnWidth(c)), at.scale * text.lineHeight,
+                at.scale);
+    }
 }
 
 } // namespace
 
-QImage drawListPicture(const gridtable::GridTable &view, int width, const QFont &font)
+QImage drawListPicture(const gridtable::GridTable &view, int width, const ListText &text)
 {
-    const QList<int> s = columnStarts(view);
-    const QList<int> t = rowStarts(view);
-    QImage image(width, t.last() + 50, QImage::Format_RGB32);
+    QImage image(width, rowStarts(view).last() + 50, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setFont(font);
+    painter.setFont(text.font);
     painter.setPen(QPen(Qt::black, 0));
     painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
-    for (int c = 0; c < view.columnCount(); ++c) {
-        for (int r = 0; r < view.rowCount(); ++r) {
-            painter.drawRect(fromCorners(s[c] + 25, t[r] + 25, s[c + 1] + 25, t[r + 1] + 25));
-            drawCellText(
-                painter, fromCorners(s[c] + 26, t[r] + 26, s[c + 1] + 23, t[r + 1] + 23), view.cell(c, r));
-        }
-    }
+    drawRows(painter, view, text, { QPointF(25, 25), 1 }, 0, view.rowCount());
     return image;
 }
 
-QList<int> pageStarts(const QList<int> &rowStarts, int my, int pageHeight)
+QList<int> pageStarts(const QList<int> &rowStarts, double scale, double top, int pageHeight)
 {
     QList<int> starts { 0 };
     for (int r = 1; r + 1 < rowStarts.size(); ++r) {
         // A row goes to the next page when its bottom would pass the page's end; a row taller than
         // a page stays alone on its page and is cut.
         const int origin = rowStarts[starts.last()];
-        if (my * (rowStarts[r + 1] - origin + 25) >= pageHeight - 20)
+        if (top + scale * (rowStarts[r + 1] - origin) >= pageHeight - 20)
             starts.append(r);
     }
     return starts;
 }
 
-void printList(platform::Printer &printer, const gridtable::GridTable &view, const QString &title)
+void printList(
+    platform::Printer &printer, const gridtable::GridTable &view, const ListText &text, const QString &title)
 {
-    const bool landscape = printer.orientation() == QPageLayout::Landscape;
     const QSize page = printer.pageSizePixels();
-    const int mx = page.width() / (landscape ? 297 : 210);
-    const int my = page.height() / (landscape ? 210 : 297);
-    const QList<int> s = columnStarts(view);
-    const QList<int> t = rowStarts(view);
-    const QList<int> starts = pageStarts(t, my, page.height());
+    const QSizeF pageMm = printer.pageSizeMm();
+    const double perMmX = page.width() / pageMm.width();
+    const double perMmY = page.height() / pageMm.height();
+    const QPointF origin(kLeftTopMm * perMmX, kLeftTopMm * perMmY);
+    const int viewWidth = columnStarts(view).last();
+    const double room = page.width() - (kLeftTopMm + kRightMm) * perMmX;
+    const double screenScale = printer.resolution() / kScreenDpi;
+    const Placement at { origin, viewWidth > 0 ? std::min(screenScale, room / viewWidth) : screenScale };
+    const QList<int> starts = pageStarts(rowStarts(view), at.scale, origin.y(), page.height());
+
+    // The font keeps its size to the view's pixels, so the lines counted on the screen are the lines drawn.
+    QFont font = text.font;
+    const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * kScreenDpi / 72;
+    font.setPixelSize(std::max(1, int(pixels * at.scale)));
     QPainter &painter = printer.beginJob(title);
     try {
+        painter.setFont(font);
         painter.setPen(QPen(Qt::black, 0));
-        int origin = 0;
-        qsizetype nextPage = 1;
-        for (int r = 0; r < view.rowCount(); ++r) {
-            if (nextPage < starts.size() && starts[nextPage] == r) {
+        for (qsizetype p = 0; p < starts.size(); ++p) {
+            if (p > 0)
                 printer.newPage();
-                origin = t[r];
-                ++nextPage;
-            }
-            for (int c = 0; c < view.columnCount(); ++c) {
-                const int left = mx * (s[c] + 25) + 1;
-                const int top = my * (t[r] - origin + 25) + 1;
-                const int right = mx * (s[c + 1] + 25) - 2;
-                const int bottom = my * (t[r + 1] - origin + 25) - 2;
-                painter.drawRect(fromCorners(left - 1, top - 1, right + 2, bottom + 2));
-                drawCellText(painter, fromCorners(left, top, right, bottom), view.cell(c, r));
-            }
+            drawRows(
+                painter, view, text, at, starts[p], p + 1 < starts.size() ? starts[p + 1] : view.rowCount());
         }
     } catch (...) {
         printer.abortJob();

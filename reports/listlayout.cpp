@@ -27,11 +27,17 @@ int letterHeight(const QFont &font, const QPaintDevice *device)
     return QFontMetrics(font, device).height();
 }
 
-void fitRows(gridtable::GridTable &view, int letterHeight, const LineCounter &countLines)
+QStringList cellTextLines(const ListText &text, QStringView cell, int columnWidth)
+{
+    return text.breakLines(cellLines(cell), columnWidth - kTextInsetStart - kTextInsetEnd);
+}
+
+void fitRows(gridtable::GridTable &view, const ListText &text)
 {
     for (int c = 0; c < view.columnCount(); ++c) {
         for (int r = 0; r < view.rowCount(); ++r) {
-            const int needed = countLines(cellLines(view.cell(c, r)), view.columnWidth(c)) * letterHeight;
+            const qsizetype lines = cellTextLines(text, view.cell(c, r), view.columnWidth(c)).size();
+            const int needed = lines > 0 ? int(lines) * text.lineHeight + kTextInsetStart + kTextInsetEnd : 0;
             if (view.rowHeight(r) < needed)
                 view.setRowHeight(r, needed);
         }

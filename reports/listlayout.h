@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,8 +16,18 @@ class QPaintDevice;
 
 namespace reports {
 
-// The number of lines a text breaks into at a width in pixels.
-using LineCounter = std::function<int(const QString &text, int width)>;
+// How the list's texts are measured and drawn, on the preview picture and in view pixels: the font,
+// the height of one line, and the breaking of a text into the lines drawn at a width.
+struct ListText {
+    QFont font;
+    int lineHeight = 0;
+    std::function<QStringList(const QString &text, int width)> breakLines;
+};
+
+// A cell's text lies this far inside the cell's lines: 1 pixel below the top and right of the left
+// line, 2 pixels above the bottom and left of the right line.
+constexpr int kTextInsetStart = 1;
+constexpr int kTextInsetEnd = 2;
 
 // S: S[c] is the sum of the widths of the columns before c, for c = 0 … C.
 QList<int> columnStarts(const gridtable::GridTable &view);
@@ -26,8 +37,10 @@ QList<int> rowStarts(const gridtable::GridTable &view);
 // The height of the text "A" in font on device (the font's line height): the letter height of the list.
 int letterHeight(const QFont &font, const QPaintDevice *device);
 
-// Each row grows, never shrinks, to the number of lines of its tallest cell times letterHeight.
-void fitRows(gridtable::GridTable &view, int letterHeight, const LineCounter &countLines);
+// The lines a cell's text is drawn in: broken at the width inside the cell's lines.
+QStringList cellTextLines(const ListText &text, QStringView cell, int columnWidth);
+// Each row grows, never shrinks, until the lines of its tallest cell fit inside the cell's lines.
+void fitRows(gridtable::GridTable &view, const ListText &text);
 // Every row gets the height letterHeight + 10.
 void resetRows(gridtable::GridTable &view, int letterHeight);
 

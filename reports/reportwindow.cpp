@@ -60,15 +60,22 @@ void TForm25::Button1Click()
     if (!m_source)
         return;
     QTextCursor caret = m_form->RichViewEdit1->textCursor();
-    insertReportTable(caret, *m_source);
+    insertReportTable(caret, *m_source, richtext::textWidthPixels(reportPage()));
 }
 
 void TForm25::ToolButton1Click()
 {
     const QString report = m_ws.programDir.file(QStringLiteral("\\DocN1.Doc"));
-    richtext::writeRtfFile(document(), report);
+    richtext::writeRtfFile(document(), report, reportPage());
     // When nothing opens it, nothing further happens.
     m_ui.shell().openDocument(report, m_ws.programDir.path() + QLatin1Char('/'));
+}
+
+QPageLayout TForm25::reportPage() const
+{
+    QPageLayout page = richtext::defaultPage();
+    page.setOrientation(m_ws.settings.landscapeList ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return page;
 }
 
 void TForm25::ToolButton2Click()

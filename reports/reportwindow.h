@@ -5,6 +5,7 @@
 #include "gridtable/gridtable.h"
 
 #include <QDialog>
+#include <QPageLayout>
 
 #include <functional>
 #include <memory>
@@ -50,6 +51,8 @@ public:
     void ComboBox2Change(int style);
 
 private:
+    // A4 in the orientation of the printed list.
+    QPageLayout reportPage() const;
     workspace::Workspace &m_ws;
     platform::Ui &m_ui;
     std::unique_ptr<::Ui::TForm25> m_form;

@@ -20,8 +20,7 @@ namespace richtext {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-// The text width of an A4 page with 2 cm margins, for tables whose columns have no fixed width.
-constexpr int kPageTextTwips = 9638;
+constexpr double kTwipsPerPoint = 20;
 // Word's widest page, 22 inches: no column is wider, so the edges of 63 columns stay small numbers.
 constexpr int kMaxColumnTwips = 31680;
 
@@ -49,9 +48,53 @@ QString escaped(QStringView text)
     return out;
 }
 
+int twips(double points)
+{
+    return static_cast<int>(std::lround(points * kTwipsPerPoint));
+}
+
+// The paper, its orientation and its margins, for the document and for its one section.
+QString pageWords(const QPageLayout &page)
+{
+    const QSizeF paper = page.fullRect(QPageLayout::Point).size();
+    const QMarginsF margins = page.margins(QPageLayout::Point);
+    const bool landscape = page.orientation() == QPageLayout::Landscape;
+    const auto words = [&](const char *pattern) {
+        return QString::fromLatin1(pattern)
+            .arg(twips(paper.width()))
+            .arg(twips(paper.height()))
+            .arg(twips(margins.left()))
+            .arg(twips(margins.right()))
+            .arg(twips(margins.top()))
+            .arg(twips(margins.bottom()));
+    };
+    return words("\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6")
+        + (landscape ? QStringLiteral("\\landscape") : QString())
+        + words("\\sectd\\pgwsxn%1\\pghsxn%2\\marglsxn%3\\margrsxn%4\\margtsxn%5\\margbsxn%6")
+        + (landscape ? QStringLiteral("\\lndscpsxn") : QString());
+}
+
+} // namespace
+
+QPageLayout defaultPage()
+{
+    return QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+}
+
+int textWidthPixels(const QPageLayout &page)
+{
+    return static_cast<int>(std::lround(page.paintRect(QPageLayout::Point).width() * 96 / 72));
+}
+
+namespace {
+
 class Writer {
 public:
-    explicit Writer(const QTextDocument &document) : m_document(document) { }
+    Writer(const QTextDocument &document, const QPageLayout &page)
+        : m_document(document), m_page(page), m_textTwips(twips(page.paintRect(QPageLayout::Point).width()))
+    {
+    }
 
     QStringList lines();
 
@@ -65,6 +108,8 @@ private:
     QList<int> cellRightEdges(const QTextTable &table) const;
 
     const QTextDocument &m_document;
+    QPageLayout m_page;
+    int m_textTwips;
     QStringList m_body;
     QStringList m_fonts;
     QList<QColor> m_colors { Qt::black };
@@ -85,7 +130,7 @@ QStringList Writer::lines()
                       .arg(color.green())
                       .arg(color.blue());
     QStringList out { QStringLiteral("{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1"), fonts + QLatin1Char('}'),
-        colors + QLatin1Char('}'), QStringLiteral("\\viewkind4") };
+        colors + QLatin1Char('}'), QStringLiteral("\\viewkind4") + pageWords(m_page) };
     out += m_body;
     out.append(QStringLiteral("}"));
     return out;
@@ -110,12 +155,12 @@ QList<int> Writer::cellRightEdges(const QTextTable &table) const
     QList<int> edges;
     int right = 0;
     for (int c = 0; c < columns; ++c) {
-        double twips = double(kPageTextTwips) / columns;
+        double width = double(m_textTwips) / columns;
         if (c < widths.size() && widths.at(c).type() == QTextLength::FixedLength)
-            twips = widths.at(c).rawValue() * kTwipsPerPixel;
+            width = widths.at(c).rawValue() * kTwipsPerPixel;
         else if (c < widths.size() && widths.at(c).type() == QTextLength::PercentageLength)
-            twips = widths.at(c).rawValue() * kPageTextTwips / 100;
-        right += static_cast<int>(std::lround(std::clamp(twips, 1.0, double(kMaxColumnTwips))));
+            width = widths.at(c).rawValue() * m_textTwips / 100;
+        right += static_cast<int>(std::lround(std::clamp(width, 1.0, double(kMaxColumnTwips))));
         edges.append(right);
     }
     return edges;
@@ -246,15 +291,15 @@ int Writer::colorIndex(const QColor &color)
 
 } // namespace
 
-QString toRtf(const QTextDocument &document)
+QString toRtf(const QTextDocument &document, const QPageLayout &page)
 {
-    return Writer(document).lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return Writer(document, page).lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-void writeRtfFile(const QTextDocument &document, const QString &path)
+void writeRtfFile(const QTextDocument &document, const QString &path, const QPageLayout &page)
 {
     platform::TextWriter out(path);
-    for (const QString &line : Writer(document).lines())
+    for (const QString &line : Writer(document, page).lines())
         out.writeLine(line);
     out.commit();
 }

@@ -31,6 +31,8 @@ public:
     printform::PrintForm printForm; // one model, loaded afresh by each user
     gridtable::GridTable registerTable; // the current book's register
     int registerRow = 1; // the register's selected row
+    // Counts the editor's saves into the register, so that a view built before one knows it is stale.
+    quint64 registerSaves = 0;
     Settings settings;
     EditorFlags editorFlags;
 

@@ -4,6 +4,7 @@
 
 #include "platform/filecopy.h"
 #include "platform/runtimeerror.h"
+#include "platform/setaside.h"
 #include "platform/textfile.h"
 
 #include <QDir>
@@ -33,11 +34,6 @@ QString Books::registerPath(const QString &name) const
 QString Books::registerCopyPath(const QString &name) const
 {
     return bookFile(name, QStringLiteral(".iptd"));
-}
-
-QString Books::damagedRegisterPath(const QString &name) const
-{
-    return bookFile(name, QStringLiteral(".ptd.bad"));
 }
 
 QString Books::defaultTemplatePath() const
@@ -95,18 +91,64 @@ bool Books::hasRegister(const QString &name) const
 
 QString Books::setAsideDamagedRegister(const QString &name) const
 {
-    platform::copyFile(registerPath(name), damagedRegisterPath(name));
+    const QString copy = platform::setAsideDamaged(registerPath(name));
     // The copy of the last exit may hold documents the damaged file has lost, and the next exit
     // writes the partial table over it as well.
     if (QFileInfo::exists(registerCopyPath(name)))
-        platform::copyFile(registerCopyPath(name), bookFile(name, QStringLiteral(".iptd.bad")));
-    return QStringLiteral("Файл книги сохранён как Document\\") + name + QStringLiteral(".ptd.bad");
+        platform::setAsideDamaged(registerCopyPath(name));
+    return QStringLiteral("Файл книги сохранён как Document\\") + QFileInfo(copy).fileName();
 }
 
-void Books::remove(const QString &name) const
+QString Books::deletedFolder() const
 {
-    QFile::remove(registerPath(name));
-    QFile::remove(recordPath(name));
+    return m_dir.file(QStringLiteral("Document\\Удалённые"));
+}
+
+QString Books::moveToDeleted(const QString &name, const QDateTime &now) const
+{
+    const QStringList extensions
+        = { QStringLiteral(".ptd"), QStringLiteral(".bok"), QStringLiteral(".iptd") };
+    const QDir folder(deletedFolder());
+    if (!folder.exists() && !QDir().mkpath(folder.path()))
+        throw platform::RuntimeError(QStringLiteral("Не удалось создать папку ") + folder.path());
+    const auto taken = [&](const QString &kept) {
+        return std::any_of(extensions.begin(), extensions.end(),
+            [&](const QString &extension) { return QFileInfo::exists(folder.filePath(kept + extension)); });
+    };
+    const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    QString kept = name;
+    for (int copy = 1; taken(kept); ++copy)
+        kept = name + u' ' + stamp + (copy > 1 ? QStringLiteral(" (%1)").arg(copy) : QString());
+    QList<std::pair<QString, QString>> moved;
+    for (const QString &extension : extensions) {
+        const QString from = bookFile(name, extension);
+        if (!QFileInfo::exists(from))
+            continue;
+        const QString to = folder.filePath(kept + extension);
+        if (!QFile::rename(from, to)) {
+            for (const auto &[source, target] : std::as_const(moved))
+                QFile::rename(target, source);
+            throw platform::RuntimeError(
+                QStringLiteral("Не удалось переместить файл %1 в папку %2").arg(from, folder.path()));
+        }
+        moved.append({ from, to });
+    }
+    return kept;
+}
+
+QString deleteBookQuestion(const QString &name, qsizetype documents)
+{
+    const qsizetype lastTwo = documents % 100;
+    const qsizetype last = documents % 10;
+    const char16_t *word = u"документов";
+    if (last == 1 && lastTwo != 11)
+        word = u"документ";
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        word = u"документа";
+    return QStringLiteral("Удалить книгу «%1» (%2 %3)?")
+        .arg(name)
+        .arg(documents)
+        .arg(QString::fromUtf16(word));
 }
 
 bool isSafeBookName(const QString &name)

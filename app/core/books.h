@@ -4,6 +4,7 @@
 
 #include "platform/programdir.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -16,8 +17,6 @@ public:
     QString recordPath(const QString &name) const;
     QString registerPath(const QString &name) const;
     QString registerCopyPath(const QString &name) const;
-    // Where a register that could not be read is set aside: "<name>.ptd.bad".
-    QString damagedRegisterPath(const QString &name) const;
     // "\Chablons\1.dec" under the program directory.
     QString defaultTemplatePath() const;
     QString emptyRegisterPath() const;
@@ -36,11 +35,18 @@ public:
     // Throws RuntimeError.
     QString readTemplatePath(const QString &name) const;
     bool hasRegister(const QString &name) const;
-    // Copies the register file, as it is on disk, over any older damaged copy; returns the note
-    // that tells the user so. Throws RuntimeError.
+    // Sets the register file, and the copy of the last exit, aside as they are on disk
+    // ("<name>.ptd.bad-<date-time>", never over an older copy); returns the note that tells the
+    // user so. Throws RuntimeError.
     QString setAsideDamagedRegister(const QString &name) const;
-    // Deletes the record and the register; files that are not there are ignored.
-    void remove(const QString &name) const;
+    // "Document\Удалённые": where deleted books are kept, as books that can be brought back.
+    QString deletedFolder() const;
+    // Moves the book's record, register and register copy, those that are there, into the deleted
+    // books' folder under the book's name; when a deleted book of that name is there already, the
+    // name takes the date and time of now ("Касса 2026-12-20 17-45-03"). Returns the name the
+    // book has there. A file that cannot be moved throws RuntimeError naming it, and the files
+    // moved before it go back.
+    QString moveToDeleted(const QString &name, const QDateTime &now) const;
 
 private:
     QString bookFile(const QString &name, const QString &extension) const;
@@ -52,5 +58,8 @@ private:
 // device part, not "." or "..".
 bool isSafeBookName(const QString &name);
 inline const QString kUnsafeBookNameMessage = QStringLiteral("Недопустимое имя книги");
+
+// "Удалить книгу «Касса» (3 документа)?"
+QString deleteBookQuestion(const QString &name, qsizetype documents);
 
 } // namespace app

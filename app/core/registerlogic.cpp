@@ -49,6 +49,16 @@ int columnNamed(const GridTable &reg, const QString &name)
     return -1;
 }
 
+qsizetype countDocuments(const GridTable &reg)
+{
+    qsizetype documents = 0;
+    for (int r = 1; r < reg.rowCount(); ++r) {
+        if (!reg.cell(kNumberColumn, r).isEmpty())
+            ++documents;
+    }
+    return documents;
+}
+
 QString nextDocumentNumber(const GridTable &reg, int digitCount)
 {
     int largest = 0;

@@ -31,6 +31,9 @@ QString formatDocumentNumber(qint64 number, int digitCount);
 // Throws RuntimeError for a number cell that is not an integer.
 QString nextDocumentNumber(const gridtable::GridTable &reg, int digitCount);
 
+// The record rows that hold a document: those with a number.
+qsizetype countDocuments(const gridtable::GridTable &reg);
+
 // The row a new document goes to: the last record row with an empty number cell, else the
 // selected row when its number cell is empty, else a row appended to the register.
 int chooseNewRow(gridtable::GridTable &reg, int selectedRow);

@@ -20,16 +20,21 @@ void searchRegister(
             continue;
         for (int r = 1; r < reg.rowCount(); ++r) {
             if (reg.cell(c, r).contains(query.text))
-                hits.append({ book, reg.cell(0, r).toString() });
+                hits.append({ book, reg.cell(0, r).toString(), r });
         }
     }
 }
 
 QList<SearchHit> searchBooks(const Books &books, const QStringList &names, const platform::ProgramDir &dir,
-    const SearchQuery &query, gridtable::GridTable &scratch, const SkippedBook &skipped)
+    const SearchQuery &query, const CurrentBook &current, gridtable::GridTable &scratch,
+    const SkippedBook &skipped)
 {
     QList<SearchHit> hits;
     for (const QString &name : names) {
+        if (current.reg && name == current.name) {
+            searchRegister(*current.reg, name, query, hits);
+            continue;
+        }
         try {
             gridtable::readGridTable(scratch, books.registerPath(name), dir);
         } catch (const platform::RuntimeError &error) {

@@ -18,11 +18,19 @@ namespace app {
 
 class Books;
 
-// One hit: the book and the number (register column 0) of the document found.
+// One hit: the book, the number (register column 0) of the document found and its register row, which
+// tells apart documents that share a number.
 struct SearchHit {
     QString book;
     QString number;
+    int row = 0;
     bool operator==(const SearchHit &) const = default;
+};
+
+// The current book, searched as it is in memory, unsaved documents included.
+struct CurrentBook {
+    QString name;
+    const gridtable::GridTable *reg = nullptr;
 };
 
 // What the query looks for: the text, matched with case anywhere in a cell (an empty text matches
@@ -41,10 +49,11 @@ void searchRegister(
 // Called for a book whose register cannot be read, with the run time's message.
 using SkippedBook = std::function<void(const QString &book, const QString &message)>;
 
-// Reads each named book's register file into scratch, as last saved (an old layout converted),
-// and searches it; a book that cannot be read is reported and skipped. Any other error stops the
-// search.
+// Searches each named book: the current one in memory, every other one by reading its register file
+// into scratch, as last saved (an old layout converted); a book that cannot be read is reported and
+// skipped. Any other error stops the search.
 QList<SearchHit> searchBooks(const Books &books, const QStringList &names, const platform::ProgramDir &dir,
-    const SearchQuery &query, gridtable::GridTable &scratch, const SkippedBook &skipped);
+    const SearchQuery &query, const CurrentBook &current, gridtable::GridTable &scratch,
+    const SkippedBook &skipped);
 
 } // namespace app

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading setyp.ini in its order, and setting a damaged one aside at exit.
+// Reading setyp.ini in its order, setting a damaged one aside, and writing it at exit.
 #include "settingsstore.h"
 
 #include "setypfile.h"
 
-#include "platform/filecopy.h"
 #include "platform/runtimeerror.h"
+#include "platform/setaside.h"
 
 #include <QFileInfo>
 
@@ -13,8 +13,14 @@
 
 namespace app {
 
-SettingsStore::SettingsStore(QString path) : m_path(std::move(path))
+SettingsStore::SettingsStore(QString path) : m_disk(path), m_lock(std::move(path))
 {
+    m_lock.tryLock();
+}
+
+QString damagedSettingsNotice(const QString &setAsideNote)
+{
+    return setAsideNote + QStringLiteral(". При выходе из программы настройки будут записаны заново.");
 }
 
 void SettingsStore::readChecked(const std::function<void()> &step)
@@ -23,10 +29,20 @@ void SettingsStore::readChecked(const std::function<void()> &step)
         step();
     } catch (const platform::RuntimeError &error) {
         // A missing file is no damage: the exit writes one.
-        if (!QFileInfo::exists(m_path) || m_damaged)
+        if (!QFileInfo::exists(m_disk.path()))
             throw;
         m_damaged = true;
-        throw platform::RuntimeError(error.text() + QStringLiteral("\n\n") + kDamagedSettingsNotice);
+        if (std::exchange(m_setAside, true))
+            throw;
+        QString note;
+        try {
+            note = damagedSettingsNotice(platform::setAsideNote(
+                QStringLiteral("настроек setyp.ini"), platform::setAsideDamaged(m_disk.path())));
+        } catch (const platform::RuntimeError &copyError) {
+            m_keepFile = true;
+            note = copyError.message();
+        }
+        throw platform::RuntimeError(error.text() + QStringLiteral("\n\n") + note);
     }
 }
 
@@ -35,7 +51,8 @@ workspace::Settings SettingsStore::read(const std::function<void(const QString &
     std::optional<SetypReader> reader;
     QString book;
     readChecked([&] {
-        reader.emplace(m_path);
+        m_disk.noteRead();
+        reader.emplace(m_disk.path());
         book = reader->readBookName();
     });
     openBook(book);
@@ -45,14 +62,13 @@ workspace::Settings SettingsStore::read(const std::function<void(const QString &
     return settings;
 }
 
-void SettingsStore::write(const QString &book, const workspace::Settings &settings, bool read) const
+void SettingsStore::write(const QString &book, const workspace::Settings &settings, bool read)
 {
-    const bool exists = QFileInfo::exists(m_path);
-    if (m_damaged && exists)
-        platform::copyFile(m_path, damagedCopyPath());
-    else if (!read && exists)
+    if (!m_lock.isLocked() || m_keepFile)
         return;
-    writeSetyp(m_path, book, settings);
+    if (!read && !m_damaged && QFileInfo::exists(m_disk.path()))
+        return;
+    m_disk.write([&](const QString &target) { writeSetyp(target, book, settings); });
 }
 
 } // namespace app

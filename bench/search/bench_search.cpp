@@ -68,7 +68,7 @@ void BM_SearchAllBooks(benchmark::State &state)
     qsizetype found = 0;
     for (auto _ : state) {
         const QList<app::SearchHit> hits = app::searchBooks(library().books, library().names,
-            library().programDir, query, scratch, [](const QString &, const QString &) {});
+            library().programDir, query, {}, scratch, [](const QString &, const QString &) {});
         found = hits.size();
         benchmark::DoNotOptimize(found);
     }

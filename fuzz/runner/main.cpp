@@ -3,8 +3,10 @@
 //
 //   fuzz_gridtable --replay DIR|FILE...            every input once; fails on any finding
 //   fuzz_gridtable --seconds=20 [--dict=FILE] [--seed=N] [--findings=DIR] SEED...
-//   common: --timeout-ms=2000 --memory-mb=1024 --max-size=262144
-// A finding (crash, sanitizer report, hang, memory) is saved in the findings folder as
+//   common: --timeout-ms=2000 --memory-mb=1024 --max-size=262144 --max-large-size=67108864
+// One mutated input in 64 is large (1 to 64 MB; none when the large size is not above --max-size). An input
+// whose run takes more than 1 GB, or adds more than 20 times its size (beyond 128 MB) to the worker's memory,
+// is a memory finding. A finding (crash, sanitizer report, hang, memory) is saved in the findings folder as
 // <driver>-<kind>-<hash>; add it to fuzz/corpus/<driver>/ once fixed.
 #include "fuzz/fuzzdriver.h"
 #include "mutator.h"
@@ -27,6 +29,7 @@ struct Options {
     int seconds = 20;
     quint64 seed = quint64(std::chrono::steady_clock::now().time_since_epoch().count());
     qsizetype maxSize = 256 * 1024;
+    qsizetype maxLargeSize = 64 * 1024 * 1024;
     QString dictionary;
     QString findings = QStringLiteral("fuzz-findings");
     fuzz::Limits limits;
@@ -47,6 +50,8 @@ Options parse(int argc, char **argv)
             options.seed = value.toULongLong();
         else if (arg.startsWith(QLatin1String("--max-size=")))
             options.maxSize = value.toLongLong();
+        else if (arg.startsWith(QLatin1String("--max-large-size=")))
+            options.maxLargeSize = value.toLongLong();
         else if (arg.startsWith(QLatin1String("--dict=")))
             options.dictionary = value;
         else if (arg.startsWith(QLatin1String("--findings=")))
@@ -127,6 +132,7 @@ int main(int argc, char **argv)
             for (qsizetype k = first; k < inputs.size(); ++k) {
                 progress.starting(k, inputs.at(k));
                 run(inputs.at(k));
+                progress.finished();
             }
             return;
         }
@@ -137,11 +143,18 @@ int main(int argc, char **argv)
         for (const QByteArray &seed : std::as_const(inputs)) {
             progress.starting(count++, seed);
             run(seed);
+            progress.finished();
         }
         while (clock.elapsed() < qint64(options.seconds) * 1000) {
-            const QByteArray input = mutator.next(options.maxSize);
+            // One input in 64 is large, in the first three quarters of the time only: a large input
+            // may take seconds, and the run must end on time.
+            const bool large = options.maxLargeSize > options.maxSize && count % 64 == 63
+                && clock.elapsed() < qint64(options.seconds) * 750;
+            const QByteArray input
+                = large ? mutator.nextLarge(options.maxLargeSize) : mutator.next(options.maxSize);
             progress.starting(count++, input);
             run(input);
+            progress.finished();
         }
         std::printf("fuzz_%s: %lld inputs in %d s (seed %llu), no findings\n", qPrintable(driver),
             static_cast<long long>(count), options.seconds, static_cast<unsigned long long>(options.seed));

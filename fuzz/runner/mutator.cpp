@@ -48,6 +48,30 @@ QByteArray Mutator::next(qsizetype maxSize)
     return input;
 }
 
+QByteArray Mutator::nextLarge(qsizetype maxSize)
+{
+    QByteArray input = next(maxSize);
+    if (input.isEmpty())
+        input = "\r\n";
+    // 1, 2, 4 ... MB up to maxSize, each as likely: most large inputs stay quick to read.
+    qsizetype target = qsizetype(1) << 20;
+    for (qsizetype k = below(8); k > 0 && target * 2 <= maxSize; --k)
+        target *= 2;
+    target = std::min(target, maxSize);
+    // Either the whole input repeated, or one of its parts repeated where it stands; made in one
+    // pass, so that even 64 MB take no time of the input before it.
+    const qsizetype at = below(2) == 0 ? 0 : below(input.size());
+    const qsizetype length = at == 0 ? input.size() : 1 + below(std::min<qsizetype>(input.size() - at, 4096));
+    const QByteArray piece = input.mid(at, length);
+    QByteArray large;
+    large.reserve(target);
+    large += input.left(at);
+    large += piece.repeated(std::max<qsizetype>(1, (target - input.size()) / piece.size() + 1));
+    large += input.mid(at);
+    large.truncate(target);
+    return large;
+}
+
 void Mutator::mutateOnce(QByteArray &input)
 {
     const qsizetype at = below(input.size() + 1);

@@ -16,6 +16,9 @@ public:
 
     // A seed changed by one to eight mutations, at most maxSize bytes long.
     QByteArray next(qsizetype maxSize);
+    // A mutated seed grown, by repeating and growing its parts, to between 1 MB and maxSize bytes:
+    // the size of a file drives the memory and the time of many readers.
+    QByteArray nextLarge(qsizetype maxSize);
 
 private:
     void mutateOnce(QByteArray &input);

@@ -18,31 +18,67 @@
 namespace fuzz {
 namespace {
 
-constexpr qsizetype kMaxInput = 4 * 1024 * 1024;
+constexpr qsizetype kMaxInput = 65 * 1024 * 1024; // the largest input the mutator makes, and more
+constexpr qint64 kMb = 1024 * 1024;
 constexpr int kPollMs = 20;
+constexpr int kMemoryExit = 86; // the worker's status after an input that took too much memory
 
 // Written by the worker before each input, read by the supervisor when the worker fails.
 struct Shared {
     std::atomic<quint64> sequence; // counts the inputs started
     std::atomic<qint64> index;
     std::atomic<qint64> size;
+    std::atomic<qint64> peakMb; // what the input that took too much memory took
     char input[kMaxInput];
 };
 
+// A size field of the process's own status ("VmHWM:", "VmRSS:") in bytes.
+qint64 statusBytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
 class SharedProgress : public Progress {
 public:
-    explicit SharedProgress(Shared &shared) : m_shared(shared) { }
+    SharedProgress(Shared &shared, const Limits &limits) : m_shared(shared), m_limits(limits) { }
     void starting(qsizetype index, const QByteArray &input) override
     {
+        // The new input's time starts before the copy: a large one takes a while to copy.
         const qsizetype size = std::min(input.size(), kMaxInput);
-        std::memcpy(m_shared.input, input.constData(), size_t(size));
         m_shared.size = size;
         m_shared.index = index;
         ++m_shared.sequence;
+        std::memcpy(m_shared.input, input.constData(), size_t(size));
+        // The peak of resident memory starts again from what the worker holds now.
+        QFile peak(QStringLiteral("/proc/self/clear_refs"));
+        if (peak.open(QIODevice::WriteOnly))
+            peak.write("5");
+        m_before = statusBytes("VmRSS:");
+    }
+    void finished() override
+    {
+        const qint64 peak = statusBytes("VmHWM:");
+        const qint64 growth = peak - m_before;
+        const qint64 allowed
+            = std::max(m_limits.growthPerInputByte * m_shared.size, m_limits.growthFloorMb * kMb);
+        if (peak <= m_limits.memoryMb * kMb && growth <= allowed)
+            return;
+        m_shared.peakMb = std::max(peak, growth) / kMb;
+        std::fflush(nullptr);
+        _exit(kMemoryExit);
     }
 
 private:
     Shared &m_shared;
+    const Limits &m_limits;
+    qint64 m_before = 0;
 };
 
 qint64 residentMb(pid_t pid)
@@ -72,7 +108,7 @@ bool runChild(const std::function<void(Progress &, qsizetype)> &work, const Limi
     if (child < 0)
         qFatal("fork failed");
     if (child == 0) {
-        SharedProgress progress(shared);
+        SharedProgress progress(shared, limits);
         work(progress, firstIndex);
         std::exit(0);
     }
@@ -85,6 +121,11 @@ bool runChild(const std::function<void(Progress &, qsizetype)> &work, const Limi
         if (done == child) {
             if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
                 return true;
+            if (WIFEXITED(status) && WEXITSTATUS(status) == kMemoryExit) {
+                finding = findingOf(shared, Outcome::Memory,
+                    QStringLiteral("%1 MB for %2 bytes").arg(shared.peakMb.load()).arg(shared.size.load()));
+                return false;
+            }
             finding = findingOf(shared, Outcome::Crash,
                 WIFSIGNALED(status) ? QStringLiteral("signal %1").arg(WTERMSIG(status))
                                     : QStringLiteral("exit status %1").arg(WEXITSTATUS(status)));
@@ -96,7 +137,8 @@ bool runChild(const std::function<void(Progress &, qsizetype)> &work, const Limi
             sinceStart.restart();
         }
         const qint64 memory = residentMb(child);
-        const bool hung = seen > 0 && sinceStart.elapsed() > limits.timeoutMs;
+        const qint64 allowedMs = qint64(limits.timeoutMs) * (1 + shared.size / kMb);
+        const bool hung = seen > 0 && sinceStart.elapsed() > allowedMs;
         if (hung || memory > limits.memoryMb) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);

@@ -11,8 +11,12 @@
 namespace fuzz {
 
 struct Limits {
-    int timeoutMs = 2000; // per input
+    int timeoutMs = 2000; // per input, and as much again for every megabyte of a large one
     qint64 memoryMb = 1024; // resident memory of the worker
+    // What one input may add to the worker's memory: this many times its size, beyond the floor
+    // any reader may use on a small one.
+    qint64 growthPerInputByte = 20;
+    qint64 growthFloorMb = 128;
 };
 
 // What the worker reports back to the supervisor while it runs inputs.
@@ -21,6 +25,9 @@ public:
     virtual ~Progress() = default;
     // Call before running each input: it is what a finding names.
     virtual void starting(qsizetype index, const QByteArray &input) = 0;
+    // Call after running it: an input whose run took more memory than the limits allow ends the
+    // worker as a memory finding.
+    virtual void finished() = 0;
 };
 
 enum class Outcome { Done, Crash, Hang, Memory };

@@ -30,11 +30,12 @@ GridTable registerOf(const QList<QStringList> &documents)
     return t;
 }
 
+// Each hit written "number/row".
 QList<SearchHit> hitsOf(const QString &book, const QStringList &numbers)
 {
     QList<SearchHit> hits;
-    for (const QString &number : numbers)
-        hits.append({ book, number });
+    for (const QString &hit : numbers)
+        hits.append({ book, hit.section(u'/', 0, 0), hit.section(u'/', 1).toInt() });
     return hits;
 }
 
@@ -51,11 +52,11 @@ private slots:
         QTest::addColumn<QStringList>("numbers");
         const QList<bool> numberAndSum { true, false, true };
         QTest::newRow("number and sum both hold it")
-            << u"12"_s << numberAndSum << QStringList { u"12"_s, u"12"_s, u"3"_s };
+            << u"12"_s << numberAndSum << QStringList { u"12/1"_s, u"12/1"_s, u"3/2"_s };
         QTest::newRow("with case") << u"ромашка"_s << QList<bool> { true, true, true }
-                                   << QStringList { u"3"_s };
+                                   << QStringList { u"3/2"_s };
         QTest::newRow("payer only") << u"Ромашка"_s << QList<bool> { false, true, false }
-                                    << QStringList { u"12"_s };
+                                    << QStringList { u"12/1"_s };
         QTest::newRow("nothing marked") << u"12"_s << QList<bool> { false, false, false } << QStringList {};
         QTest::newRow("empty text") << QString() << QList<bool> { true, true, true } << QStringList {};
     }
@@ -81,7 +82,7 @@ private slots:
             u"List index out of bounds (2)"_s);
     }
 
-    void unreadableBookIsSkippedWithItsError()
+    void searchesTheCurrentBookInMemoryAndSkipsUnreadableBooks()
     {
         QTemporaryDir dir;
         QDir(dir.path()).mkdir(u"Document"_s);
@@ -89,12 +90,16 @@ private slots:
         const Books books(programDir);
         gridtable::writeGridTable(registerOf({ { u"7"_s, u"Альфа"_s } }), books.registerPath(u"А"_s));
         gridtable::writeGridTable(registerOf({ { u"9"_s, u"Альфа"_s } }), books.registerPath(u"В"_s));
+        gridtable::writeGridTable(registerOf({ { u"1"_s, u"Бета"_s } }), books.registerPath(u"Г"_s));
+        // "Г" is current: its second document is typed, not yet saved.
+        const GridTable current = registerOf({ { u"1"_s, u"Бета"_s }, { u"2"_s, u"Альфа"_s } });
         QStringList skipped;
         GridTable scratch;
-        const QList<SearchHit> hits = searchBooks(books, { u"А"_s, u"Б"_s, u"В"_s }, programDir,
-            { u"Альфа"_s, { false, true, false } }, scratch,
+        const QList<SearchHit> hits = searchBooks(books, { u"А"_s, u"Б"_s, u"В"_s, u"Г"_s }, programDir,
+            { u"Альфа"_s, { false, true, false } }, { u"Г"_s, &current }, scratch,
             [&](const QString &book, const QString &message) { skipped << book + u": "_s + message; });
-        QCOMPARE(hits, (QList<SearchHit> { { u"А"_s, u"7"_s }, { u"В"_s, u"9"_s } }));
+        QCOMPARE(
+            hits, (QList<SearchHit> { { u"А"_s, u"7"_s, 1 }, { u"В"_s, u"9"_s, 1 }, { u"Г"_s, u"2"_s, 2 } }));
         QCOMPARE(skipped, QStringList { u"Б: File not found"_s });
     }
 };

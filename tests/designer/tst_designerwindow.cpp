@@ -461,7 +461,9 @@ private slots:
         broken.truncate(broken.lastIndexOf("{B#@2}\r\n") + 10); // ends inside the last text
         Session s(broken);
         DesignerWindow &window = s.window;
-        QCOMPARE(s.ui.scriptedBoxes.texts(), QStringList { QStringLiteral("Read beyond end of file") });
+        QCOMPARE(s.ui.scriptedBoxes.texts().size(), 1);
+        QCOMPARE(s.ui.scriptedBoxes.texts().first().section(u'\n', 0, 0),
+            QStringLiteral("Read beyond end of file"));
         QVERIFY(window.document().objects().isEmpty());
         QVERIFY(window.findChild<QTreeWidget *>()->topLevelItemCount() == 0);
         // Nothing was opened, so nothing is written over the form file.

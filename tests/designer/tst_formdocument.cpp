@@ -271,7 +271,11 @@ private slots:
             doc.load(broken);
             QFAIL("a broken file was loaded");
         } catch (const platform::RuntimeError &error) {
-            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("'3o0' is not a valid integer value"));
+            // The loader's message, then where the damaged file was set aside.
+            QCOMPARE(
+                error.message().section(u'\n', 0, 0), QStringLiteral("'3o0' is not a valid integer value"));
+            QVERIFY(error.message().section(u'\n', 1).startsWith(
+                QStringLiteral("Файл broken.frd повреждён и сохранён как broken.frd.bad-")));
         }
         QCOMPARE(doc.objects(), before);
         QCOMPARE(doc.path(), kFixture);

@@ -163,7 +163,8 @@ private slots:
     void fileWithoutVersionKeepsTheTableSizes()
     {
         const QString path = tempFile(QStringLiteral("bare.bds"));
-        writeBytes(path, fileOf(QStringList { u" 12"_s, u"1"_s } + cellLines({ u"A"_s })));
+        writeBytes(path,
+            fileOf(QStringList { u" 12"_s, u"1"_s } + cellLines(QStringList { u"A"_s } + QStringList(11))));
         GridTable table(3, 2);
         table.setRowHeight(1, 40);
         table.setColumnWidth(0, 100);
@@ -203,27 +204,6 @@ private slots:
         QCOMPARE(table.cell(1, 0), QString());
     }
 
-    void fileEndingInsideACellEndsTheTable()
-    {
-        const GridTable table
-            = readLines({ u"2"_s, u"2"_s, u"{@#!}"_s, u"a"_s, u"{@#$}"_s, u"{@#!}"_s, u"b"_s });
-        QCOMPARE(table.rowCount(), 2);
-        QCOMPARE(table.columnCount(), 2);
-        QCOMPARE(column(table, 0), (QStringList { u"a"_s, u"b"_s }));
-        QCOMPARE(column(table, 1), (QStringList { QString(), QString() }));
-    }
-
-    void fileEndingBetweenCellsLeavesTheRestEmpty()
-    {
-        GridTable table(2, 2);
-        table.setCell(1, 1, u"old"_s);
-        const QString path = tempFile(QStringLiteral("short.bds"));
-        writeBytes(path, fileOf(QStringList { u"2"_s, u"2"_s } + cellLines({ u"a"_s })));
-        gridtable::readGridTable(table, path, programDir());
-        QCOMPARE(column(table, 0), (QStringList { u"a"_s, QString() }));
-        QCOMPARE(column(table, 1), (QStringList { QString(), QString() }));
-    }
-
     void readErrors_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -238,7 +218,7 @@ private slots:
             << fileOf({ u"Ver2.1"_s, u"2"_s, u"1"_s, u"24"_s }) << u"'' is not a valid integer value"_s;
         QTest::newRow("Ver1 size lines missing")
             << fileOf(QStringList { u"Ver1"_s, u"2"_s, u"1"_s, u"24"_s, u"64"_s } + cellLines({ u"a"_s }))
-            << u"'' is not a valid integer value"_s;
+            << u"Read beyond end of file"_s;
         QTest::newRow("too many cells for any file")
             << fileOf({ u"5000"_s, u"5000"_s }) << u"Out of memory"_s;
         QTest::newRow("absurd counts")
@@ -251,6 +231,18 @@ private slots:
         QTest::newRow("negative column count")
             << fileOf(QStringList { u"Ver2.1"_s, u"1"_s, u"-1"_s, u"24"_s } + cellLines({ u"a"_s }))
             << u"Range check error"_s;
+        // A file cut short: written back, the cells it lost would come back empty.
+        QTest::newRow("file ending inside a cell")
+            << fileOf({ u"2"_s, u"2"_s, u"{@#!}"_s, u"a"_s, u"{@#$}"_s, u"{@#!}"_s, u"b"_s })
+            << u"Read beyond end of file"_s;
+        QTest::newRow("file ending between cells")
+            << fileOf(QStringList { u"2"_s, u"2"_s } + cellLines({ u"a"_s })) << u"Read beyond end of file"_s;
+        QTest::newRow("register cut in half")
+            << fileOf(QStringList { u"Ver2.1"_s, u"3"_s, u"2"_s, u"24"_s, u"24"_s, u"24"_s, u"64"_s, u"64"_s }
+                   + cellLines({ u"№"_s, u"000001"_s, u"000002"_s }))
+            << u"Read beyond end of file"_s;
+        QTest::newRow("more columns than a grid shows")
+            << fileOf(QStringList { u"1"_s, u"4097"_s } + QStringList(4097, u"x"_s)) << u"Out of memory"_s;
         QTest::newRow("row count short of the cells")
             << fileOf(QStringList { u"1"_s, u"2"_s } + cellLines({ u"a"_s, u"b"_s, u"c"_s, u"d"_s }))
             << u"Invalid stream format"_s;
@@ -267,6 +259,19 @@ private slots:
         writeBytes(path, bytes);
         GridTable table;
         QCOMPARE(errorOf([&] { gridtable::readGridTable(table, path, programDir()); }), message);
+    }
+
+    // 64 MB that hold a line for every cell of one row of 16,777,216 columns: more columns than a
+    // grid can show are refused from the counts, before the table or its write could grow.
+    void registerOfMillionsOfColumnsIsRefused()
+    {
+        QByteArray bytes = "Ver2.1\r\n1\r\n16777216\r\n";
+        bytes += QByteArray("x\r\n").repeated(16777216 + 2);
+        const QString path = tempFile(QStringLiteral("wide.ptd"));
+        writeBytes(path, bytes);
+        GridTable table;
+        QCOMPARE(errorOf([&] { gridtable::readGridTable(table, path, programDir()); }), u"Out of memory"_s);
+        QCOMPARE(table.columnCount(), 1);
     }
 
     void missingFileRaisesFileNotFound()

@@ -17,11 +17,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -165,7 +167,32 @@ public:
         return values;
     }
     QStringList errors() const { return ui.scriptedBoxes.texts(); }
+    // The copies a damaged file was set aside as ("Document/Касса.ptd.bad-20261220-153000"), in
+    // time order.
+    QStringList setAsideCopies(const QString &relative) const
+    {
+        const QFileInfo file(path(relative));
+        QStringList copies
+            = file.dir().entryList({ file.fileName() + QStringLiteral(".bad-*") }, QDir::Files);
+        copies.sort();
+        for (QString &copy : copies)
+            copy = QFileInfo(relative).path() + u'/' + copy;
+        return copies;
+    }
 };
+
+// The text with the date and time of set-aside and conflict copies as "<date-time>".
+inline QString withoutTimes(QString text)
+{
+    static const QRegularExpression stamp(QStringLiteral("\\.(bad|conflict)-\\d{8}-\\d{6}(-\\d+)?"));
+    return text.replace(stamp, QStringLiteral(".\\1-<date-time>"));
+}
+inline QStringList withoutTimes(QStringList texts)
+{
+    for (QString &text : texts)
+        text = withoutTimes(text);
+    return texts;
+}
 
 // Types text as key presses; QTest's own typing takes Latin-1 only.
 inline void type(QWidget *field, const QString &text)

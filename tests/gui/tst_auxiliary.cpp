@@ -4,7 +4,10 @@
 #include "tests/errorof.h"
 
 #include "auxiliary/firststartguide.h"
+#include "auxiliary/helpplacement.h"
 #include "auxiliary/helpviewer.h"
+#include "editor/editorwindow.h"
+#include "editor/taxperioddialog.h"
 
 #include <QCursor>
 #include <QDate>
@@ -59,6 +62,9 @@ private slots:
     void helpFromTheMenuShowsTheGeneralTopic();
     void editorHelpMovesTheEditorBelowTheViewerAndBack();
     void topicListFollowsTheHelpFolder();
+    void viewerLeavesItsOpenerFree_data();
+    void viewerLeavesItsOpenerFree();
+    void helpOfAModalWindowStandsBelowIt();
     void unreadableTopicsAndAMissingFolderShowTheError();
     void addressesBecomeLinks();
     void guideShowsWithoutACurrentBook();
@@ -122,6 +128,11 @@ void TestAuxiliary::topicListFollowsTheHelpFolder()
     QCOMPARE(topicList(viewer),
         (QStringList { u"Zembrolt 2003"_s, u"Дата документа"_s, u"Налоговый период"_s, u"НДОП"_s }));
     QCOMPARE(child<QListWidget>(&viewer, "ListBox1")->currentRow(), -1);
+    // The list is wide enough for its longest name.
+    const QListWidget *topics = child<QListWidget>(&viewer, "ListBox1");
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(topics->viewport()->width() >= topics->fontMetrics().horizontalAdvance(u"Налоговый период"_s));
 
     // Added while the program runs: listed at the next activation, each opening its own file.
     QFile dotted(shell.path(u"help/Акт.сверки.DCL"_s));
@@ -142,6 +153,52 @@ void TestAuxiliary::topicListFollowsTheHelpFolder()
     QCOMPARE(shownText(viewer), u"Сверка расчетов"_s);
     emit list->itemClicked(list->item(5));
     QVERIFY(shownText(viewer).startsWith(u"Номер документа основания"_s));
+    QVERIFY(shell.errors().isEmpty());
+}
+
+void TestAuxiliary::viewerLeavesItsOpenerFree_data()
+{
+    QTest::addColumn<QRect>("opener");
+    QTest::addColumn<QRect>("placed");
+    // A 1920 × 1080 screen; the viewer's usual frame is (-7, -2) 1027 × 371.
+    QTest::newRow("editor moved below the viewer") << QRect(0, 371, 1200, 700) << QRect(-7, -2, 1027, 371);
+    QTest::newRow("composer in the middle: below it, shortened")
+        << QRect(740, 280, 440, 520) << QRect(0, 800, 1027, 280);
+    QTest::newRow("composer at the top: below it") << QRect(100, 0, 440, 520) << QRect(0, 520, 1027, 371);
+    QTest::newRow("dialog down to the bottom: above it, shortened")
+        << QRect(0, 300, 440, 780) << QRect(0, 0, 1027, 300);
+    QTest::newRow("tall window on the left: to its right")
+        << QRect(0, 0, 800, 1080) << QRect(800, 0, 1027, 371);
+    QTest::newRow("window filling the screen: the usual place")
+        << QRect(0, 0, 1920, 1080) << QRect(-7, -2, 1027, 371);
+}
+
+void TestAuxiliary::viewerLeavesItsOpenerFree()
+{
+    QFETCH(QRect, opener);
+    QFETCH(QRect, placed);
+    QCOMPARE(
+        auxiliary::placeHelpViewer(QRect(-7, -2, 1027, 371), opener, QRect(0, 0, 1920, 1080), 150), placed);
+}
+
+void TestAuxiliary::helpOfAModalWindowStandsBelowIt()
+{
+    ShellFixture shell;
+    shell.start();
+    auxiliary::TForm16 &viewer = shell.windows->form16();
+    // The period composer, modal at the top of the screen, where the viewer usually stands.
+    QWidget &composer = shell.editorWindow().periodDialog();
+    composer.setGeometry(100, 0, 300, 200);
+    composer.setWindowModality(Qt::ApplicationModal);
+    composer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&composer));
+    QCOMPARE(QApplication::activeModalWidget(), &composer);
+    viewer.ShowTopic(u"\\help\\Налоговый период.DCL"_s);
+    QVERIFY(viewer.isVisible());
+    QVERIFY(!viewer.frameGeometry().intersects(composer.frameGeometry()));
+    QCOMPARE(viewer.frameGeometry().top(), composer.frameGeometry().bottom() + 1);
+    viewer.close();
+    composer.hide();
     QVERIFY(shell.errors().isEmpty());
 }
 

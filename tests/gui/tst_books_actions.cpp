@@ -4,8 +4,11 @@
 #include "shellfixture.h"
 #include "tests/errorof.h"
 
+#include "app/core/books.h"
+
 #include <QDir>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QToolBar>
 
 using namespace shelltest;
@@ -104,21 +107,54 @@ private slots:
         QVERIFY(shell.lines(u"Document/первая.ptd"_s).contains(u"000042"_s));
     }
 
-    void deletesTheSelectedBookWithoutAsking()
+    void deletingAsksAndKeepsTheBookInTheDeletedFolder()
     {
         ShellFixture shell;
         startWithTwoBooks(shell);
         // A document of the current book that has not reached its file yet.
         shell.ws->registerTable.setCell(0, 1, u"000042"_s);
-        child<QListWidget>(&shell.main(), "RxTextListBox1")->setCurrentRow(0);
+        auto *panel = child<QListWidget>(&shell.main(), "RxTextListBox1");
+        panel->setCurrentRow(0);
+        // "Нет" is the default: a box closed without a choice deletes nothing.
         trigger(&shell.main(), "SpeedButton3");
-        QCOMPARE(shell.ui.scriptedBoxes.shown().size(), 0);
+        QCOMPARE(shell.ui.scriptedBoxes.shown().size(), 1);
+        const platform::ShownMessage question = shell.ui.scriptedBoxes.shown().at(0);
+        QCOMPARE(question.text, u"Удалить книгу «Вторая» (0 документов)?"_s);
+        QCOMPARE(question.buttons, platform::Buttons::YesNoDefaultNo);
+        QCOMPARE(shell.main().currentBook(), u"первая"_s);
+        QCOMPARE(panelEntries(shell), (QStringList { u"Вторая"_s, u"первая"_s }));
+
+        shell.ui.scriptedBoxes.enqueueAnswer(platform::mrYes);
+        trigger(&shell.main(), "SpeedButton3");
         QCOMPARE(shell.main().currentBook(), QString());
         QVERIFY(!QFile::exists(shell.path(u"Document/Вторая.bok"_s)));
         QVERIFY(!QFile::exists(shell.path(u"Document/Вторая.ptd"_s)));
+        QVERIFY(QFile::exists(shell.path(u"Document/Удалённые/Вторая.bok"_s)));
+        QVERIFY(QFile::exists(shell.path(u"Document/Удалённые/Вторая.ptd"_s)));
         QVERIFY(shell.lines(u"Document/первая.ptd"_s).contains(u"000042"_s));
         QCOMPARE(panelEntries(shell), QStringList { u"первая"_s });
         QCOMPARE(shell.ws->registerTable.rowCount(), 2);
+
+        // A book of the same name deleted again is kept beside the first, under the date and time.
+        answerBookDialog(shell, u"Вторая"_s);
+        trigger(&shell.main(), "N2");
+        shell.ws->registerTable.setCell(0, 1, u"000001"_s);
+        panel->setCurrentRow(0);
+        QCOMPARE(panel->currentItem()->text(), u"Вторая"_s);
+        shell.ui.scriptedBoxes.enqueueAnswer(platform::mrYes);
+        trigger(&shell.main(), "SpeedButton3");
+        QCOMPARE(shell.ui.scriptedBoxes.texts().last(), u"Удалить книгу «Вторая» (1 документ)?"_s);
+        const QStringList kept = QDir(shell.path(u"Document/Удалённые"_s)).entryList({ u"*.ptd"_s });
+        QCOMPARE(kept.size(), 2);
+        QVERIFY(kept.contains(u"Вторая.ptd"_s));
+        const QString second = kept.at(kept.at(0) == u"Вторая.ptd"_s ? 1 : 0);
+        QVERIFY2(QRegularExpression(u"^Вторая \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.ptd$"_s)
+                     .match(second)
+                     .hasMatch(),
+            qPrintable(second));
+        // The deleted book holds the document typed before the deletion.
+        QVERIFY(shell.lines(u"Document/Удалённые/"_s + second).contains(u"000001"_s));
+        QCOMPARE(panelEntries(shell), QStringList { u"первая"_s });
     }
 
     void deletingTheCurrentBookLeavesNoRegister()
@@ -126,12 +162,37 @@ private slots:
         ShellFixture shell;
         startWithTwoBooks(shell);
         shell.ws->registerTable.setCell(0, 1, u"000042"_s);
+        shell.ws->registerTable.setRowCount(3);
+        shell.ws->registerTable.setCell(0, 2, u"000043"_s);
         child<QListWidget>(&shell.main(), "RxTextListBox1")->setCurrentRow(1);
+        shell.ui.scriptedBoxes.enqueueAnswer(platform::mrYes);
         trigger(&shell.main(), "SpeedButton3");
+        QCOMPARE(shell.ui.scriptedBoxes.texts(), QStringList { u"Удалить книгу «первая» (2 документа)?"_s });
         QCOMPARE(shell.main().currentBook(), QString());
         QVERIFY(!QFile::exists(shell.path(u"Document/первая.ptd"_s)));
+        QVERIFY(shell.lines(u"Document/Удалённые/первая.ptd"_s).contains(u"000043"_s));
         QVERIFY(QFile::exists(shell.path(u"Document/Вторая.ptd"_s)));
         QCOMPARE(shell.registerColumn(u"№"_s), QStringList { QString() });
+    }
+
+    void deletionQuestionCountsInRussian_data()
+    {
+        QTest::addColumn<int>("documents");
+        QTest::addColumn<QString>("question");
+        const QList<std::pair<int, const char16_t *>> cases = { { 0, u"документов" }, { 1, u"документ" },
+            { 2, u"документа" }, { 4, u"документа" }, { 5, u"документов" }, { 11, u"документов" },
+            { 12, u"документов" }, { 14, u"документов" }, { 21, u"документ" }, { 22, u"документа" },
+            { 101, u"документ" }, { 111, u"документов" }, { 1000, u"документов" } };
+        for (const auto &[documents, word] : cases)
+            QTest::addRow("%d", documents)
+                << documents
+                << u"Удалить книгу «Касса» (%1 %2)?"_s.arg(documents).arg(QString::fromUtf16(word));
+    }
+    void deletionQuestionCountsInRussian()
+    {
+        QFETCH(int, documents);
+        QFETCH(QString, question);
+        QCOMPARE(app::deleteBookQuestion(u"Касса"_s, documents), question);
     }
 
     void newYearProposesTheNameWithTheYear()

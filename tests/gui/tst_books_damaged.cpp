@@ -49,7 +49,7 @@ const QList<QStringList> kDocuments = {
     { u"000003"_s, u"03.02.2004"_s, u"ИП Васильков"_s, u"03"_s },
 };
 
-const QString kNote = u"Файл книги сохранён как Document\\Касса.ptd.bad"_s;
+const QString kNote = u"Файл книги сохранён как Document\\Касса.ptd.bad-<date-time>"_s;
 
 } // namespace
 
@@ -92,15 +92,15 @@ private slots:
         shell.start();
         shell.activate();
         QCOMPARE(shell.errors().size(), 1);
-        const QStringList error = shell.errors().first().split(u'\n');
+        const QStringList error = withoutTimes(shell.errors().first()).split(u'\n');
         if (!message.isEmpty())
             QCOMPARE(error.first(), message);
         QCOMPARE(error.last(), kNote);
         shell.stop();
         // Every document of the damaged file is still on disk, whatever the partial table held, and
         // so is the copy of the last exit, which the exit wrote over with the partial table.
-        QCOMPARE(readBytes(file + u".bad"_s), damaged);
-        QCOMPARE(readBytes(shell.path(u"Document/Касса.iptd.bad"_s)), copy);
+        QCOMPARE(readBytes(shell.path(shell.setAsideCopies(u"Document/Касса.ptd"_s).value(0))), damaged);
+        QCOMPARE(readBytes(shell.path(shell.setAsideCopies(u"Document/Касса.iptd"_s).value(0))), copy);
         QCOMPARE(shell.errors().size(), 1);
     }
 
@@ -123,9 +123,9 @@ private slots:
             panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(panel->item(0)).center());
         QCOMPARE(shell.main().currentBook(), u"Вторая"_s);
         QCOMPARE(shell.errors().size(), 1);
-        QVERIFY(shell.errors().first().endsWith(u"Document\\Вторая.ptd.bad"_s));
+        QVERIFY(withoutTimes(shell.errors().first()).endsWith(u"Document\\Вторая.ptd.bad-<date-time>"_s));
         shell.stop();
-        QCOMPARE(readBytes(second + u".bad"_s), damaged);
+        QCOMPARE(readBytes(shell.path(shell.setAsideCopies(u"Document/Вторая.ptd"_s).value(0))), damaged);
         QVERIFY(shell.lines(u"Document/Касса.ptd"_s).contains(u"ИП Васильков"_s));
     }
 
@@ -160,6 +160,8 @@ private slots:
         QVERIFY(shell.lines(u"Document/Касса.ptd"_s).contains(u"ИП Васильков"_s));
     }
 
+#ifdef Q_OS_UNIX
+    // A file-size limit below the damaged file's size makes its copy fail.
     void registerThatCannotBeSetAsideIsNotWrittenOver()
     {
         ShellFixture shell;
@@ -168,20 +170,26 @@ private slots:
         const QString file = shell.path(u"Document/Касса.ptd"_s);
         const QByteArray damaged = replaceLine(3, "2x")(readBytes(file));
         writeBytes(file, damaged);
-        QVERIFY(QDir().mkdir(file + u".bad"_s));
 
+        platform::letOversizedWritesFail();
+        rlimit old {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = rlim_t(damaged.size() - 1);
+        setrlimit(RLIMIT_FSIZE, &small);
         shell.start();
         shell.activate();
         shell.stop();
-        QCOMPARE(readBytes(file), damaged);
+        setrlimit(RLIMIT_FSIZE, &old);
         // At exit the file still cannot be set aside, so the partial table is not written over it.
-        QCOMPARE(shell.errors(),
-            (QStringList { u"'2x' is not a valid integer value\n"_s
-                    + shownFileError(u"File access denied"_s, file + u".bad"_s, platform::FileAction::Write),
-                shownFileError(u"File access denied"_s, file + u".bad"_s, platform::FileAction::Write) }));
+        QCOMPARE(readBytes(file), damaged);
+        QCOMPARE(shell.setAsideCopies(u"Document/Касса.ptd"_s), QStringList());
+        QCOMPARE(withoutTimes(shell.errors().value(0)),
+            u"'2x' is not a valid integer value\n"_s
+                + shownFileError(
+                    u"I/O error 29"_s, file + u".bad-<date-time>"_s, platform::FileAction::Write));
     }
 
-#ifdef Q_OS_UNIX
     void writesPastTheFileSizeLimitFailWithAMessage()
     {
         ShellFixture shell;

@@ -174,7 +174,12 @@ void TestEditorTaxRow::composerFormats_data()
     QTest::newRow("month") << QString() << ListChoices { { u"ComboBox5"_s, 2 } } << 2006 << u"МС.03.2006"_s;
     QTest::newRow("quarter") << QString() << ListChoices { { u"ComboBox2"_s, 1 } } << 2006 << u"КВ.02.2006"_s;
     QTest::newRow("half-year") << u"RadioButton6"_s << ListChoices {} << 2006 << u"ПЛ.01.2006"_s;
-    QTest::newRow("year 999") << u"RadioButton7"_s << ListChoices {} << 999 << u"ГД.00.999"_s;
+    // The year keeps four digits.
+    QTest::newRow("year 999") << u"RadioButton7"_s << ListChoices {} << 999 << u"ГД.00.1000"_s;
+    QTest::newRow("year 200700") << u"RadioButton7"_s << ListChoices {} << 200700 << u"ГД.00.9999"_s;
+    QTest::newRow("single tax payment") << u"RadioButton8"_s << ListChoices {} << 2026 << u"0"_s;
+    QTest::newRow("date of payment") << u"RadioButton9"_s << ListChoices {} << 2026
+                                     << QDate::currentDate().toString(u"dd.MM.yyyy"_s);
     QTest::newRow("nothing checked") << QString() << ListChoices {} << 2006 << QString();
 }
 

@@ -42,6 +42,7 @@ class TestListPrinting : public QObject {
 private slots:
     void previewFitsTheRowsAndResetsThem_data();
     void previewFitsTheRowsAndResetsThem();
+    void printsInTheChosenOrientationOverPages_data();
     void printsInTheChosenOrientationOverPages();
     void cancelledPrintDialogPrintsNothing();
 };
@@ -64,7 +65,7 @@ void TestListPrinting::previewFitsTheRowsAndResetsThem()
     const int letter = letterHeight(shell);
     QVERIFY(letter + 10 < 3 * letter);
     // The first preview leaves every row letter height + 10 high; the second shows the three-line
-    // cell's row three letter heights high and the others as they are.
+    // cell's row three letter heights high (and its margins) and the others as they are.
     QList<QSize> pictures;
     for (int run = 0; run < 2; ++run) {
         shell.ui.scriptedWindows.enqueue([&](QWidget *window) {
@@ -75,25 +76,45 @@ void TestListPrinting::previewFitsTheRowsAndResetsThem()
     }
     const gridtable::GridTable &view = shell.grid().table();
     QCOMPARE(rowHeights(view), QList<int>(view.rowCount(), letter + 10));
-    QCOMPARE(pictures.last(), QSize(width, (view.rowCount() - 1) * (letter + 10) + 3 * letter + 50));
+    // The three lines and the cell's margins inside its lines, so the last line is not cut.
+    QCOMPARE(pictures.last(), QSize(width, (view.rowCount() - 1) * (letter + 10) + 3 * letter + 3 + 50));
     QCOMPARE(shell.windows->form5().image().size(), QSize(929, 998));
     QVERIFY(shell.errors().isEmpty());
 }
 
+void TestListPrinting::printsInTheChosenOrientationOverPages_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("portrait") << false;
+    QTest::newRow("landscape") << true;
+}
+
 void TestListPrinting::printsInTheChosenOrientationOverPages()
 {
+    QFETCH(bool, landscape);
     ShellFixture shell;
-    shell.startWithDocuments(documents(30));
-    shell.ws->settings.landscapeList = true;
+    shell.startWithDocuments(documents(80));
+    shell.ws->settings.landscapeList = landscape;
     shell.ui.scriptedDialogs.prints.enqueue(1);
     trigger(&shell.main(), "N45");
     const auto &jobs = shell.ui.recordingPrinter.jobs();
     QCOMPARE(jobs.size(), 1);
     QCOMPARE(jobs.first().title, u"Отчет Платежных Поручений"_s);
-    QCOMPARE(jobs.first().orientation, QPageLayout::Landscape);
-    // 31 rows of at least 17 mm below a 25 mm margin do not fit on 210 mm.
-    QVERIFY(jobs.first().pages.size() >= 3);
+    QCOMPARE(jobs.first().orientation, landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QVERIFY(jobs.first().pages.size() >= 2);
+    // Every column of the view, "Назначение платежа" the last, ends within the 10 mm right margin.
+    const QImage &page = jobs.first().pages.first();
+    const double perMm = page.width() / (landscape ? 297.0 : 210.0);
+    const int y = int(27 * perMm);
+    int rightmost = 0;
+    for (int x = 0; x < page.width(); ++x) {
+        if (qGray(page.pixel(x, y)) < 128)
+            rightmost = x;
+    }
+    QVERIFY2(rightmost <= page.width() - 10 * perMm, qPrintable(QString::number(rightmost)));
+    QVERIFY(rightmost > 25 * perMm + 600);
     const gridtable::GridTable &view = shell.grid().table();
+    QCOMPARE(view.cell(view.columnCount() - 1, 0), u"Назначение платежа"_s);
     QCOMPARE(rowHeights(view), QList<int>(view.rowCount(), letterHeight(shell) + 10));
     QVERIFY(shell.errors().isEmpty());
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each action shows the register view once: the editor's close and the activation after it, the tax sort;
-// exit writes once.
+// a view built before the editor's save is built anew; exit writes once.
 #include "shellfixture.h"
 
 #include <QDir>
@@ -24,16 +24,21 @@ class TestRegisterRebuilds : public QObject {
 private slots:
     void closingTheEditorShowsTheViewOnce_data()
     {
-        QTest::addColumn<bool>("activationFirst");
+        // When the activation arrives: 0 after the close, 1 after the save before the close
+        // returns, 2 while the editor is open, before the save. Only the saved row is shown anew,
+        // unless the activation rebuilt the view after the save.
+        QTest::addColumn<int>("activationAt");
         QTest::addColumn<int>("rebuilds");
-        // Only the edited row is shown anew, unless an activation rebuilt the view before.
-        QTest::newRow("activation after the close") << false << 0;
-        QTest::newRow("activation before the close returns") << true << 1;
+        QTest::addColumn<int>("shownTimes");
+        QTest::newRow("activation after the close") << 0 << 0 << 1;
+        QTest::newRow("activation before the close returns") << 1 << 1 << 1;
+        QTest::newRow("activation before the save") << 2 << 1 << 2;
     }
     void closingTheEditorShowsTheViewOnce()
     {
-        QFETCH(bool, activationFirst);
+        QFETCH(int, activationAt);
         QFETCH(int, rebuilds);
+        QFETCH(int, shownTimes);
         ShellFixture shell;
         shell.startWithDocuments(kTaxes);
         shell.grid().setCurrentRow(2);
@@ -43,16 +48,18 @@ private slots:
             auto *recipient = child<QPlainTextEdit>(editor, "Memo4");
             recipient->selectAll();
             type(recipient, u"Дельта"_s);
+            if (activationAt == 2)
+                shell.activate();
             trigger(editor, "Button11");
             trigger(editor, "Button17");
-            if (activationFirst)
+            if (activationAt == 1)
                 shell.activate();
         });
         click(&shell.main(), "RxSpeedButton3");
-        if (!activationFirst)
+        if (activationAt == 0)
             shell.activate();
         QCOMPARE(shown.count(), rebuilds);
-        QCOMPARE(shown.count() + rowShown.count(), 1);
+        QCOMPARE(shown.count() + rowShown.count(), shownTimes);
         QCOMPARE(shell.viewColumn(u"Получатель"_s), (QStringList { u"Альфа"_s, u"Дельта"_s, u"Гамма"_s }));
         // Any other window coming back still builds the view anew, as after a removal.
         click(&shell.main(), "Button2");

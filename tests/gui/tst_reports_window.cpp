@@ -8,7 +8,9 @@
 #include "richtext/rtfreader.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -46,6 +48,32 @@ void startWithThreeDocuments(ShellFixture &shell)
             { u"000003"_s, u"05.02.2025"_s, u"ИП Петров П. П."_s, QString() } });
 }
 
+// Converts the report with LibreOffice into out/DocN1.<extension>; empty when it could not.
+QString convertReport(const ShellFixture &shell, const QString &office, const QString &filter)
+{
+    QTemporaryDir profile;
+    QProcess convert;
+    convert.setWorkingDirectory(shell.path(QString()));
+    convert.start(office,
+        { u"-env:UserInstallation=file://"_s + profile.path(), u"--headless"_s, u"--convert-to"_s, filter,
+            u"--outdir"_s, shell.path(u"out"_s), shell.path(u"DocN1.Doc"_s) });
+    if (!convert.waitForFinished(120'000) || convert.exitCode() != 0)
+        qWarning() << convert.readAllStandardError();
+    const QString extension = filter.section(u':', 0, 0);
+    return QFileInfo::exists(shell.path(u"out/DocN1."_s + extension))
+        ? shell.path(u"out/DocN1."_s + extension)
+        : QString();
+}
+
+// What a poppler tool prints about a file.
+QString popplerOutput(const QString &tool, const QStringList &arguments)
+{
+    QProcess run;
+    run.start(tool, arguments);
+    run.waitForFinished(60'000);
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
+
 QByteArray reportFile(const ShellFixture &shell)
 {
     QFile file(shell.path(u"DocN1.Doc"_s));
@@ -62,6 +90,8 @@ private slots:
     void reportWindowShowsTheTableToEdit();
     void unwritableReportFileShowsTheError();
     void reportOpensInLibreOffice();
+    void reportIsA4InTheListsOrientation_data();
+    void reportIsA4InTheListsOrientation();
 };
 
 void TestReportsWindow::f5WritesTheReportAndOpensIt()
@@ -149,17 +179,10 @@ void TestReportsWindow::reportOpensInLibreOffice()
     ShellFixture shell;
     startWithThreeDocuments(shell);
     trigger(&shell.main(), "Word1");
-    QTemporaryDir profile;
-    QProcess convert;
-    convert.setWorkingDirectory(shell.path(QString()));
-    convert.start(office,
-        { u"-env:UserInstallation=file://"_s + profile.path(), u"--headless"_s, u"--convert-to"_s,
-            u"txt:Text (encoded):UTF8"_s, u"--outdir"_s, shell.path(u"out"_s), shell.path(u"DocN1.Doc"_s) });
-    QVERIFY(convert.waitForFinished(120'000));
-    QCOMPARE(convert.exitCode(), 0);
-    QFile text(shell.path(u"out/DocN1.txt"_s));
-    QVERIFY2(text.open(QIODevice::ReadOnly), qPrintable(QString::fromUtf8(convert.readAllStandardError())));
-    const QString converted = QString::fromUtf8(text.readAll());
+    const QString converted = convertReport(shell, office, u"txt:Text (encoded):UTF8"_s);
+    QFile text(converted);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const QString plain = QString::fromUtf8(text.readAll());
     // Every cell of the view, in order, each line of it found after the one before.
     const gridtable::GridTable &view = shell.grid().table();
     qsizetype at = 0;
@@ -167,12 +190,52 @@ void TestReportsWindow::reportOpensInLibreOffice()
         for (int c = 0; c < view.columnCount(); ++c) {
             for (const QString &line :
                 reports::reportCellText(view.cell(c, r)).split(u'\n', Qt::SkipEmptyParts)) {
-                const qsizetype found = converted.indexOf(line.trimmed(), at);
+                const qsizetype found = plain.indexOf(line.trimmed(), at);
                 QVERIFY2(found >= 0, qPrintable(u"row %1, column %2: %3"_s.arg(r).arg(c).arg(line)));
                 at = found + line.trimmed().size();
             }
         }
     }
+}
+
+void TestReportsWindow::reportIsA4InTheListsOrientation_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("portrait") << false;
+    QTest::newRow("landscape") << true;
+}
+
+void TestReportsWindow::reportIsA4InTheListsOrientation()
+{
+    QFETCH(bool, landscape);
+    const QString office = QStandardPaths::findExecutable(u"soffice"_s);
+    const QString info = QStandardPaths::findExecutable(u"pdfinfo"_s);
+    const QString text = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (office.isEmpty() || info.isEmpty() || text.isEmpty())
+        QSKIP("LibreOffice and poppler-utils are not installed: scripts/install-deps.sh installs them");
+    ShellFixture shell;
+    startWithThreeDocuments(shell);
+    // A full row: the amount, and a payment purpose long enough to fill its column.
+    gridtable::GridTable &reg = shell.ws->registerTable;
+    for (int r = 1; r < reg.rowCount(); ++r) {
+        reg.setCell(app::columnNamed(reg, u"Сумма"_s), r, u"1 234 567-89"_s);
+        reg.setCell(app::columnNamed(reg, u"Назначение платежа"_s), r,
+            u"Оплата по договору поставки № 15/2025 от 03.02.2025 за товары, в т.ч. НДС 20% - 205 761-31"_s);
+    }
+    shell.main().RebuildView();
+    shell.ws->settings.landscapeList = landscape;
+    trigger(&shell.main(), "Word1");
+    const QString pdf = convertReport(shell, office, u"pdf"_s);
+    QVERIFY(!pdf.isEmpty());
+    const QString pages = popplerOutput(info, { pdf });
+    const QRegularExpressionMatch size
+        = QRegularExpression(u"Page size: +([0-9.]+) x ([0-9.]+) pts \\(A4\\)"_s).match(pages);
+    QVERIFY2(size.hasMatch(), qPrintable(pages));
+    QCOMPARE(size.captured(1).toDouble() > size.captured(2).toDouble(), landscape);
+    // The number and date columns hold their texts whole, on one line.
+    const QString layout = popplerOutput(text, { u"-layout"_s, pdf, u"-"_s });
+    for (const QString &whole : { u"000001"_s, u"01.02.2025"_s, u"05.02.2025"_s, u"1 234 567-89"_s })
+        QVERIFY2(layout.contains(whole), qPrintable(whole + u'\n' + layout));
 }
 
 QTEST_MAIN(TestReportsWindow)

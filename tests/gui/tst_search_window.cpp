@@ -89,6 +89,9 @@ private slots:
                 shown << i;
         QCOMPARE(fields->count(), 35);
         QCOMPARE(marked(), shown);
+        // The fields under the captions the register view shows.
+        QCOMPARE(fields->item(2)->text(), u"Статус плательщика (101)"_s);
+        QCOMPARE(fields->item(kSumColumn)->text(), u"Сумма"_s);
         click(&dialog, "Button1");
         QCOMPARE(marked().size(), 35);
         fields->item(3)->setCheckState(Qt::Unchecked);
@@ -100,7 +103,7 @@ private slots:
         QCOMPARE(marked(), shown);
     }
 
-    void allBooksSearchTheSavedFilesAndGoToHits()
+    void allBooksSearchTheCurrentBookInMemoryAndGoToEachHitsOwnRow()
     {
         ShellFixture &shell = *m_shell;
         shell.startWithDocuments({ { u"000001"_s } });
@@ -115,19 +118,24 @@ private slots:
         shell.ui.scriptedWindows.enqueue(query(true, { kSumColumn }, u"500"_s));
         trigger(&shell.main(), "N22");
         QCOMPARE(shell.errors(), QStringList { u"Книга \"Архив\" пропущена: File not found"_s });
-        QCOMPARE(hits(), (QStringList { u"Склад 000004"_s, u"Склад 000004"_s, u"Цех 000009"_s }));
+        QCOMPARE(hits(),
+            (QStringList { u"Касса 000001"_s, u"Склад 000004"_s, u"Склад 000004"_s, u"Цех 000009"_s }));
         QCOMPARE(shell.main().currentBook(), u"Касса"_s);
 
-        // Going to a hit in another book saves the current one first; of two equal numbers the
-        // lower row stays selected.
-        click(&results(), "Button1");
+        // Going to a hit in another book saves the current one first; of two equal numbers each hit
+        // selects its own document.
+        click(&results(), "Button2");
         QCOMPARE(shell.main().currentBook(), u"Склад"_s);
-        QCOMPARE(shell.ws->registerRow, 3);
-        QCOMPARE(shell.grid().currentRow(), 3);
+        QCOMPARE(shell.ws->registerRow, 1);
+        QCOMPARE(shell.grid().currentRow(), 1);
         gridtable::GridTable saved;
         gridtable::readGridTable(saved, shell.path(u"Document/Касса.ptd"_s), shell.ws->programDir);
         QCOMPARE(saved.cell(kSumColumn, 1), u"500-00"_s);
-
+        click(&results(), "Button2");
+        QCOMPARE(shell.ws->registerRow, 3);
+        QCOMPARE(shell.grid().currentRow(), 3);
+        click(&results(), "Button3");
+        QCOMPARE(shell.ws->registerRow, 1);
         click(&results(), "Button2");
         click(&results(), "Button2");
         QCOMPARE(shell.main().currentBook(), u"Цех"_s);

@@ -133,7 +133,9 @@ private slots:
         ModalAnswerer answerer;
         shell.activate();
         settle(shell);
-        QCOMPARE(answerer.texts, QStringList { u"'x' is not a valid integer value"_s });
+        QCOMPARE(withoutTimes(answerer.texts),
+            QStringList { u"'x' is not a valid integer value\nФайл settebl.ini повреждён и сохранён как "
+                          "settebl.ini.bad-<date-time>"_s });
         QVERIFY(shell.main().firstActivationPending());
         shell.stop();
     }

@@ -11,6 +11,13 @@
 using namespace shelltest;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString kSettingsNotice = app::damagedSettingsNotice(
+    u"Файл настроек setyp.ini повреждён и сохранён как setyp.ini.bad-<date-time>"_s);
+
+} // namespace
+
 class TestShellStartup : public QObject {
     Q_OBJECT
 
@@ -21,31 +28,77 @@ private slots:
         QStringList started;
         const platform::ProgramDir dir(shell.dir.path());
         // The preparer has finished when the runner returns, so the second check finds its files.
-        const bool ready
+        const app::DataFilesCheck check
             = app::prepareDataFiles(dir, QString(), [&](const QString &program, const QString &folder) {
                   started << program;
                   preparer::prepareProgramFolder(folder);
-                  return true;
+                  return app::RunOutcome::Finished;
               });
-        QVERIFY(ready);
+        QVERIFY(check.ready);
+        QCOMPARE(check.message, QString());
         QCOMPARE(started, QStringList { dir.file(u"NEW.EXE"_s) });
         QVERIFY(QFile::exists(shell.path(u"Bankplat.bds"_s)));
     }
 
-    void endsWhenThePreparerLeavesNoBankFile()
+    void endsWithAMessageWhenThePreparerLeavesNoBankFile_data()
     {
+        QTest::addColumn<bool>("preparerThere");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no preparer in an empty folder") << false << int(app::RunOutcome::NotStarted)
+                                                        << u"Не найдена программа подготовки данных NEW.EXE "
+                                                           u"в папке %1, которая создает файл Bankplat.bds. "
+                                                           u"Без него программа не запускается."_s;
+        QTest::newRow("the preparer wrote nothing")
+            << true << int(app::RunOutcome::Finished)
+            << u"Программа подготовки данных NEW.EXE в папке %1 не создала файл Bankplat.bds. Без него "
+               u"программа не запускается."_s;
+        QTest::newRow("the preparer did not finish")
+            << true << int(app::RunOutcome::StillRunning)
+            << u"Программа подготовки данных NEW.EXE (папка %1) не закончила работу за отведенное время и "
+               u"продолжает ее. Без файла Bankplat.bds программа не запускается: запустите ее снова, когда "
+               u"NEW.EXE закончит работу."_s;
+    }
+    void endsWithAMessageWhenThePreparerLeavesNoBankFile()
+    {
+        QFETCH(bool, preparerThere);
+        QFETCH(int, outcome);
+        QFETCH(QString, message);
         ShellFixture shell(false);
-        const bool ready = app::prepareDataFiles(platform::ProgramDir(shell.dir.path()), QString(),
-            [](const QString &, const QString &) { return false; });
-        QVERIFY(!ready);
+        if (preparerThere)
+            QVERIFY(QFile(shell.path(u"NEW.EXE"_s)).open(QIODevice::WriteOnly));
+        const app::DataFilesCheck check = app::prepareDataFiles(platform::ProgramDir(shell.dir.path()),
+            QString(), [&](const QString &, const QString &) { return app::RunOutcome(outcome); });
+        QVERIFY(!check.ready);
+        QCOMPARE(check.message, message.arg(QDir::toNativeSeparators(shell.dir.path())));
+    }
+
+    void aPreparerThatDoesNotFinishIsLeftToWrite()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("A shell script stands in for the preparer.");
+#endif
+        QTemporaryDir dir;
+        const QString script = dir.filePath(u"NEW.EXE"_s);
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nsleep 1\necho done > written\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+        QCOMPARE(app::runAndWait(script, dir.path(), 100), app::RunOutcome::StillRunning);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(u"written"_s)), 10000);
+        QCOMPARE(app::runAndWait(dir.filePath(u"missing"_s), dir.path(), 100), app::RunOutcome::NotStarted);
     }
 
     void runsNothingWhenAllFilesArePresent()
     {
         ShellFixture shell;
         int runs = 0;
-        QVERIFY(app::prepareDataFiles(platform::ProgramDir(shell.dir.path()), QString(),
-            [&](const QString &, const QString &) { return ++runs > 0; }));
+        QVERIFY(app::prepareDataFiles(
+            platform::ProgramDir(shell.dir.path()), QString(), [&](const QString &, const QString &) {
+                ++runs;
+                return app::RunOutcome::Finished;
+            }).ready);
         QCOMPARE(runs, 0);
     }
 
@@ -56,11 +109,13 @@ private slots:
         QTemporaryDir installed;
         QFile(installed.filePath(u"NEW.EXE"_s)).open(QIODevice::WriteOnly);
         QStringList started;
-        QVERIFY(app::prepareDataFiles(platform::ProgramDir(shell.dir.path()), installed.path(),
-            [&](const QString &program, const QString &) {
+        const app::DataFilesCheck check = app::prepareDataFiles(platform::ProgramDir(shell.dir.path()),
+            installed.path(), [&](const QString &program, const QString &) {
                 started << program;
-                return true;
-            }));
+                return app::RunOutcome::Finished;
+            });
+        QVERIFY(check.ready);
+        QCOMPARE(check.message, QString());
         QCOMPARE(started, QStringList { QDir(installed.path()).filePath(u"NEW.EXE"_s) });
     }
 
@@ -152,9 +207,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("setyp.ini missing") << u"setyp.ini"_s << -1 << u"File not found"_s;
         QTest::newRow("setyp.ini malformed")
-            << u"setyp.ini"_s << 1 << u"'x' is not a valid integer value\n\n"_s + app::kDamagedSettingsNotice;
+            << u"setyp.ini"_s << 1 << u"'x' is not a valid integer value\n\n"_s + kSettingsNotice;
         QTest::newRow("settebl.ini malformed")
-            << u"settebl.ini"_s << 0 << u"'x' is not a valid integer value"_s;
+            << u"settebl.ini"_s << 0
+            << u"'x' is not a valid integer value\nФайл settebl.ini повреждён и сохранён как settebl.ini.bad-<date-time>"_s;
     }
     void retriesAFailedFirstActivation()
     {
@@ -175,7 +231,7 @@ private slots:
         // A missing file is named with what failed.
         if (line < 0)
             message = shownFileError(message, shell.path(file), platform::FileAction::Read);
-        QCOMPARE(shell.errors(), QStringList { message });
+        QCOMPARE(withoutTimes(shell.errors()), QStringList { message });
         QVERIFY(shell.main().firstActivationPending());
 
         shell.writeLines(file, good);
@@ -186,8 +242,8 @@ private slots:
         QCOMPARE(shell.viewColumn(u"№"_s), QStringList { QString() });
     }
 
-    // A malformed line below line 1 leaves the book open; at exit the damaged file is set aside,
-    // replacing an older copy, and written anew, so the next start opens the book with its documents.
+    // A malformed line below line 1 leaves the book open; the damaged file is set aside beside an older
+    // copy and written anew at exit, so the next start opens the book with its documents.
     void setsADamagedSettingsFileAside()
     {
         ShellFixture shell;
@@ -200,8 +256,8 @@ private slots:
         shell.writeLines(u"setyp.ini.bad"_s, { u"older"_s });
         shell.start();
         shell.activate();
-        QCOMPARE(shell.errors(),
-            QStringList { u"'x' is not a valid integer value\n\n"_s + app::kDamagedSettingsNotice });
+        QCOMPARE(withoutTimes(shell.errors()),
+            QStringList { u"'x' is not a valid integer value\n\n"_s + kSettingsNotice });
         QVERIFY(shell.main().firstActivationPending());
         QCOMPARE(shell.main().currentBook(), u"Касса"_s);
         shell.ws->registerTable.setCell(0, 1, u"000001"_s);
@@ -210,7 +266,9 @@ private slots:
         QCOMPARE(shell.errors().last(), u"'x' is not a valid integer value"_s);
         QCOMPARE(shell.registerColumn(u"№"_s), QStringList { u"000001"_s });
         shell.stop();
-        QCOMPARE(shell.lines(u"setyp.ini.bad"_s), damaged);
+        QCOMPARE(shell.lines(u"setyp.ini.bad"_s), QStringList { u"older"_s });
+        QCOMPARE(shell.setAsideCopies(u"setyp.ini"_s).size(), 1);
+        QCOMPARE(shell.lines(shell.setAsideCopies(u"setyp.ini"_s).value(0)), damaged);
         QCOMPARE(shell.lines(u"setyp.ini"_s).value(0), u"Касса"_s);
 
         shell.ui.scriptedBoxes.clear();

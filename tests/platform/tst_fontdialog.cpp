@@ -1,16 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The font dialog keeps the face it was given when that face is shown as another installed one.
+// The font dialog opens on the font it was given, also under the Russian texts, and keeps its face when
+// that face is shown as another installed one.
 #include "platform/fontcolordialog.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QLibraryInfo>
 #include <QTest>
+#include <QTranslator>
 
 using namespace platform;
 
 class TestFontDialog : public QObject {
     Q_OBJECT
 private slots:
+    void opensOnTheFontAndOkUntouchedKeepsIt_data()
+    {
+        QTest::addColumn<QFont>("font");
+        // Times New Roman is not installed under its name; fontconfig draws it with a substitute.
+        QTest::newRow("input fields") << QFont(u"Times New Roman"_qs, 10);
+        QFont bold(u"Arial"_qs, 12);
+        bold.setBold(true);
+        bold.setItalic(true);
+        QTest::newRow("other fields") << bold;
+    }
+    void opensOnTheFontAndOkUntouchedKeepsIt()
+    {
+        QFETCH(QFont, font);
+        // The program's Russian texts of the standard dialogs name the styles differently.
+        QTranslator standardTexts;
+        if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), u"qtbase"_qs, u"_"_qs,
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&standardTexts);
+        const FontChoice initial { font, QColor(Qt::darkRed) };
+        FontColorDialog dialog(initial);
+        auto *fonts = dialog.findChild<QFontDialog *>();
+        QVERIFY(fonts);
+        const QFont shown = fonts->currentFont();
+        QCOMPARE(shown.family(), QFontInfo(font).family());
+        QCOMPARE(shown.pointSize(), font.pointSize());
+        QCOMPARE(shown.bold(), font.bold());
+        QCOMPARE(shown.italic(), font.italic());
+        QCOMPARE(dialog.choice(), initial);
+    }
+
     void onlyTheSizeChangedKeepsTheFace_data()
     {
         QTest::addColumn<QString>("family");

@@ -19,7 +19,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <limits>
+
+#include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 
 using namespace Qt::StringLiterals;
 using namespace printform;
@@ -529,6 +534,10 @@ private slots:
         QCOMPARE(decoded.size(), QSize(16, 8));
         QVERIFY(qAbs(qGreen(decoded.pixel(3, 3)) - 128) < 4);
         QCOMPARE(errorOf([] { decodeJpeg(QByteArray("not a jpeg")); }), u"JPEG error #53"_s);
+        // A header that claims 65000 by 65000 pixels is refused before anything that size is made.
+        QByteArray huge = bytes;
+        huge.replace(huge.indexOf("\xff\xc0") + 5, 4, QByteArray("\xfd\xe8\xfd\xe8", 4));
+        QCOMPARE(errorOf([&] { decodeJpeg(huge); }), u"JPEG error #%1"_s.arg(int(JERR_IMAGE_TOO_BIG)));
     }
 };
 

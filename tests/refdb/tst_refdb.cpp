@@ -222,7 +222,7 @@ private slots:
         table.setCell(0, 0, u"своя"_s);
         table.setCell(0, 1, u"запись"_s);
         const refdb::DatabaseConfig &config = refdb::databaseConfig(database);
-        refdb::saveDatabase(table, config, programDir);
+        refdb::saveDatabase(table, config, programDir.file(config.fileName));
         GridTable read;
         refdb::loadDatabase(read, config, programDir);
         QCOMPARE(readLines(programDir.file(config.fileName)).value(0), u"Ver2.1"_s);

@@ -6,6 +6,7 @@
 
 #include "platform/recordingprinter.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,13 +31,20 @@ gridtable::GridTable view(const QList<int> &widths, int rows)
     return table;
 }
 
-// Ten pixels of width per character, lines broken at "\n".
-int tenPerCharacter(const QString &text, int width)
+// Ten pixels of width per character, lines broken at "\n" and wherever the width is full; lines 13
+// pixels high.
+reports::ListText tenPerCharacter()
 {
-    int lines = 0;
-    for (const QString &line : text.split(u'\n'))
-        lines += std::max<int>(1, int((line.size() * 10 + width - 1) / width));
-    return text.isEmpty() ? 0 : lines;
+    const auto breakLines = [](const QString &text, int width) {
+        QStringList lines;
+        const int perLine = std::max(1, width / 10);
+        for (const QString &line : text.split(u'\n')) {
+            for (qsizetype at = 0; at == 0 || at < line.size(); at += perLine)
+                lines.append(line.mid(at, perLine));
+        }
+        return text.isEmpty() ? QStringList() : lines;
+    };
+    return { QFont(), 13, breakLines };
 }
 
 bool isDark(const QImage &image, int x, int y)
@@ -62,21 +70,24 @@ private slots:
     void previewPictureDrawsEveryCell();
     void pagesContinueWithoutTheCaptionRow_data();
     void pagesContinueWithoutTheCaptionRow();
-    void printsAPixelAsAMillimetre_data();
-    void printsAPixelAsAMillimetre();
+    void printsTheWholeWidthOnThePage_data();
+    void printsTheWholeWidthOnThePage();
+    void printsANarrowViewNoLargerThanOnTheScreen();
     void reportCellTexts_data();
     void reportCellTexts();
     void reportTableHoldsTheView();
+    void narrowColumnsHoldTheirTexts();
 };
 
 void TestReports::rowsGrowToTheirTextsAndAreReset()
 {
     gridtable::GridTable table = view({ 100, 50 }, 3);
-    table.setCell(1, 1, u"fifteen letters"_s); // 150 pixels at a width of 50: three lines
+    // 150 pixels in the 47 pixels inside the cell's lines: four lines, and the cell's 3 pixels.
+    table.setCell(1, 1, u"fifteen letters"_s);
     table.setRowHeight(2, 90);
-    reports::fitRows(table, 13, tenPerCharacter);
+    reports::fitRows(table, tenPerCharacter());
     QCOMPARE(table.rowHeight(0), 20);
-    QCOMPARE(table.rowHeight(1), 39);
+    QCOMPARE(table.rowHeight(1), 4 * 13 + 3);
     QCOMPARE(table.rowHeight(2), 90); // rows only grow
     reports::resetRows(table, 13);
     for (int r = 0; r < 3; ++r)
@@ -86,7 +97,7 @@ void TestReports::rowsGrowToTheirTextsAndAreReset()
 void TestReports::previewPictureDrawsEveryCell()
 {
     gridtable::GridTable table = view({ 100, 900 }, 3);
-    const QImage picture = reports::drawListPicture(table, 929, QFont());
+    const QImage picture = reports::drawListPicture(table, 929, tenPerCharacter());
     QCOMPARE(picture.size(), QSize(929, 3 * 20 + 50));
     QVERIFY(isDark(picture, 0, 0));
     QVERIFY(isDark(picture, 928, 109));
@@ -121,40 +132,57 @@ void TestReports::pagesContinueWithoutTheCaptionRow()
     QList<int> rowStarts { 0 };
     for (int h : heights)
         rowStarts.append(rowStarts.last() + h);
-    QCOMPARE(reports::pageStarts(rowStarts, 3, 891), starts);
+    QCOMPARE(reports::pageStarts(rowStarts, 3, 75, 891), starts);
 }
 
-void TestReports::printsAPixelAsAMillimetre_data()
+void TestReports::printsTheWholeWidthOnThePage_data()
 {
     QTest::addColumn<bool>("landscape");
-    QTest::newRow("portrait") << false;
-    QTest::newRow("landscape") << true;
+    QTest::addColumn<int>("pageWidth");
+    QTest::newRow("portrait") << false << 2100;
+    QTest::newRow("landscape") << true << 2970;
 }
 
-void TestReports::printsAPixelAsAMillimetre()
+void TestReports::printsTheWholeWidthOnThePage()
 {
     QFETCH(bool, landscape);
+    QFETCH(int, pageWidth);
     platform::RecordingPrinter printer(QSizeF(210, 297), 254); // ten device units a millimetre
     printer.setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    // Wider than either paper: the last column is cut at the right edge, nothing is scaled.
-    gridtable::GridTable table = view({ 100, 250 }, 40);
-    reports::printList(printer, table, u"Отчет Платежных Поручений"_s);
+    // Wider than either paper: scaled into the 25 mm and 10 mm margins, both columns whole.
+    gridtable::GridTable table = view({ 300, 900 }, 150);
+    reports::printList(printer, table, tenPerCharacter(), u"Отчет Платежных Поручений"_s);
     QCOMPARE(printer.jobs().size(), 1);
     const auto &job = printer.jobs().first();
     QCOMPARE(job.title, u"Отчет Платежных Поручений"_s);
     QVERIFY(job.pages.size() > 1);
     const QImage &first = job.pages.first();
-    // Column lines at 10 × (S[c] + 25) - 1 + 1 and rows at 10 × (T[r] + 25).
-    QVERIFY(isDark(first, 250, 400));
-    QVERIFY(isDark(first, 1250, 400));
-    QVERIFY(!isDark(first, 240, 400));
-    QVERIFY(isDark(first, 600, 250));
-    QVERIFY(isDark(first, 600, 450));
+    QCOMPARE(first.width(), pageWidth);
+    const double scale = (pageWidth - 350) / 1200.0;
+    const int y = 250 + int(scale * 30);
+    const int middle = 250 + int(scale * 300);
+    const int right = pageWidth - 100;
+    QVERIFY(isDark(first, 250, y));
+    QVERIFY(!isDark(first, 240, y));
+    QVERIFY(isDark(first, middle, y) || isDark(first, middle - 1, y));
+    QVERIFY(isDark(first, right, y) || isDark(first, right - 1, y));
+    QVERIFY(!isDark(first, right + 5, y));
     // The next page starts its first row at the top margin again.
     const QImage &second = job.pages.at(1);
     QVERIFY(isDark(second, 600, 250));
-    QVERIFY(isDark(second, 250, 300));
-    QVERIFY(!isDark(second, 250, 200));
+    QVERIFY(!isDark(second, 600, 240));
+}
+
+void TestReports::printsANarrowViewNoLargerThanOnTheScreen()
+{
+    platform::RecordingPrinter printer(QSizeF(210, 297), 192); // two device units a screen pixel
+    gridtable::GridTable table = view({ 100 }, 3);
+    reports::printList(printer, table, tenPerCharacter(), u"Отчет Платежных Поручений"_s);
+    const QImage &page = printer.jobs().first().pages.first();
+    const int left = int(25 * page.width() / 210.0);
+    const int top = int(25 * page.height() / 297.0);
+    QVERIFY(isDark(page, left + 199, top + 10) || isDark(page, left + 200, top + 10));
+    QVERIFY(!isDark(page, left + 205, top + 10));
 }
 
 void TestReports::reportCellTexts_data()
@@ -181,7 +209,7 @@ void TestReports::reportTableHoldsTheView()
     table.setCell(1, 2, u"a\r\nb\r\nc"_s);
     QTextDocument document;
     QTextCursor cursor(&document);
-    reports::insertReportTable(cursor, table);
+    reports::insertReportTable(cursor, table, 643);
     QCOMPARE(tables(document), 1);
     auto *report = qobject_cast<QTextTable *>(document.rootFrame()->childFrames().first());
     QCOMPARE(report->rows(), 3);
@@ -198,6 +226,29 @@ void TestReports::reportTableHoldsTheView()
     QCOMPARE(
         cell.firstCursorPosition().charFormat().fontFamilies().toStringList(), QStringList { u"Arial"_s });
     QCOMPARE(reports::textStyleNames().first(), u"Normal text"_s);
+}
+
+void TestReports::narrowColumnsHoldTheirTexts()
+{
+    // The view's number and date columns are narrow beside a wide purpose.
+    gridtable::GridTable table = view({ 20, 20, 800 }, 3);
+    for (int r = 1; r < 3; ++r) {
+        table.setCell(0, r, u"00000%1"_s.arg(r));
+        table.setCell(1, r, u"03.02.2025"_s);
+        table.setCell(2, r, u"Оплата по договору поставки № 15/2025 от 03.02.2025 за товары"_s);
+    }
+    const int width = 643;
+    const QList<double> percents = reports::reportColumnPercents(table, width);
+    QCOMPARE(percents.size(), 3);
+    QFont normal(u"Arial"_s);
+    normal.setPointSizeF(10);
+    QImage surface(1, 1, QImage::Format_RGB32);
+    surface.setDotsPerMeterX(3780);
+    const QFontMetricsF metrics(normal, &surface);
+    QVERIFY(percents.at(0) * width / 100 > metrics.horizontalAdvance(u"000001"_s) + 8);
+    QVERIFY(percents.at(1) * width / 100 > metrics.horizontalAdvance(u"03.02.2025"_s) + 8);
+    QVERIFY(percents.at(2) > 60);
+    QCOMPARE(percents.at(0) + percents.at(1) + percents.at(2), 100.0);
 }
 
 QTEST_MAIN(TestReports)

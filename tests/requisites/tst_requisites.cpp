@@ -160,6 +160,10 @@ private slots:
             { Check::Period, u"ГД.01.2026", u"", false },
             { Check::Period, u"29.02.2023", u"", false },
             { Check::Period, u"Д3.02.2007", u"", false },
+            // What the period composer once offered: no month, years of three or six digits.
+            { Check::Period, u"МС.00.2007", u"", false },
+            { Check::Period, u"ГД.00.999", u"", false },
+            { Check::Period, u"ГД.00.200700", u"", false },
         };
         for (const Row &r : rows) {
             const QString value = QString::fromUtf16(r.value);

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Locking the current book, and writing its register only over the file read.
+#include "bookhold.h"
+
+#include "platform/runtimeerror.h"
+
+namespace app {
+
+void BookHold::take(const QString &book, const QString &registerPath)
+{
+    if (!m_lock || m_lock->path() != registerPath || !m_lock->isLocked()) {
+        auto lock = std::make_unique<platform::FileLock>(registerPath);
+        lock->tryLock();
+        m_lock = std::move(lock);
+    }
+    m_book = book;
+    m_disk = platform::DiskCheck(registerPath);
+    m_disk.noteRead();
+}
+
+void BookHold::release()
+{
+    m_lock.reset();
+    m_book.clear();
+    m_disk = platform::DiskCheck(QString());
+}
+
+namespace {
+
+QString heldMessage(const QString &book, const platform::FileLock &lock)
+{
+    return QStringLiteral("Книга «%1» открыта в другой программе (%2)").arg(book, lock.holder());
+}
+
+} // namespace
+
+QString BookHold::heldElsewhere() const
+{
+    return m_lock ? heldMessage(m_book, *m_lock) : QString();
+}
+
+QString BookHold::readOnlyNotice() const
+{
+    return heldElsewhere()
+        + QStringLiteral(". Здесь она открыта только для просмотра: документы можно смотреть, искать, "
+                         "печатать и выгружать, но не изменять.");
+}
+
+void BookHold::requireWritable() const
+{
+    if (readOnly())
+        throw platform::RuntimeError(heldElsewhere()
+            + QStringLiteral(": добавлять, изменять, удалять и сортировать документы нельзя."));
+}
+
+void BookHold::requireDeletable(const QString &book, const QString &registerPath) const
+{
+    if (m_lock && m_lock->path() == registerPath) {
+        if (readOnly())
+            throw platform::RuntimeError(heldElsewhere() + QStringLiteral(": удалить её нельзя."));
+        return;
+    }
+    platform::FileLock lock(registerPath);
+    if (!lock.tryLock())
+        throw platform::RuntimeError(heldMessage(book, lock) + QStringLiteral(": удалить её нельзя."));
+}
+
+void BookHold::write(const std::function<void(const QString &)> &write)
+{
+    if (readOnly())
+        return;
+    m_disk.write(write);
+}
+
+} // namespace app

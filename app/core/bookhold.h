@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hold of the program on its current book: the register's lock and the register as it was read.
+#pragma once
+
+#include "platform/diskcheck.h"
+#include "platform/filelock.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace app {
+
+// A book is held by the program that opened it first, through a lock beside its register; another
+// program opens it read-only: it may show, search, print and export the documents, but nothing it
+// holds of the book is written back.
+class BookHold {
+public:
+    // Takes the lock of the book's register, keeping the lock already held when it is the same
+    // book's, and takes the register on disk as the one read; call before reading the register.
+    void take(const QString &book, const QString &registerPath);
+    // Gives the lock up; there is no book held then.
+    void release();
+
+    bool readOnly() const { return m_lock && !m_lock->isLocked(); }
+    // "Книга «Касса» открыта в другой программе (пользователь ivanov, компьютер buh-2)"
+    QString heldElsewhere() const;
+    // What the program says when it opens a book read-only.
+    QString readOnlyNotice() const;
+    // Throws RuntimeError, saying that the book is open elsewhere, when it is read-only.
+    void requireWritable() const;
+    // Throws RuntimeError when another program holds the book named (held or not by this one).
+    void requireDeletable(const QString &book, const QString &registerPath) const;
+
+    // Writes the register with write(target) over the file read, or into a conflict copy beside it
+    // when the file changed on disk since (see platform::DiskCheck). Nothing for a read-only book.
+    void write(const std::function<void(const QString &target)> &write);
+
+private:
+    QString m_book;
+    std::unique_ptr<platform::FileLock> m_lock;
+    platform::DiskCheck m_disk { QString() };
+};
+
+} // namespace app

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The check before a write that the file on disk is still the one read, and the conflict copy when not.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+// What a file was on disk: whether it was there, its size, its modification time and a hash of its bytes.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    QDateTime modified;
+    QByteArray hash;
+
+    static FileStamp of(const QString &path);
+    bool operator==(const FileStamp &) const = default;
+};
+
+// A file the program reads and later writes over, while another program (a second copy of this one on
+// a shared folder, an editor) may write it too: a write goes over the file only while it is still
+// the one read, and otherwise into a conflict copy beside it.
+class DiskCheck {
+public:
+    explicit DiskCheck(QString path) : m_path(std::move(path)) { }
+
+    const QString &path() const { return m_path; }
+    // Takes what the file is now as the version read; call after reading it (or finding it missing).
+    void noteRead();
+    // Runs write(target): target is the file itself while it is still the one read (or was never
+    // read), and then the written file becomes the one read; otherwise target is
+    // "<name>.conflict-<yyyyMMdd-HHmmss>" beside it, and a RuntimeError naming the copy follows the
+    // write. Errors of write pass through.
+    void write(const std::function<void(const QString &target)> &write,
+        const QDateTime &now = QDateTime::currentDateTime());
+
+private:
+    QString m_path;
+    bool m_read = false;
+    FileStamp m_stamp;
+};
+
+// "Файл setyp.ini изменён другой программой ... сохранены в файле setyp.ini.conflict-20261220-153000."
+QString conflictMessage(const QString &path, const QString &copyPath);
+
+} // namespace platform

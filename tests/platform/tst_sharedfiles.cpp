@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Files shared with other programs: set-aside copies of damaged files, conflict copies, file locks.
+#include "platform/diskcheck.h"
+#include "platform/filelock.h"
+#include "platform/runtimeerror.h"
+#include "platform/setaside.h"
+#include "tests/errorof.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+using namespace platform;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+const QDateTime kMoment(QDate(2026, 12, 20), QTime(15, 30, 0));
+
+} // namespace
+
+class TestSharedFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every system names its user its own way; the holder named in the messages is this one.
+    void initTestCase() { qputenv("USERNAME", "buh"); }
+
+    // Two damages keep two copies, named with their date and time; the same damage read again
+    // makes no third one.
+    void everyDamagedVersionIsKept()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"Касса.ptd"_s);
+        writeBytes(file, "first damage");
+        const QString first = setAsideDamaged(file, kMoment);
+        QCOMPARE(QFileInfo(first).fileName(), u"Касса.ptd.bad-20261220-153000"_s);
+        QCOMPARE(setAsideDamaged(file, kMoment.addSecs(5)), first);
+
+        writeBytes(file, "second damage");
+        const QString second = setAsideDamaged(file, kMoment);
+        QCOMPARE(QFileInfo(second).fileName(), u"Касса.ptd.bad-20261220-153000-2"_s);
+        QCOMPARE(readBytes(first), QByteArray("first damage"));
+        QCOMPARE(readBytes(second), QByteArray("second damage"));
+        QCOMPARE(setAsideNote(u"Касса.ptd"_s, second),
+            u"Файл Касса.ptd повреждён и сохранён как Касса.ptd.bad-20261220-153000-2"_s);
+    }
+
+    void readThatFailsSetsTheFileAsideFirst()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"Bankplat.bds"_s);
+        QCOMPARE(errorOf([&] {
+            readOrSetAside(file, u"Bankplat.bds"_s, [] { throw RuntimeError(u"File not found"_s); });
+        }),
+            u"File not found"_s);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        writeBytes(file, QByteArray(3000, '\x07'));
+        const QString error = errorOf([&] {
+            readOrSetAside(
+                file, u"Bankplat.bds"_s, [] { throw RuntimeError(u"'x' is not a valid integer value"_s); });
+        });
+        const QStringList copies = QDir(dir.path()).entryList({ u"Bankplat.bds.bad-*"_s });
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(error,
+            u"'x' is not a valid integer value\nФайл Bankplat.bds повреждён и сохранён как "_s
+                + copies.first());
+        QCOMPARE(readBytes(dir.filePath(copies.first())), QByteArray(3000, '\x07'));
+    }
+
+    // A file another program wrote since it was read is not written over: the write goes into a
+    // conflict copy beside it, and the error names it. A file nobody changed is written over.
+    void writeChecksTheFileOnDisk()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"setyp.ini"_s);
+        writeBytes(file, "read");
+        DiskCheck check(file);
+        check.noteRead();
+        const auto write = [](const QByteArray &bytes) {
+            return [bytes](const QString &target) { writeBytes(target, bytes); };
+        };
+        check.write(write("mine 1"));
+        QCOMPARE(readBytes(file), QByteArray("mine 1"));
+        check.write(write("mine 2"), kMoment);
+        QCOMPARE(readBytes(file), QByteArray("mine 2"));
+
+        // Same size, so only the time or the bytes tell.
+        writeBytes(file, "theirs");
+        QCOMPARE(errorOf([&] { check.write(write("mine 3"), kMoment); }),
+            u"Файл setyp.ini изменён другой программой после того, как был прочитан, и не перезаписан. "
+            "Ваши изменения сохранены рядом с ним в файле setyp.ini.conflict-20261220-153000."_s);
+        QCOMPARE(readBytes(file), QByteArray("theirs"));
+        QCOMPARE(readBytes(file + u".conflict-20261220-153000"_s), QByteArray("mine 3"));
+
+        QFile::remove(file);
+        QVERIFY(!errorOf([&] { check.write(write("mine 4"), kMoment); }).isEmpty());
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void lockIsHeldByOneProgramAndSaysWho()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"Касса.ptd"_s);
+        FileLock first(file);
+        QVERIFY(first.tryLock());
+        QVERIFY(first.tryLock());
+        FileLock second(file);
+        QVERIFY(!second.tryLock());
+        QCOMPARE(second.holder(), u"пользователь buh, компьютер %1"_s.arg(QSysInfo::machineHostName()));
+        first.unlock();
+        QVERIFY(second.tryLock());
+    }
+
+#ifdef Q_OS_UNIX
+    // The lock of a program that ended without giving it up (its process is gone) is taken over.
+    void staleLockIsTakenOver()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"Касса.ptd"_s);
+        const pid_t child = fork();
+        if (child == 0) {
+            FileLock crashed(file);
+            _exit(crashed.tryLock() ? 0 : 1); // ends without unlocking, as a killed program does
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(QFile::exists(file + u".lock"_s));
+        FileLock lock(file);
+        QVERIFY(lock.tryLock());
+    }
+#endif
+};
+
+QTEST_GUILESS_MAIN(TestSharedFiles)
+#include "tst_sharedfiles.moc"
