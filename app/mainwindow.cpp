@@ -116,7 +116,7 @@ void TForm1::FormActivate()
 
 void TForm1::loadActivationForm()
 {
-    const FileStamp stamp = FileStamp::of(m_ws.printFormPath());
+    const FileSizeTime stamp = FileSizeTime::of(m_ws.printFormPath());
     if (stamp == m_activationFormStamp) {
         // The form as read: blocks a document has filled since are blank again.
         m_ws.printForm = m_activationForm;

@@ -4,7 +4,7 @@
 
 #include "app/core/bookhold.h"
 #include "app/core/books.h"
-#include "app/core/filestamp.h"
+#include "app/core/filesizetime.h"
 #include "app/core/registerlogic.h"
 #include "app/core/registerview.h"
 #include "app/core/search.h"
@@ -185,9 +185,9 @@ private:
     ViewFields m_viewFields;
     ViewRows m_viewRows;
     printform::PrintForm m_activationForm;
-    FileStamp m_activationFormStamp;
+    FileSizeTime m_activationFormStamp;
     QStringList m_bookNames;
-    FileStamp m_booksStamp;
+    FileSizeTime m_booksStamp;
     bool m_firstActivation = true;
     bool m_sharedFilesReported = false;
     bool m_registerRead = false; // the first activation has read the book's or the empty register

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A file's path, size and modification time, to tell whether it changed since it was last read.
+// A file's or folder's path, size and modification time, to tell cheaply whether it changed since it was
+// last read (without reading it again).
 #pragma once
 
 #include <QFileInfo>
@@ -7,13 +8,13 @@
 
 namespace app {
 
-struct FileStamp {
+struct FileSizeTime {
     QString path;
     qint64 size = -1;
     qint64 modified = 0; // milliseconds since the epoch
 
     // The file (or folder) as it stands now; a missing one has size -1.
-    static FileStamp of(const QString &path)
+    static FileSizeTime of(const QString &path)
     {
         const QFileInfo info(path);
         if (!info.exists())
@@ -21,7 +22,7 @@ struct FileStamp {
         return { path, info.size(), info.lastModified().toMSecsSinceEpoch() };
     }
 
-    bool operator==(const FileStamp &) const = default;
+    bool operator==(const FileSizeTime &) const = default;
 };
 
 } // namespace app
