@@ -9,6 +9,7 @@
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
 
+#include "app/core/programoptions.h"
 #include "app/core/registerview.h"
 #include "auxiliary/firststartguide.h"
 #include "editor/editorwindow.h"
@@ -35,12 +36,16 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
       m_books(ws.programDir), m_setyp(ws.programDir.file(QStringLiteral("setyp.ini")))
 {
     m_form->setupUi(this);
+    m_ws.settings.paymentQr = readPaymentQrOption(ws.programDir);
     m_form->StatusBar1->addPermanentWidget(
         new QLabel(QStringLiteral("Пользователь "), m_form->StatusBar1), 1);
+    m_selectionSummary = new QLabel(m_form->StatusBar1);
+    m_selectionSummary->setObjectName(QStringLiteral("SelectionSummary"));
+    m_form->StatusBar1->addPermanentWidget(m_selectionSummary);
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
-    for (QAction *item :
-        { m_form->N60, m_form->N61, m_form->N62, m_form->N63, m_form->N66, m_form->N67, m_form->N68 }) {
+    for (QAction *item : { m_form->N60, m_form->N61, m_form->actionPopupUndoDelete, m_form->N62, m_form->N63,
+             m_form->N66, m_form->N67, m_form->N68 }) {
         // The main menu holds the same keys; these show them while the menu is open.
         item->setShortcutContext(Qt::WidgetShortcut);
         m_popup->addAction(item);
@@ -109,6 +114,10 @@ void TForm1::FormActivate()
     // activation that follows would only build the same view again.
     if (first || renamed || !viewShowsRegister())
         RebuildView();
+    // The window system may deliver a late activation (after a dialog) while the editor is open: that
+    // view comes before the editor's save, so the editor's close builds it again.
+    if (m_windows.form2().isVisible())
+        m_viewCurrent = false;
     // Once the register is shown, so that the texts can keep clear of its first row.
     if (first)
         showPromotion();
@@ -156,6 +165,7 @@ void TForm1::firstActivation()
     });
     settings.webAddress = m_ws.settings.webAddress;
     settings.supportAddress = m_ws.settings.supportAddress;
+    settings.paymentQr = m_ws.settings.paymentQr;
     m_ws.settings = settings;
     m_windows.form2().applyEditorColour(m_ws.settings.editorColour);
     m_windows.form9().loadSettings();

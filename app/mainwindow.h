@@ -17,7 +17,9 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
+class QLabel;
 class QMenu;
 
 namespace auxiliary {
@@ -38,6 +40,7 @@ class Workspace;
 namespace app {
 
 class QuickViewPanel;
+class ExportChoiceDialog;
 class WindowRegistry;
 
 class TForm1 : public QMainWindow {
@@ -46,6 +49,9 @@ class TForm1 : public QMainWindow {
 public:
     TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget *parent = nullptr);
     ~TForm1() override;
+
+    // A note in the status bar, such as why a printed document got no payment QR code.
+    void showStatusNote(const QString &note);
 
     ::Ui::TForm1 &form() const { return *m_form; }
 
@@ -59,6 +65,11 @@ public:
     void EditDocument();
     void CreateSimilar();
     void DeleteDocument();
+    // "Отменить удаление": the document deleted last goes back to its row, with its number.
+    void UndoDelete();
+    // "Создать по шаблону...": a new document filled from the template file chosen in the list of
+    // Chablons; the book's own template stays.
+    void CreateFromTemplate(const QString &templatePath);
     void TemporaryRemoval();
     void RestoreAll();
     void Sort(SortKey key);
@@ -146,6 +157,9 @@ private:
     void addBankExchangeCommands();
     // The register rows of the view's selected range, in view order.
     QList<int> selectedDocumentRows() const;
+    // The documents the export takes: the selected ones, or with one row selected those the user
+    // chooses; nothing when the user cancels.
+    std::optional<QList<bankexchange::ExchangeDocument>> documentsToExport();
     void showPromotion();
     void firstActivation();
     // Makes name the current book: reads its register, and its book record into the template paths.
@@ -159,10 +173,19 @@ private:
     // for the next write: m_registerToSetAside) and throws the read error with a note saying so.
     [[noreturn]] void setAsideDamagedRegister(const QString &readError);
     void clearRequests();
+    // The submenu "Создать по шаблону..." placed before the item before, listing Chablons when it opens.
+    void addTemplateMenu(QMenu *menu, QAction *before);
+    // A new document: the print form loaded and, when fillTemplate names a file, filled from it.
+    void addDocumentFrom(const QString &fillTemplate);
+    // Since the book was opened, every deletion, the last one last; "Отменить удаление" is enabled
+    // while there is one.
+    void setDeletedDocuments(QList<DeletedDocument> documents);
     void keepRegisterRowInside();
     void keepSelectionShown();
     void showEditor();
     bool viewShowsRegister() const;
+    // The count and total of the selected documents in the status bar.
+    void showSelectionSummary();
     void selectCurrentBookInPanel();
     // The activation's reading of the print form and of the books folder, again only once their
     // files have changed since.
@@ -176,7 +199,9 @@ private:
     WindowRegistry &m_windows;
     std::unique_ptr<::Ui::TForm1> m_form;
     QMenu *m_popup = nullptr;
+    QLabel *m_selectionSummary = nullptr;
     QuickViewPanel *m_quickView = nullptr;
+    ExportChoiceDialog *m_exportChoice = nullptr; // made on the first export of one row
     QAction *m_sortItem = nullptr; // the sort that last ran through
     Books m_books;
     BookHold m_bookHold; // the current book's lock and its register as read
@@ -188,6 +213,7 @@ private:
     FileSizeTime m_activationFormStamp;
     QStringList m_bookNames;
     FileSizeTime m_booksStamp;
+    QList<DeletedDocument> m_deletedDocuments;
     bool m_firstActivation = true;
     bool m_sharedFilesReported = false;
     bool m_registerRead = false; // the first activation has read the book's or the empty register

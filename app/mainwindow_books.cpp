@@ -105,6 +105,7 @@ void TForm1::openBook(const QString &name)
     m_currentBook = name;
     m_ws.registerTable = std::move(reg);
     m_ws.registerRow = 1;
+    setDeletedDocuments({});
     TForm8 &dialog = m_windows.form8();
     dialog.setBookName(m_currentBook);
     dialog.setTemplatePath(fillTemplate);

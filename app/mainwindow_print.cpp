@@ -28,6 +28,8 @@ namespace app {
 namespace {
 
 constexpr int kPresetCopies = 2;
+// A status note stays long enough to be read after a print dialog closes.
+constexpr int kStatusNoteMs = 15000;
 constexpr double kQuickViewFactor = 1.5;
 constexpr int kQuickViewFontSize = 8;
 constexpr int kQuickViewSize = 1500;
@@ -42,6 +44,11 @@ QRect sheetArea(const printform::PrintForm &form)
 }
 
 } // namespace
+
+void TForm1::showStatusNote(const QString &note)
+{
+    m_form->StatusBar1->showMessage(note, kStatusNoteMs);
+}
 
 void TForm1::connectPrintActions()
 {

@@ -14,7 +14,9 @@
 
 #include <QActionGroup>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QToolButton>
 
 namespace app {
@@ -31,6 +33,10 @@ void TForm1::connectRegisterActions()
         on(item, &TForm1::AddDocument);
     for (QAction *item : { m_form->N9, m_form->N61 })
         on(item, &TForm1::DeleteDocument);
+    for (QAction *item : { m_form->actionUndoDelete, m_form->actionPopupUndoDelete })
+        on(item, &TForm1::UndoDelete);
+    addTemplateMenu(m_form->N7, m_form->N9);
+    addTemplateMenu(m_popup, m_form->N61);
     for (QAction *item : { m_form->N10, m_form->N62 }) {
         // The keypad's Enter as well as Return.
         item->setShortcuts({ QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) });
@@ -62,6 +68,8 @@ void TForm1::connectRegisterActions()
     }
     sorts->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
 
+    connect(m_form->StringGrid2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &TForm1::showSelectionSummary);
     // Quick view follows every click on a row, also on the row already selected.
     for (const auto rowSignal :
         { &gridtable::StringGrid::currentRowChanged, &gridtable::StringGrid::currentRowClicked })
@@ -139,8 +147,16 @@ bool TForm1::viewShowsRegister() const
 
 void TForm1::showView()
 {
+    m_form->StringGrid2->setFormattedColumns(
+        amountColumns(m_form->StringGrid2->table(), m_viewFields), amountAsMoney);
     m_form->StringGrid2->refresh();
     keepSelectionShown();
+    showSelectionSummary();
+}
+
+void TForm1::showSelectionSummary()
+{
+    m_selectionSummary->setText(selectionSummary(m_ws.registerTable, selectedDocumentRows()));
 }
 
 // The view marks the selected document; when that document is not in the view, the marked row's
@@ -165,10 +181,47 @@ void TForm1::AddDocument()
         CreateBook();
     if (m_currentBook.isEmpty())
         return;
+    addDocumentFrom(templateBoxPath());
+}
+
+void TForm1::addTemplateMenu(QMenu *menu, QAction *before)
+{
+    // A list in the menu rather than a file dialog: the activation a dialog leaves behind would reload
+    // the print form while the template fills it.
+    auto *templates = new QMenu(QStringLiteral("Создать по шаблону..."), menu);
+    templates->setObjectName(
+        menu == m_popup ? QStringLiteral("PopupTemplateMenu") : QStringLiteral("TemplateMenu"));
+    menu->insertMenu(before, templates);
+    connect(templates, &QMenu::aboutToShow, this, [this, templates] {
+        templates->clear();
+        const QString folder = m_ws.programDir.file(QStringLiteral("Chablons"));
+        const QStringList files = templateFiles(folder);
+        for (const QString &file : files) {
+            const QString path = QDir(folder).filePath(file);
+            connect(templates->addAction(QFileInfo(file).completeBaseName()), &QAction::triggered, this,
+                platform::guarded(m_ui, [this, path] { CreateFromTemplate(path); }));
+        }
+        if (files.isEmpty())
+            templates->addAction(QStringLiteral("Нет шаблонов в папке Chablons"))->setEnabled(false);
+    });
+}
+
+void TForm1::CreateFromTemplate(const QString &templatePath)
+{
+    clearRequests();
+    if (m_currentBook.isEmpty())
+        CreateBook();
+    if (m_currentBook.isEmpty())
+        return;
+    addDocumentFrom(templatePath);
+}
+
+void TForm1::addDocumentFrom(const QString &templatePath)
+{
     editor::TForm2 &editor = m_windows.form2();
     m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
-    const QString fillTemplate = platform::resolvePath(templateBoxPath());
-    if (!templateBoxPath().isEmpty() && QFileInfo(fillTemplate).isFile()) {
+    const QString fillTemplate = platform::resolvePath(templatePath);
+    if (!templatePath.isEmpty() && QFileInfo(fillTemplate).isFile()) {
         m_ws.printForm.ReadTemplate(fillTemplate);
         editor.LoadFieldsFromForm();
     }
@@ -213,9 +266,32 @@ void TForm1::DeleteDocument()
 {
     clearRequests();
     m_bookHold.requireWritable();
-    deleteDocument(m_ws.registerTable, m_ws.registerRow, [this] { m_ui.beep(); });
+    const std::optional<DeletedDocument> deleted
+        = deleteDocument(m_ws.registerTable, m_ws.registerRow, [this] { m_ui.beep(); });
+    if (deleted) {
+        QList<DeletedDocument> documents = std::move(m_deletedDocuments);
+        documents.append(*deleted);
+        setDeletedDocuments(std::move(documents));
+    }
     keepRegisterRowInside();
     RebuildView();
+}
+
+void TForm1::UndoDelete()
+{
+    if (m_deletedDocuments.isEmpty())
+        return;
+    QList<DeletedDocument> documents = std::move(m_deletedDocuments);
+    m_ws.registerRow = restoreDocument(m_ws.registerTable, documents.takeLast());
+    setDeletedDocuments(std::move(documents));
+    RebuildView();
+}
+
+void TForm1::setDeletedDocuments(QList<DeletedDocument> documents)
+{
+    m_deletedDocuments = std::move(documents);
+    for (QAction *item : { m_form->actionUndoDelete, m_form->actionPopupUndoDelete })
+        item->setEnabled(!m_deletedDocuments.isEmpty());
 }
 
 void TForm1::TemporaryRemoval()

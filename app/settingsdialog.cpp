@@ -5,6 +5,7 @@
 #include "ui_settingsdialog.h"
 #include "windowregistry.h"
 
+#include "app/core/programoptions.h"
 #include "editor/amountformatdialog.h"
 #include "editor/editorwindow.h"
 #include "platform/colors.h"
@@ -53,6 +54,10 @@ TForm9::TForm9(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
         [this](const QString &text) { m_ws.settings.leftMargin = text; });
     connect(m_form->Edit2, &QLineEdit::textChanged, this,
         [this](const QString &text) { m_ws.settings.topMargin = text; });
+    connect(m_form->CheckBoxPaymentQr, &QCheckBox::toggled, this, [this](bool on) {
+        m_ws.settings.paymentQr = on;
+        platform::runGuarded(m_ui, [&] { writePaymentQrOption(m_ws.programDir, on); });
+    });
     connect(
         m_form->BitBtn1, &QPushButton::clicked, this, platform::guarded(m_ui, this, &TForm9::BitBtn1Click));
     connect(m_form->BitBtn2, &QPushButton::clicked, this,
@@ -70,6 +75,10 @@ void TForm9::loadSettings()
     (s.landscapeList ? m_form->RadioButton2 : m_form->RadioButton1)->setChecked(true);
     m_form->Edit1->setText(s.leftMargin);
     m_form->Edit2->setText(s.topMargin);
+    {
+        const QSignalBlocker quiet(m_form->CheckBoxPaymentQr);
+        m_form->CheckBoxPaymentQr->setChecked(s.paymentQr);
+    }
     showFonts();
     showColour();
     showToday();

@@ -33,6 +33,8 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
 {
     m_form1 = std::make_unique<TForm1>(ws, ui, *this);
     m_form2 = std::make_unique<editor::TForm2>(ws, ui);
+    QObject::connect(
+        m_form2.get(), &editor::TForm2::paymentQrMissing, m_form1.get(), &TForm1::showStatusNote);
     using refdb::Database;
     m_form3 = std::make_unique<refdb::DatabaseWindow>(Database::Payers, ws.programDir, ui);
     m_form4 = std::make_unique<refdb::DatabaseWindow>(Database::Recipients, ws.programDir, ui);
@@ -74,6 +76,7 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui)
     m_form2->setTemplateBox([this] { return m_form1->templateBoxPath(); });
     m_form2->setFirstStartGuideCloser([this] { m_form12->close(); });
     m_form2->requisiteMarks().setBikKnown([this](const QString &bik) { return bikKnown(bankTables(), bik); });
+    m_form2->setBankFinder([this](const QString &bik) { return bankOfBik(bankTables(), bik); });
 }
 
 BankTables WindowRegistry::bankTables() const

@@ -2,6 +2,8 @@
 // Conversions of amounts between the form's figures and the exchange file, independent of the locale.
 #include "amount.h"
 
+#include "requisites/amount.h"
+
 namespace bankexchange {
 
 namespace {
@@ -41,16 +43,12 @@ QString twoDigits(QStringView kopecks)
 
 QString amountToExchange(const QString &figures)
 {
-    QStringView text = QStringView(figures).trimmed();
-    if (text.endsWith(u'='))
-        text.chop(1);
-    // The editor keeps an amount below one rouble typed as "-5" as "-50": no rouble digits at all.
-    if (text.startsWith(u'-'))
-        return text.size() > 1 ? amountToExchange(u'0' + text.toString()) : QString();
-    QStringView roubles, kopecks;
-    if (!split(text, u"-,.", roubles, kopecks))
+    // One reading of amounts for the editor, the checks and the exchange: digit groups, either
+    // separator, and "-50" for an amount below one rouble as the editor keeps it.
+    const std::optional<qint64> kopecks = requisites::amountInKopecks(figures);
+    if (!kopecks)
         return {};
-    return roubles.toString() + u'.' + twoDigits(kopecks);
+    return QString::number(*kopecks / 100) + u'.' + QString::number(*kopecks % 100).rightJustified(2, u'0');
 }
 
 QString amountFromExchange(const QString &text)

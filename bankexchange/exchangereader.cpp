@@ -2,191 +2,270 @@
 // A line-by-line reader of the exchange file: header, document sections, balances, end of file.
 #include "exchangereader.h"
 
-#include "amount.h"
-#include "exchangekeys.h"
-#include "exchangetext.h"
+#include "exchangelines.h"
+#include "exchangesection.h"
 
 #include "platform/cp1251.h"
 #include "platform/cp866.h"
 #include "platform/fileerror.h"
 #include "platform/runtimeerror.h"
 
+#include <QBuffer>
+#include <QByteArrayMatcher>
 #include <QFile>
-#include <QRegularExpression>
-#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace bankexchange {
 
 namespace {
 
-bool isUtf8WithCyrillic(QByteArrayView bytes)
-{
-    bool wide = false;
-    for (char b : bytes) {
-        if (static_cast<unsigned char>(b) >= 0x80) {
-            wide = true;
-            break;
-        }
-    }
-    if (!wide)
-        return false;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    return !text.isNull() && !utf8.hasError();
-}
-
-QString decode(const QByteArray &bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (isUtf8WithCyrillic(bytes))
-        return QString::fromUtf8(bytes);
-    // The header names its code page in Cyrillic, so it reads only in the right one.
-    const QString dos = platform::cp866::decode(bytes);
-    if (dos.contains(QStringLiteral("\nКодировка=DOS")))
-        return dos;
-    return platform::cp1251::decode(bytes);
-}
+constexpr qsizetype kLinesBetweenProgress = 4096;
 
 [[noreturn]] void fail(qsizetype line, const QString &what)
 {
     throw platform::RuntimeError(QStringLiteral("Строка %1: %2").arg(line).arg(what));
 }
 
-QString multiLine(const QHash<QString, QString> &keys, const QString &prefix, int count)
+// Kinds compare without regard to case, with "ё" as "е" and blanks collapsed ("Платёжное поручение").
+QString normalKind(QStringView kind)
 {
-    QStringList lines;
-    for (int i = 1; i <= count; ++i)
-        lines.append(keys.value(prefix + QString::number(i)));
-    return joinLines(lines);
+    QString text = kind.toString().simplified().toLower();
+    text.replace(u'ё', u'е');
+    return text;
 }
 
-// "ИНН 7701234560 ООО "Ромашка"" without its INN, for a file that gives only the combined form.
-QString nameFromCombined(const QString &combinedName)
+bool isPaymentOrder(QStringView kind)
 {
-    static const QRegularExpression innPrefix(QStringLiteral("^ИНН\\s+\\d*\\s*"));
-    return QString(combinedName).remove(innPrefix);
+    return normalKind(kind) == u"платежное поручение";
 }
 
-ExchangeDocument toDocument(const QHash<QString, QString> &keys, qsizetype sectionLine)
+class Reader {
+public:
+    Reader(QIODevice &device, const DocumentSink &sink) : m_lines(device), m_sink(sink) { }
+
+    std::optional<ExchangeReport> read(const ReadProgress &progress);
+
+private:
+    enum class Where { Outside, PaymentOrder, OtherDocument, Balances };
+
+    void line(qsizetype number, QStringView text);
+    void startDocument(qsizetype number, QStringView kind);
+    void endPaymentOrder();
+    // A document section that stops before its "КонецДокумента" is left out.
+    void dropOpenDocument(qsizetype number, const QString &why);
+    void countOtherKind(QStringView kind);
+    // Lines outside sections that cannot be read: the damaged end when no section follows.
+    void flushStrayLines();
+
+    ExchangeLines m_lines;
+    const DocumentSink &m_sink;
+    ExchangeReport m_report;
+    Where m_where = Where::Outside;
+    SectionValues m_values;
+    std::optional<LineNote> m_refusal; // the section's first line that cannot be read
+    QList<LineNote> m_stray;
+    QStringList m_headerKinds;
+    bool m_ended = false;
+};
+
+std::optional<ExchangeReport> Reader::read(const ReadProgress &progress)
 {
-    ExchangeDocument doc;
-    for (const SectionKey &k : sectionKeys()) {
-        if (k.kind != KeyKind::Direct)
-            continue;
-        // Two keys may carry one block (ПлательщикСчет and ПлательщикРасчСчет): an empty one yields.
-        const QString alias = k.alias.toString();
-        const QString value = keys.value(k.key.toString());
-        if (!value.isEmpty() || !doc.fields.contains(alias))
-            doc.fields.insert(alias, value);
-    }
-
-    const QString date = keys.value(QStringLiteral("Дата"));
-    doc.date = QDate::fromString(date, QStringLiteral("dd.MM.yyyy"));
-    if (!doc.date.isValid())
-        fail(sectionLine, QStringLiteral("неверная дата документа «%1»").arg(date));
-    const QString sum = keys.value(QStringLiteral("Сумма"));
-    const QString amount = amountFromExchange(sum);
-    if (amount.isEmpty())
-        fail(sectionLine, QStringLiteral("неверная сумма «%1»").arg(sum));
-    doc.fields.insert(QStringLiteral("<Сумма1>"), amount);
-
-    auto party = [&keys](const QString &prefix) {
-        const QString lines = multiLine(keys, prefix, 4);
-        return lines.isEmpty() ? nameFromCombined(keys.value(prefix)) : lines;
-    };
-    doc.fields.insert(QStringLiteral("<Плательщик>"), party(QStringLiteral("Плательщик")));
-    doc.fields.insert(QStringLiteral("<Получатель>"), party(QStringLiteral("Получатель")));
-    doc.fields.insert(
-        QStringLiteral("<Банк плательщика>"), multiLine(keys, QStringLiteral("ПлательщикБанк"), 2));
-    doc.fields.insert(
-        QStringLiteral("<Банк получателя>"), multiLine(keys, QStringLiteral("ПолучательБанк"), 2));
-    const QString purpose = multiLine(keys, QStringLiteral("НазначениеПлатежа"), 6);
-    doc.fields.insert(QStringLiteral("<Назначение платежа>"),
-        purpose.isEmpty() ? keys.value(QStringLiteral("НазначениеПлатежа")) : purpose);
-    return doc;
-}
-
-} // namespace
-
-QList<ExchangeDocument> readExchange(const QByteArray &bytes)
-{
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = decode(bytes).split(lineEnd);
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast(); // the last line's own end
-
-    enum class Where { Header, PaymentOrder, OtherDocument, Balances };
-    Where where = Where::Header;
-    QList<ExchangeDocument> documents;
-    QHash<QString, QString> keys;
-    qsizetype sectionLine = 0;
+    QString text;
     bool started = false;
-    bool ended = false;
-
-    for (qsizetype i = 0; i < lines.size() && !ended; ++i) {
-        const qsizetype number = i + 1;
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty())
+    while (!m_ended && m_lines.next(text)) {
+        const qsizetype number = m_lines.lineNumber();
+        if (progress && number % kLinesBetweenProgress == 0 && !progress(m_lines.bytesRead(), m_lines.size()))
+            return std::nullopt;
+        const QStringView trimmed = QStringView(text).trimmed();
+        if (trimmed.isEmpty())
             continue;
         if (!started) {
-            if (line != u"1CClientBankExchange")
+            if (trimmed != u"1CClientBankExchange")
                 fail(number,
                     QStringLiteral("это не файл обмена с банком (нет строки «1CClientBankExchange»)"));
             started = true;
             continue;
         }
-        const qsizetype eq = line.indexOf(u'=');
-        const QString key = eq < 0 ? line : line.left(eq).trimmed();
-        const QString value = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
-        const bool inSection = where != Where::Header;
-
-        if (key == u"СекцияДокумент") {
-            if (inSection)
-                fail(number, QStringLiteral("новый раздел до конца предыдущего"));
-            where = value == u"Платежное поручение" ? Where::PaymentOrder : Where::OtherDocument;
-            keys.clear();
-            sectionLine = number;
-        } else if (key == u"СекцияРасчСчет") {
-            if (inSection)
-                fail(number, QStringLiteral("новый раздел до конца предыдущего"));
-            where = Where::Balances;
-        } else if (key == u"КонецДокумента") {
-            if (where != Where::PaymentOrder && where != Where::OtherDocument)
-                fail(number, QStringLiteral("«КонецДокумента» без начала раздела"));
-            if (where == Where::PaymentOrder)
-                documents.append(toDocument(keys, sectionLine));
-            where = Where::Header;
-        } else if (key == u"КонецРасчСчет") {
-            if (where != Where::Balances)
-                fail(number, QStringLiteral("«КонецРасчСчет» без начала раздела"));
-            where = Where::Header;
-        } else if (key == u"КонецФайла") {
-            if (inSection)
-                fail(number, QStringLiteral("раздел не закрыт до конца файла"));
-            ended = true;
-        } else if (eq < 0) {
-            fail(number, QStringLiteral("ожидается «Ключ=Значение»"));
-        } else if (where == Where::PaymentOrder) {
-            keys.insert(key, value);
-        }
+        line(number, trimmed);
     }
     if (!started)
         fail(1, QStringLiteral("файл пуст"));
-    if (!ended)
-        fail(lines.size() + 1, QStringLiteral("нет строки «КонецФайла»: файл обрезан"));
-    return documents;
+    if (!m_ended) {
+        // The last complete section stands; whatever follows it is the damaged end.
+        if (m_where == Where::PaymentOrder || m_where == Where::OtherDocument)
+            m_report.damagedEnd = m_values.line();
+        else
+            m_report.damagedEnd = m_stray.isEmpty() ? m_lines.lineNumber() + 1 : m_stray.constFirst().line;
+    } else {
+        flushStrayLines();
+    }
+    if (progress)
+        progress(m_lines.bytesRead(), m_lines.size());
+    return m_report;
 }
 
-QList<ExchangeDocument> loadExchange(const QString &path)
+void Reader::line(qsizetype number, QStringView text)
+{
+    const qsizetype eq = text.indexOf(u'=');
+    const QStringView key = eq < 0 ? text : text.first(eq).trimmed();
+    const QStringView value = eq < 0 ? QStringView() : text.sliced(eq + 1).trimmed();
+
+    if (key == u"СекцияДокумент") {
+        dropOpenDocument(number, QStringLiteral("новый раздел до конца предыдущего"));
+        startDocument(number, value);
+    } else if (key == u"СекцияРасчСчет") {
+        dropOpenDocument(number, QStringLiteral("новый раздел до конца предыдущего"));
+        flushStrayLines();
+        m_where = Where::Balances;
+    } else if (key == u"КонецДокумента" && m_where == Where::PaymentOrder) {
+        endPaymentOrder();
+    } else if (key == u"КонецДокумента" && m_where == Where::OtherDocument) {
+        m_where = Where::Outside;
+    } else if (key == u"КонецРасчСчет" && m_where == Where::Balances) {
+        m_where = Where::Outside;
+    } else if (key == u"КонецФайла") {
+        dropOpenDocument(number, QStringLiteral("раздел не закрыт до конца файла"));
+        m_ended = true;
+    } else if (m_where == Where::PaymentOrder) {
+        if (eq < 0 && !m_refusal)
+            m_refusal = LineNote { number, QStringLiteral("ожидается «Ключ=Значение»") };
+        else if (eq >= 0)
+            m_values.set(key, value, number);
+    } else if (m_where == Where::Outside) {
+        if (eq < 0)
+            m_stray.append({ number, QStringLiteral("непонятная строка «%1» пропущена").arg(text.left(60)) });
+        else if (key == u"Документ")
+            m_headerKinds.append(value.toString());
+    }
+}
+
+void Reader::startDocument(qsizetype number, QStringView kind)
+{
+    flushStrayLines();
+    // A section without a kind is of the one kind the header lists.
+    const QString given
+        = kind.isEmpty() && m_headerKinds.size() == 1 ? m_headerKinds.constFirst() : kind.toString();
+    if (isPaymentOrder(given)) {
+        m_where = Where::PaymentOrder;
+        m_values.start(number);
+        m_refusal.reset();
+    } else {
+        m_where = Where::OtherDocument;
+        m_values.start(number);
+        countOtherKind(given.isEmpty() ? QStringLiteral("вид не указан") : given);
+    }
+}
+
+void Reader::endPaymentOrder()
+{
+    m_where = Where::Outside;
+    LineNote refusal;
+    std::optional<ExchangeDocument> doc;
+    if (m_refusal)
+        refusal = *m_refusal;
+    else
+        doc = m_values.document(refusal, m_report.cut);
+    if (!doc) {
+        m_report.skipped.append(refusal);
+        return;
+    }
+    ++m_report.documents;
+    m_sink(*doc);
+}
+
+void Reader::dropOpenDocument(qsizetype number, const QString &why)
+{
+    if (m_where == Where::PaymentOrder)
+        m_report.skipped.append(m_refusal.value_or(LineNote { number, why }));
+    m_where = Where::Outside;
+}
+
+void Reader::countOtherKind(QStringView kind)
+{
+    const QString normal = normalKind(kind);
+    for (OtherKind &other : m_report.otherKinds) {
+        if (normalKind(other.kind) == normal) {
+            ++other.count;
+            return;
+        }
+    }
+    m_report.otherKinds.append({ kind.toString(), 1 });
+}
+
+void Reader::flushStrayLines()
+{
+    m_report.skipped.append(m_stray);
+    m_stray.clear();
+}
+
+} // namespace
+
+std::optional<ExchangeReport> readExchange(
+    QIODevice &device, const DocumentSink &sink, const ReadProgress &progress)
+{
+    Reader reader(device, sink);
+    return reader.read(progress);
+}
+
+ExchangeContent readExchange(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ExchangeContent content;
+    content.report
+        = *readExchange(buffer, [&content](ExchangeDocument &doc) { content.documents.append(doc); });
+    return content;
+}
+
+std::optional<ExchangeReport> loadExchange(
+    const QString &path, const DocumentSink &sink, const ReadProgress &progress)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw platform::openError(path, platform::FileAction::Read);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw platform::ioError(path, platform::FileAction::Read);
-    return readExchange(bytes);
+    return readExchange(file, sink, progress);
+}
+
+qsizetype countDocumentSections(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    // The end line in each code page a file may be in; a file is in one of them.
+    const QString marker = QStringLiteral("КонецДокумента");
+    const QList<QByteArrayMatcher> matchers = { QByteArrayMatcher(platform::cp1251::encode(marker)),
+        QByteArrayMatcher(platform::cp866::encode(marker)), QByteArrayMatcher(marker.toUtf8()) };
+    QList<qsizetype> counts(matchers.size());
+    constexpr qint64 kPiece = 1 << 20;
+    const qsizetype overlap = marker.toUtf8().size() - 1;
+    QByteArray piece;
+    for (;;) {
+        // The piece keeps the last bytes of the one before, so no end line is split unseen.
+        const QByteArray more = file.read(kPiece);
+        if (more.isEmpty())
+            break;
+        const qsizetype kept = std::min(overlap, piece.size());
+        piece = piece.right(kept) + more;
+        for (qsizetype m = 0; m < matchers.size(); ++m) {
+            const qsizetype length = matchers.at(m).pattern().size();
+            for (qsizetype at = matchers.at(m).indexIn(piece); at >= 0;
+                 at = matchers.at(m).indexIn(piece, at + 1)) {
+                if (at + length > kept)
+                    ++counts[m];
+            }
+        }
+    }
+    return *std::max_element(counts.cbegin(), counts.cend());
+}
+
+ExchangeContent loadExchange(const QString &path)
+{
+    ExchangeContent content;
+    content.report
+        = *loadExchange(path, [&content](ExchangeDocument &doc) { content.documents.append(doc); });
+    return content;
 }
 
 } // namespace bankexchange

@@ -3,6 +3,7 @@
 #include "exchangewriter.h"
 
 #include "amount.h"
+#include "codepagefit.h"
 #include "exchangekeys.h"
 #include "exchangetext.h"
 
@@ -34,7 +35,9 @@ qsizetype lineCount(KeyKind kind)
 {
     switch (kind) {
     case KeyKind::PartyLine:
-        return 4;
+        // The whole name on the first line: statements use the further lines for the account, the
+        // bank and its town, so a name split over them would not read back.
+        return 1;
     case KeyKind::BankLine:
         return 2;
     default:
@@ -80,12 +83,9 @@ void appendSection(QString &out, const ExchangeDocument &doc)
         case KeyKind::Date:
             appendLine(out, k.key, dateText(doc.date));
             break;
-        case KeyKind::Amount: {
-            const QString amount = field(doc, k.alias).trimmed();
-            const QString exchange = amountToExchange(amount);
-            appendLine(out, k.key, exchange.isEmpty() ? amount : exchange);
+        case KeyKind::Amount:
+            appendLine(out, k.key, amountToExchange(field(doc, k.alias)));
             break;
-        }
         case KeyKind::Party: {
             const QString inn = oneLine(field(doc, k.innAlias));
             const QString name = oneLine(field(doc, k.alias));
@@ -110,10 +110,15 @@ void appendSection(QString &out, const ExchangeDocument &doc)
 
 } // namespace
 
-QByteArray writeExchange(const QList<ExchangeDocument> &documents, const ExchangeHeader &header)
+ExchangeFile writeExchange(const QList<ExchangeDocument> &documents, const ExchangeHeader &header)
 {
+    ExchangeFile file;
+    for (qsizetype i = 0; i < documents.size(); ++i)
+        (amountToExchange(field(documents.at(i), u"<Сумма1>")).isEmpty() ? file.unreadableAmount
+                                                                         : file.written)
+            .append(i);
+
     QString out;
-    out.reserve(documents.size() * 2000 + 500);
     out += u"1CClientBankExchange\r\n";
     appendLine(out, u"ВерсияФормата", u"1.03");
     appendLine(out, u"Кодировка", header.encoding == Encoding::Dos ? u"DOS" : u"Windows");
@@ -124,7 +129,8 @@ QByteArray writeExchange(const QList<ExchangeDocument> &documents, const Exchang
     QDate first, last;
     QStringList accounts; // in the order of first use
     QSet<QString> seen;
-    for (const ExchangeDocument &doc : documents) {
+    for (qsizetype i : std::as_const(file.written)) {
+        const ExchangeDocument &doc = documents.at(i);
         if (doc.date.isValid()) {
             first = first.isValid() ? std::min(first, doc.date) : doc.date;
             last = last.isValid() ? std::max(last, doc.date) : doc.date;
@@ -140,17 +146,33 @@ QByteArray writeExchange(const QList<ExchangeDocument> &documents, const Exchang
     for (const QString &account : std::as_const(accounts))
         appendLine(out, u"РасчСчет", account);
     appendLine(out, u"Документ", u"Платежное поручение");
-    for (const ExchangeDocument &doc : documents)
-        appendSection(out, doc);
-    out += u"КонецФайла\r\n";
-    return header.encoding == Encoding::Dos ? platform::cp866::encode(out) : platform::cp1251::encode(out);
+    fitToCodePage(out, header.encoding);
+
+    auto encode = [dos = header.encoding == Encoding::Dos](QStringView text) {
+        return dos ? platform::cp866::encode(text) : platform::cp1251::encode(text);
+    };
+    file.bytes = encode(out);
+    file.bytes.reserve(file.bytes.size() + file.written.size() * 1000);
+    QString section;
+    for (qsizetype i : std::as_const(file.written)) {
+        section.clear();
+        appendSection(section, documents.at(i));
+        if (fitToCodePage(section, header.encoding))
+            file.fitted.append(i);
+        file.bytes += encode(section);
+    }
+    file.bytes += encode(u"КонецФайла\r\n");
+    return file;
 }
 
-void saveExchange(const QString &path, const QList<ExchangeDocument> &documents, const ExchangeHeader &header)
+ExchangeFile saveExchange(
+    const QString &path, const QList<ExchangeDocument> &documents, const ExchangeHeader &header)
 {
+    ExchangeFile file = writeExchange(documents, header);
     platform::TextWriter writer(path);
-    writer.writeBytes(writeExchange(documents, header));
+    writer.writeBytes(file.bytes);
     writer.commit();
+    return file;
 }
 
 } // namespace bankexchange

@@ -16,12 +16,20 @@ struct ExchangeHeader {
     QDateTime created; // the file's date and time
 };
 
+// The file and what became of the documents, by their place in the list given.
+struct ExchangeFile {
+    QByteArray bytes;
+    QList<qsizetype> written;
+    QList<qsizetype> fitted; // written with characters the code page lacks replaced
+    QList<qsizetype> unreadableAmount; // left out: an amount that cannot be read is never sent
+};
+
 // The whole file, in the header's encoding with CR LF line ends. Every key of the section is written,
 // empty where the document has nothing for it.
-QByteArray writeExchange(const QList<ExchangeDocument> &documents, const ExchangeHeader &header);
+ExchangeFile writeExchange(const QList<ExchangeDocument> &documents, const ExchangeHeader &header);
 
 // Writes the file atomically; throws platform::RuntimeError when it cannot, leaving the old file whole.
-void saveExchange(
+ExchangeFile saveExchange(
     const QString &path, const QList<ExchangeDocument> &documents, const ExchangeHeader &header);
 
 } // namespace bankexchange

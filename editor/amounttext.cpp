@@ -5,6 +5,8 @@
 #include "kolvarin/kolvarin.h"
 #include "platform/cp1251.h"
 #include "platform/floatconvert.h"
+#include "platform/runtimeerror.h"
+#include "requisites/amount.h"
 #include "workspace/settings.h"
 
 #include <algorithm>
@@ -58,6 +60,14 @@ QString cutAtEquals(const QString &text)
 {
     const qsizetype at = text.indexOf(u'=');
     return at < 0 ? text : text.left(at);
+}
+
+qint64 amountOfField(const QString &cutText)
+{
+    const std::optional<qint64> kopecks = requisites::amountInKopecks(cutText);
+    if (!kopecks)
+        throw platform::RuntimeError(QStringLiteral("'%1' is not a valid floating point value").arg(cutText));
+    return *kopecks;
 }
 
 QString amountNumberText(const QString &f, QChar d)

@@ -13,6 +13,9 @@ namespace editor {
 
 // The text up to the first "=".
 QString cutAtEquals(const QString &text);
+// The kopecks of a cut field text, read as requisites::amountInKopecks reads it; throws the run
+// time's conversion error when it does not read.
+qint64 amountOfField(const QString &cutText);
 // The cut field text as a number text with the decimal separator: the first dash, point or comma
 // becomes decimalSeparator (a point or comma wins over a dash).
 QString amountNumberText(const QString &cutText, QChar decimalSeparator);

@@ -46,6 +46,17 @@ void CodeList::writeCode(QListWidgetItem *item)
         m_field.setText(codeOfItem(item->text()));
 }
 
+bool CodeList::event(QEvent *event)
+{
+    // Esc is the window's close key; while the list is open it is the list's.
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    return QListWidget::event(event);
+}
+
 void CodeList::focusInEvent(QFocusEvent *event)
 {
     if (currentRow() >= 0) {
@@ -66,7 +77,7 @@ void CodeList::focusOutEvent(QFocusEvent *event)
 
 void CodeList::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
         closeList();
         return;
     }

@@ -9,8 +9,8 @@ class QLineEdit;
 namespace editor {
 
 // Every change of the current item writes the item's code into the field. The list hides when it
-// loses the focus, on Enter and on a left button press, which first chooses the item under the
-// pointer.
+// loses the focus, on Enter, on Esc (which closes only the list, not the window) and on a left
+// button press, which first chooses the item under the pointer.
 class CodeList : public QListWidget {
     Q_OBJECT
 
@@ -22,6 +22,7 @@ public:
     void open();
 
 protected:
+    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

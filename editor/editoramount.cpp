@@ -3,14 +3,16 @@
 #include "editorwindow.h"
 
 #include "amounttext.h"
+#include "requisitemarks.h"
 #include "ui_editorwindow.h"
 #include "vatdialog.h"
 
-#include "platform/floatconvert.h"
 #include "platform/guard.h"
+#include "requisites/amount.h"
 #include "workspace/workspace.h"
 
 #include <QFocusEvent>
+#include <QScopeGuard>
 
 namespace editor {
 
@@ -59,8 +61,14 @@ bool TForm2::cutAmountField()
 
 void TForm2::Edit12Exit()
 {
-    if (cutAmountField())
-        m_form->Edit12->setText(roundedToKopecks(m_form->Edit12->text(), m_ws.locale.decimalSeparator));
+    if (cutAmountField()) {
+        // Digit groups as Russians write them ("10 000,00") are read, and the field keeps the digits.
+        QLineEdit *field = m_form->Edit12;
+        field->setText(requisites::withoutDigitGroups(field->text()));
+        field->setText(roundedToKopecks(field->text(), m_ws.locale.decimalSeparator));
+    }
+    // The mark follows the field as it is left, also when its amount does not read.
+    const auto recheck = qScopeGuard([this] { m_requisiteMarks->check(); });
     AmountToWords();
     NormaliseAmountField();
 }
@@ -69,9 +77,14 @@ void TForm2::AmountToWords()
 {
     if (!cutAmountField())
         return;
-    const QChar separator = m_ws.locale.decimalSeparator;
-    const double value = platform::strToFloat(amountNumberText(m_form->Edit12->text(), separator), separator);
-    m_form->Memo5->setText(amountInWords(value, m_ws.settings.amountFormats));
+    const QString figures = m_form->Edit12->text();
+    if (!requisites::amountInKopecks(figures)) {
+        // Words and a VAT line of an earlier amount would be saved beside figures they do not name.
+        m_form->Memo5->clear();
+        m_vatDialog->withdrawLine();
+    }
+    const qint64 kopecks = amountOfField(figures);
+    m_form->Memo5->setText(amountInWords(double(kopecks) / 100, m_ws.settings.amountFormats));
 }
 
 void TForm2::NormaliseAmountField()

@@ -20,6 +20,7 @@ void TForm2::Button11Click()
     ++m_ws.registerSaves;
     m_ws.editorFlags.modified = false;
     m_requisiteMarks->check();
+    showNote(QStringLiteral("Документ сохранён"));
 }
 
 bool TForm2::FormCloseQuery()

@@ -9,6 +9,8 @@
 
 #include "workspace/workspace.h"
 
+#include <QStatusBar>
+
 namespace editor {
 namespace {
 
@@ -161,7 +163,11 @@ void TForm2::connectFieldReactions()
     for (QComboBox *combo : page->findChildren<QComboBox *>())
         combo->setValidator(validator);
 
-    const auto setModified = [this] { m_ws.editorFlags.modified = true; };
+    const auto setModified = [this] {
+        m_ws.editorFlags.modified = true;
+        // "Документ сохранён" no longer holds.
+        statusBar()->clearMessage();
+    };
     for (const char *name : kTrackedFields) {
         QWidget *widget = child(page, name);
         if (auto *edit = qobject_cast<QLineEdit *>(widget))

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The editor's keys, taken when released in the focused control: F4 and F5, INN autofill, page scroll.
+// The editor's keys, taken when released in the focused control: F4 and F5, INN and BIK autofill, page
+// scroll.
 #include "editorwindow.h"
 
 #include "ui_editorwindow.h"
@@ -111,6 +112,10 @@ void TForm2::keyUp(const QString &control, int key)
             FillByInn(LookupGroup::Payer);
         else if (isOneOf(control, { u"Edit4", u"Edit5", u"Edit10" }))
             FillByInn(LookupGroup::Recipient);
+        else if (control == u"Edit6")
+            FillByBik(LookupGroup::PayerBank);
+        else if (control == u"Edit8")
+            FillByBik(LookupGroup::RecipientBank);
         break;
     case Qt::Key_Up:
         if (scrollsPage(control))

@@ -151,7 +151,11 @@ void TForm2::AddToDatabase(LookupGroup group)
     refdb::DatabaseWindow &window = m_databases.window(config.database);
     for (int i = 0; i < config.fields.size(); ++i)
         window.putSearchText(i + 1, fieldText(config.fields.at(i)));
+    // Without its first field the window asks for the data and adds nothing.
+    const bool adds = !window.searchText(1).isEmpty();
     window.Button1Click();
+    if (adds)
+        showNote(QStringLiteral("Запись добавлена в базу"));
 }
 
 void TForm2::FillByInn(LookupGroup group)
@@ -173,6 +177,18 @@ void TForm2::FillByInn(LookupGroup group)
         window.locate(column, inn);
     window.takeRow();
     takeFromWindow(group, window);
+}
+
+void TForm2::FillByBik(LookupGroup group)
+{
+    if (!m_findBank)
+        return;
+    const QList<const char *> &fields = lookupGroupConfig(group).fields;
+    const std::optional<refdb::Bank> bank = m_findBank(fieldText(fields.at(1)).trimmed());
+    if (!bank)
+        return;
+    setFieldText(fields.at(0), bank->name);
+    setFieldText(fields.at(2), bank->account);
 }
 
 } // namespace editor

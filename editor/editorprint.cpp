@@ -82,7 +82,19 @@ QString TForm2::printTitle() const
 
 printform::rendering::DrawContext TForm2::drawContext() const
 {
-    return { m_scriptHost, m_ws.programDir.path(), {} };
+    m_paymentQrReason.clear();
+    printform::rendering::DrawContext context { m_scriptHost, m_ws.programDir.path(), {} };
+    context.paymentQr = m_ws.settings.paymentQr;
+    context.paymentQrReason = &m_paymentQrReason;
+    return context;
+}
+
+void TForm2::reportPaymentQr()
+{
+    if (m_paymentQrReason.isEmpty())
+        return;
+    showNote(m_paymentQrReason);
+    emit paymentQrMissing(m_paymentQrReason);
 }
 
 void TForm2::FillBlocksForPrint()
@@ -119,6 +131,7 @@ void TForm2::PrintCopies(int copies)
     printform::PrintForm form = preparedCopy();
     printform::rendering::PrintForm(m_ui.printer(), form, drawContext(), pageMargins(), copies, printTitle());
     m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    reportPaymentQr();
 }
 
 void TForm2::DrawPdfPage(platform::Printer &printer)
@@ -126,6 +139,7 @@ void TForm2::DrawPdfPage(platform::Printer &printer)
     printform::PrintForm form = preparedCopy();
     printform::rendering::DrawOnPage(printer, form, drawContext(), pageMargins());
     m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    reportPaymentQr();
 }
 
 void TForm2::Button2Click()
@@ -154,6 +168,7 @@ void TForm2::Button13Click()
     QPainter painter(&page);
     printform::rendering::ScaleAndDraw(painter, drawn, drawContext(), kPreviewFactor, kPreviewFactor);
     painter.end();
+    reportPaymentQr();
     m_printWindow->setImage(page);
     m_ui.showModal(m_printWindow);
     form.LoadPrintForm(m_ws.printFormPath());

@@ -25,6 +25,8 @@ void TForm2::createRequisiteMarks()
     auto *summary = new QLabel(this);
     summary->setObjectName(QStringLiteral("RequisiteSummary"));
     summary->setStyleSheet(QStringLiteral("color: #b00000;"));
+    // The summary takes the width the window gives it and never widens the window.
+    summary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(summary, 1);
     auto text = [this, rows](const QString &alias) {
         const FieldMapRow *row = rows.value(alias);

@@ -13,10 +13,14 @@
 #include "workspace/workspace.h"
 
 #include <QEvent>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStatusBar>
 
 namespace editor {
 namespace {
+
+constexpr int kNoteMilliseconds = 5000;
 
 // The run time's date pattern ("dd.mm.yyyy", letters in any case) as a Qt display format.
 QString qtDateFormat(const platform::Locale &locale)
@@ -83,6 +87,11 @@ void TForm2::connectCommands()
     });
 }
 
+void TForm2::showNote(const QString &note)
+{
+    statusBar()->showMessage(note, kNoteMilliseconds);
+}
+
 void TForm2::setDocumentNumber(const QString &number)
 {
     m_form->Edit1->setText(number);
@@ -120,6 +129,16 @@ void TForm2::setTemplateEditMode(bool on)
     m_form->ToolBar3->setVisible(on);
 }
 
+// Every document opens with its number, date and amount in sight, wherever the last one was left.
+void TForm2::showFromTheTop()
+{
+    m_form->ScrollBox1->verticalScrollBar()->setValue(0);
+    m_form->ScrollBox1->horizontalScrollBar()->setValue(0);
+    // Before the window is active this moves no focus, so no field is left (the amount's reaction).
+    if (!isActiveWindow())
+        m_form->Edit1->setFocus(Qt::OtherFocusReason);
+}
+
 void TForm2::applyInputFont()
 {
     const QList<workspace::Tpolefont> &fonts = m_ws.settings.fonts;
@@ -141,8 +160,10 @@ bool TForm2::event(QEvent *event)
         applyInputFont();
         LayoutTaxRow();
     }
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show) {
         m_requisiteMarks->check();
+        showFromTheTop();
+    }
     return QMainWindow::event(event);
 }
 

@@ -4,6 +4,7 @@
 
 #include "lookupgroups.h"
 
+#include "refdb/bankdirectory.h"
 #include "refdb/referencewindows.h"
 
 #include <QDate>
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 
@@ -71,6 +73,13 @@ public:
     void AddToDatabase(LookupGroup group);
     // The payer's or the recipient's group filled from its database by the INN typed.
     void FillByInn(LookupGroup group);
+    // The bank of a BIK from the bank directory or the bank databases; until it is set, Enter in a
+    // BIK field fills nothing.
+    using BankFinder = std::function<std::optional<refdb::Bank>(const QString &bik)>;
+    void setBankFinder(BankFinder find) { m_findBank = std::move(find); }
+    // The payer's or the recipient's bank filled by the BIK typed: name and correspondent account;
+    // a BIK no table holds leaves the fields alone.
+    void FillByBik(LookupGroup group);
     // A key released in the control of that name: database keys, INN autofill, page scroll
     // (editorkeys.cpp); errors are shown, as in every handler.
     void ControlKeyUp(const QString &control, int key);
@@ -132,6 +141,11 @@ public:
     // Captions over their edits, the row and its group box as wide as the edits.
     void LayoutTaxRow();
 
+signals:
+    // A document printed, previewed or saved as PDF with the payment QR code turned on got none:
+    // the reason, which the editor's status bar shows too.
+    void paymentQrMissing(const QString &reason);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -146,11 +160,16 @@ private:
     void connectPrintCommands();
     QString printTitle() const;
     printform::rendering::DrawContext drawContext() const;
+    // Says why the form just drawn got no payment QR code, if it got none.
+    void reportPaymentQr();
     printform::rendering::Margins pageMargins() const;
     printform::PrintForm preparedCopy();
     void connectTaxRow();
     void applyInputFont();
+    void showFromTheTop();
     void createRequisiteMarks();
+    // A short note in the status bar over the requisite summary, until it times out or the document changes.
+    void showNote(const QString &note);
     // The amount field cut at "="; false when it is empty.
     bool cutAmountField();
     void connectLookups();
@@ -178,9 +197,11 @@ private:
     QString m_saveDialogFileName;
     int m_tag = 0;
     bool m_templateEditMode = false;
+    mutable QString m_paymentQrReason; // left by the last drawing (see drawContext)
     refdb::ReferenceWindows m_databases; // empty until set
     std::function<void()> m_closeFirstStartGuide;
     std::function<QString()> m_templateBox;
+    BankFinder m_findBank;
 };
 
 } // namespace editor

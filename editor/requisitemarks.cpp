@@ -31,6 +31,7 @@ RequisiteMarks::RequisiteMarks(
         else if (auto *combo = qobject_cast<QComboBox *>(field))
             connect(combo, &QComboBox::currentTextChanged, this, &RequisiteMarks::clearMended);
     }
+    m_summary.installEventFilter(this);
 }
 
 void RequisiteMarks::check()
@@ -54,8 +55,14 @@ void RequisiteMarks::show(const QList<requisites::Finding> &findings)
         m_reasons.insert(f.alias, f.reason);
     for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
         mark(it.value(), m_reasons.value(it.key()));
-    m_summary.setText(requisites::summary(findings));
-    m_summary.setToolTip(m_summary.text());
+    m_summary.setToolTip(requisites::summary(findings));
+    fitSummary();
+}
+
+void RequisiteMarks::fitSummary()
+{
+    m_summary.setText(m_summary.fontMetrics().elidedText(
+        m_summary.toolTip(), Qt::ElideRight, m_summary.contentsRect().width()));
 }
 
 void RequisiteMarks::mark(QWidget *field, const QString &reason)
@@ -66,8 +73,12 @@ void RequisiteMarks::mark(QWidget *field, const QString &reason)
 
 bool RequisiteMarks::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut)
+    if (watched == &m_summary) {
+        if (event->type() == QEvent::Resize)
+            fitSummary();
+    } else if (event->type() == QEvent::FocusOut) {
         check();
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -40,6 +40,9 @@ protected:
 private:
     void show(const QList<requisites::Finding> &findings);
     void mark(QWidget *field, const QString &reason);
+    // Shows as much of the summary as the window's width takes, cut with "…"; the tooltip holds
+    // it whole.
+    void fitSummary();
 
     QHash<QString, QWidget *> m_fields;
     QHash<QWidget *, QString> m_ownToolTips; // the tooltip each field had before any mark

@@ -20,6 +20,7 @@ TForm17::TForm17(const platform::Ui &ui, const platform::Locale &locale, const Q
       m_form(std::make_unique<::Ui::TForm17>()), m_locale(locale), m_amount(amount), m_purpose(purpose)
 {
     m_form->setupUi(this);
+    m_form->ComboBox1->addItems(vatRates());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_form->ComboBox1, &QComboBox::editTextChanged, this,
         platform::guarded(ui, this, &TForm17::ComboBox1Change));
@@ -60,13 +61,25 @@ void TForm17::Button1Click()
 {
     if (vatLine().isEmpty())
         m_form->Label3->setText(computedLine());
+    const QString before = m_purpose.text();
     if (m_form->CheckBox1->isChecked()) {
         m_purpose.appendPlainText(vatLine());
     } else {
         m_purpose.moveCursor(QTextCursor::End);
         m_purpose.insertPlainText(vatLine());
     }
+    const QString after = m_purpose.text();
+    m_added = after.startsWith(before) ? after.mid(before.size()) : QString();
     accept();
+}
+
+void TForm17::withdrawLine()
+{
+    m_form->Label3->clear();
+    const QString purpose = m_purpose.text();
+    if (!m_added.isEmpty() && purpose.endsWith(m_added))
+        m_purpose.setText(purpose.chopped(m_added.size()));
+    m_added.clear();
 }
 
 } // namespace editor

@@ -36,6 +36,10 @@ public:
     // be computed (its error comes when "Добавить " is pressed), so the dialog always opens.
     void recomputeLine();
 
+    // The amount no longer reads: the line shown is emptied, and the line this dialog added to the
+    // payment purpose is taken out again when the purpose still ends with it.
+    void withdrawLine();
+
     void ComboBox1Change();
     void Button1Click();
 
@@ -46,6 +50,7 @@ private:
     const platform::Locale &m_locale;
     const QLineEdit &m_amount;
     platform::Memo &m_purpose;
+    QString m_added; // what "Добавить " last added to the purpose, its line break included
 };
 
 } // namespace editor

@@ -10,12 +10,17 @@
 
 namespace editor {
 
+QStringList vatRates()
+{
+    return { QString::fromUtf16(notTaxedRate), QStringLiteral("22"), QStringLiteral("10"),
+        QStringLiteral("7"), QStringLiteral("5") };
+}
+
 QString vatLine(const QString &amountField, const QString &rateText, QChar decimalSeparator)
 {
     if (rateText == QStringView(notTaxedRate))
         return QStringLiteral("НДС не облагается");
-    const long double amount = platform::strToFloat(
-        amountNumberText(cutAtEquals(amountField), decimalSeparator), decimalSeparator);
+    const long double amount = static_cast<long double>(amountOfField(cutAtEquals(amountField))) / 100;
     const int rate = platform::strToInt(rateText);
     // The floating-point unit of the run time traps a division by zero instead of giving an infinity.
     if (rate == -100)

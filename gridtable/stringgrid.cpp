@@ -29,10 +29,14 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
+        const bool formatted = m_formatted.contains(index.column());
+        if (role == Qt::DisplayRole && formatted)
+            return m_format(m_table.cell(index.column(), index.row() + 1));
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return m_table.cell(index.column(), index.row() + 1).toString();
         if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
+            return QVariant::fromValue(
+                Qt::Alignment((formatted ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop));
         return {};
     }
 
@@ -67,6 +71,8 @@ public:
     }
 
     bool m_editable = false;
+    QList<int> m_formatted;
+    StringGrid::CellFormat m_format;
 
 private:
     GridTable &m_table;
@@ -146,6 +152,12 @@ void StringGrid::setTable(GridTable table)
 {
     m_table = std::move(table);
     refresh();
+}
+
+void StringGrid::setFormattedColumns(const QList<int> &columns, CellFormat format)
+{
+    m_model->m_formatted = columns;
+    m_model->m_format = std::move(format);
 }
 
 void StringGrid::refresh()

@@ -6,6 +6,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 #include <utility>
 
 namespace gridtable {
@@ -42,6 +44,11 @@ public:
     // The first and last table row of the selected range; the current row without a selection.
     int selectionTop() const;
     int selectionBottom() const;
+
+    // How columns show their texts: through format (the table keeps its own text) and at the
+    // right edge of their cells; the other columns show their texts as they are, at the left.
+    using CellFormat = std::function<QString(QStringView text)>;
+    void setFormattedColumns(const QList<int> &columns, CellFormat format);
 
     bool isEditable() const;
     void setEditable(bool editable);

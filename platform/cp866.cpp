@@ -53,4 +53,9 @@ QByteArray encode(QStringView text)
     return bytes;
 }
 
+bool canEncode(QChar c)
+{
+    return c.unicode() < 0x80 || encodingTable().contains(c.unicode());
+}
+
 } // namespace platform::cp866

@@ -10,5 +10,6 @@ namespace platform::cp866 {
 QString decode(QByteArrayView bytes);
 // Characters that code page 866 cannot hold become '?'.
 QByteArray encode(QStringView text);
+bool canEncode(QChar c);
 
 } // namespace platform::cp866

@@ -10,6 +10,7 @@
 #include "richtext/rtfwriter.h"
 #include "workspace/workspace.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QTextCursor>
 
@@ -67,8 +68,10 @@ void TForm25::ToolButton1Click()
 {
     const QString report = m_ws.programDir.file(QStringLiteral("\\DocN1.Doc"));
     richtext::writeRtfFile(document(), report, reportPage());
-    // When nothing opens it, nothing further happens.
-    m_ui.shell().openDocument(report, m_ws.programDir.path() + QLatin1Char('/'));
+    if (!m_ui.shell().openDocument(report, m_ws.programDir.path() + QLatin1Char('/')))
+        m_ui.showMessage(
+            QStringLiteral("Список документов записан в файл %1, но ни одна программа не смогла его открыть.")
+                .arg(QDir::toNativeSeparators(report)));
 }
 
 QPageLayout TForm25::reportPage() const

@@ -77,8 +77,17 @@ QString checkInn(const QString &inn)
 {
     if (inn.isEmpty() || inn == u"0")
         return {};
+    // A foreign organisation's code (КИО, five digits) may stand in the INN field
+    // (research/requisites.md, section 1).
+    if (digitsOfLength(inn, 5))
+        return {};
     if (!allDigits(inn) || (inn.size() != 10 && inn.size() != 12))
         return QStringLiteral("ИНН должен состоять из 10 или 12 цифр");
+    // Zeros pass the control sums, but banks refuse them.
+    if (allZeros(inn))
+        return QStringLiteral("ИНН не может состоять из одних нулей");
+    if (inn.startsWith(u"00"))
+        return QStringLiteral("Код региона в ИНН (первые две цифры) не может быть 00");
     bool ok = false;
     if (inn.size() == 10) {
         ok = weightedCheck(inn, std::array { 2, 4, 10, 3, 5, 9, 4, 6, 8 }) == digit(inn[9]);
@@ -94,6 +103,8 @@ QString checkKpp(const QString &kpp)
     if (kpp.isEmpty() || kpp == u"0")
         return {};
     // The reason code (fifth and sixth characters) may hold Latin capitals; Cyrillic look-alikes are wrong.
+    if (digitsOfLength(kpp, 9) && allZeros(kpp))
+        return QStringLiteral("КПП не может состоять из одних нулей");
     auto reasonChar = [](QChar c) { return isDigit(c) || (c >= u'A' && c <= u'Z'); };
     const bool ok = kpp.size() == 9 && allDigits(QStringView(kpp).mid(0, 4)) && reasonChar(kpp[4])
         && reasonChar(kpp[5]) && allDigits(QStringView(kpp).mid(6, 3));
@@ -129,10 +140,26 @@ QString checkClientAccount(const QString &account, const QString &bik)
         return {};
     if (!digitsOfLength(account, 20))
         return QStringLiteral("Номер счета должен состоять из 20 цифр");
-    if (account.startsWith(u"03") || !digitsOfLength(bik, 9))
+    if (!digitsOfLength(bik, 9))
         return {};
+    if (isTreasuryAccount(account))
+        return isTreasuryBik(bik)
+            ? QString()
+            : QStringLiteral("Казначейский счет (03…) открыт в казначействе, а этот БИК — не казначейства");
     return accountKeyMatches(account, bik, false) ? QString()
                                                   : QStringLiteral("Ключ счета не сходится с БИК");
+}
+
+bool isTreasuryAccount(const QString &account)
+{
+    return account.startsWith(u"03");
+}
+
+bool isTreasuryBik(const QString &bik)
+{
+    // Treasury offices carry BIKs that begin with 0 but not with 04, which all credit organisations
+    // and divisions of the Bank of Russia carry (research/requisites.md, section 3).
+    return digitsOfLength(bik, 9) && bik.startsWith(u'0') && !bik.startsWith(u"04");
 }
 
 QString checkCorrespondentAccount(const QString &account, const QString &bik)

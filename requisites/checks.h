@@ -14,8 +14,11 @@ QString checkKpp(const QString &kpp);
 QString checkBik(const QString &bik);
 
 // A client account (payer's or recipient's) with its bank's BIK. Treasury accounts (03…) carry a
-// key of their own that is not checked.
+// key of their own that is not checked; they are opened only at a treasury office's BIK.
 QString checkClientAccount(const QString &account, const QString &bik);
+bool isTreasuryAccount(const QString &account);
+// Whether the BIK is a treasury office's rather than a credit organisation's.
+bool isTreasuryBik(const QString &bik);
 // The bank's correspondent account with the bank's BIK: 30101… for a credit organisation, the
 // single treasury account 40102… for a treasury office.
 QString checkCorrespondentAccount(const QString &account, const QString &bik);

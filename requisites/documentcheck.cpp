@@ -2,6 +2,7 @@
 // Which check runs on which block, with the rules of the single tax payment.
 #include "documentcheck.h"
 
+#include "amount.h"
 #include "checks.h"
 
 #include <QStringList>
@@ -24,6 +25,7 @@ struct FieldName {
 constexpr FieldName fieldNames[] = {
     { u"<ИНН1>", u"ИНН плательщика" },
     { u"<КПП1>", u"КПП плательщика" },
+    { u"<Сумма1>", u"Сумма" },
     { u"<Сч.N1>", u"Счет плательщика" },
     { u"<БИК1>", u"БИК банка плательщика" },
     { u"<СЧ.N2>", u"Корр. счет банка плательщика" },
@@ -77,6 +79,17 @@ QList<Finding> checkDocument(const FieldText &text, const BikKnown &bikKnown)
         return QStringLiteral("В едином налоговом платеже здесь пишется «0»");
     };
 
+    // A treasury account's bank account is the single treasury account (ФНС letter КЧ-4-8/16504@,
+    // research/requisites.md, section 5); at a bank's BIK the account itself is the one marked.
+    auto correspondentReason = [](const QString &correspondent, const QString &bik, const QString &account) {
+        QString reason = checkCorrespondentAccount(correspondent, bik);
+        if (reason.isEmpty() && isTreasuryAccount(account) && isTreasuryBik(bik) && !correspondent.isEmpty()
+            && !correspondent.startsWith(u"40102"))
+            reason = QStringLiteral(
+                "При казначейском счете (03…) корр. счет банка — единый казначейский счет 40102…");
+        return reason;
+    };
+
     QString statusReason = checkPayerStatus(status);
     if (statusReason.isEmpty() && recipientAccount == taxServiceAccount && !status.isEmpty()
         && status != u"01" && status != u"13")
@@ -90,11 +103,12 @@ QList<Finding> checkDocument(const FieldText &text, const BikKnown &bikKnown)
     const QList<Finding> all = {
         { QStringLiteral("<ИНН1>"), checkInn(t(u"<ИНН1>")) },
         { QStringLiteral("<КПП1>"), checkKpp(t(u"<КПП1>")) },
+        { QStringLiteral("<Сумма1>"), checkAmount(t(u"<Сумма1>")) },
         { QStringLiteral("<Сч.N1>"), checkClientAccount(t(u"<Сч.N1>"), payerBik) },
         { QStringLiteral("<БИК1>"), bikReason(payerBik) },
-        { QStringLiteral("<СЧ.N2>"), checkCorrespondentAccount(t(u"<СЧ.N2>"), payerBik) },
+        { QStringLiteral("<СЧ.N2>"), correspondentReason(t(u"<СЧ.N2>"), payerBik, t(u"<Сч.N1>")) },
         { QStringLiteral("<БИК2>"), bikReason(recipientBik) },
-        { QStringLiteral("<Сч.N4>"), checkCorrespondentAccount(t(u"<Сч.N4>"), recipientBik) },
+        { QStringLiteral("<Сч.N4>"), correspondentReason(t(u"<Сч.N4>"), recipientBik, recipientAccount) },
         { QStringLiteral("<Сч.N5>"), checkClientAccount(recipientAccount, recipientBik) },
         { QStringLiteral("<ИНН2>"), checkInn(t(u"<ИНН2>")) },
         { QStringLiteral("<КПП2>"), checkKpp(t(u"<КПП2>")) },

@@ -36,6 +36,8 @@ struct Settings {
     // The maker's addresses: not stored in setyp.ini, whose layout is fixed.
     QString webAddress = QStringLiteral("https://www.korvantis.example");
     QString supportAddress = QStringLiteral("support@korvantis.example");
+    // Payment orders printed with the payment QR code below the form: kept in Tarnwick.ini.
+    bool paymentQr = false;
 };
 
 } // namespace workspace

@@ -3,12 +3,17 @@
 #pragma once
 
 #include "bankexchange/exchangedocument.h"
+#include "bankexchange/exchangereader.h"
 
 #include "gridtable/gridtable.h"
 #include "platform/locale.h"
 #include "printform/printform.h"
+#include "requisites/documentcheck.h"
 
+#include <QHash>
 #include <QList>
+#include <QMultiHash>
+#include <QStringList>
 
 namespace workspace {
 struct AmountFormats;
@@ -21,10 +26,58 @@ namespace app {
 QList<bankexchange::ExchangeDocument> documentsOfRows(printform::PrintForm &form,
     const gridtable::GridTable &reg, const QList<int> &rows, const platform::Locale &locale);
 
-// Adds each document as a new one with the next number, in the rows a new document takes, with
-// its amount in words written as the editor writes it. Returns the last row written.
-int addDocuments(printform::PrintForm &form, gridtable::GridTable &reg, int selectedRow,
-    const QList<bankexchange::ExchangeDocument> &documents, int digitCount, const platform::Locale &locale,
-    const workspace::AmountFormats &formats);
+// Every record row of the register, in its order.
+QList<int> allRows(const gridtable::GridTable &reg);
+
+// Adds a bank file's documents to the register one at a time, as they are read, each in the row a
+// new document takes: the last record row without a number, else one appended. A document keeps
+// the number the file gives it; one without a number takes the book's next. Its amount in words is
+// written as the editor writes it, and the requisite checks run on it.
+class DocumentImport {
+public:
+    DocumentImport(const printform::PrintForm &form, gridtable::GridTable &reg, int digitCount,
+        const platform::Locale &locale, const workspace::AmountFormats &formats,
+        requisites::BikKnown bikKnown);
+
+    void add(const bankexchange::ExchangeDocument &doc);
+    // Makes room for that many more documents at once.
+    void expect(qsizetype documents);
+    // Ends the import; returns the last row written, or selectedRow when none was.
+    int finish(int selectedRow);
+    // Puts the register back as it was before the first document.
+    void undo();
+
+    qsizetype added() const { return m_added; }
+    qsizetype withWarnings() const { return m_withWarnings; }
+    // Documents without a number of their own that took the book's next one.
+    qsizetype numbered() const { return m_numbered; }
+
+private:
+    int takeRow();
+
+    gridtable::GridTable &m_reg;
+    int m_digitCount;
+    const platform::Locale &m_locale;
+    const workspace::AmountFormats &m_formats;
+    requisites::BikKnown m_bikKnown;
+    int m_columnCount = 0;
+    QMultiHash<QString, int> m_columns; // the register's columns by their blocks' aliases
+    QList<int> m_numberColumns, m_dateColumns, m_wordsColumns;
+    QHash<QDate, QString> m_dateTexts; // a statement's documents share few dates
+    qint64 m_nextNumber = 0;
+    QList<int> m_freeRows;
+    QList<std::pair<int, QStringList>> m_reused; // free rows written over, with their cells before
+    int m_rowsBefore = 0;
+    int m_usedRows = 0; // rows up to the last one appended
+    int m_lastRow = -1;
+    qsizetype m_added = 0;
+    qsizetype m_withWarnings = 0;
+    qsizetype m_numbered = 0;
+};
+
+// Reads the bank file at path into import, with room made for its documents first; progress as
+// bankexchange::loadExchange takes it.
+std::optional<bankexchange::ExchangeReport> importExchange(
+    const QString &path, DocumentImport &import, const bankexchange::ReadProgress &progress = {});
 
 } // namespace app

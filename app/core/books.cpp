@@ -151,6 +151,15 @@ QString deleteBookQuestion(const QString &name, qsizetype documents)
         .arg(QString::fromUtf16(word));
 }
 
+QStringList templateFiles(const QString &folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files);
+    files.removeIf([](const QString &file) { return !file.endsWith(u".dec", Qt::CaseInsensitive); });
+    std::sort(files.begin(), files.end(),
+        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return files;
+}
+
 bool isSafeBookName(const QString &name)
 {
     // An empty name would make the hidden record ".bok", a book that can never become current.

@@ -54,6 +54,10 @@ private:
     platform::ProgramDir m_dir;
 };
 
+// The file names of the fill templates in folder ("*.dec", extension in any case), sorted by name
+// without regard to case.
+QStringList templateFiles(const QString &folder);
+
 // A name used in file names must stay inside the books folder: no path separator, no drive or
 // device part, not "." or "..".
 bool isSafeBookName(const QString &name);

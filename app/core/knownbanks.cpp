@@ -2,7 +2,6 @@
 // Looking up BIKs in the bank directory and the bank databases.
 #include "knownbanks.h"
 
-#include "refdb/bankdirectory.h"
 #include "refdb/records.h"
 
 namespace app {
@@ -14,6 +13,17 @@ bool bikKnown(const BankTables &tables, QStringView bik)
             return true;
     }
     return false;
+}
+
+std::optional<refdb::Bank> bankOfBik(const BankTables &tables, QStringView bik)
+{
+    if (bik.isEmpty())
+        return std::nullopt;
+    for (const gridtable::GridTable *table : tables) {
+        if (std::optional<refdb::Bank> bank = refdb::bankByBik(*table, bik))
+            return bank;
+    }
+    return std::nullopt;
 }
 
 QSet<QString> knownBiks(const BankTables &tables)

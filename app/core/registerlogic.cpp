@@ -88,14 +88,47 @@ int chooseNewRow(GridTable &reg, int selectedRow)
     return selectedRow;
 }
 
-void deleteDocument(GridTable &reg, int selectedRow, const gridtable::Beep &beep)
+std::optional<DeletedDocument> deleteDocument(GridTable &reg, int selectedRow, const gridtable::Beep &beep)
 {
+    std::optional<DeletedDocument> deleted;
+    const int row = reg.rowCount() < 3 ? 1 : selectedRow;
+    if (row > 0 && row < reg.rowCount() && !reg.cell(kNumberColumn, row).isEmpty()) {
+        deleted = DeletedDocument { row, {} };
+        for (int c = 0; c < reg.columnCount(); ++c)
+            deleted->cells.append(reg.cell(c, row).toString());
+    }
     if (reg.rowCount() < 3) {
         for (int c = 0; c < reg.columnCount(); ++c)
             reg.setCell(c, 1, QString());
     } else {
         reg.deleteRow(selectedRow, beep);
     }
+    return deleted;
+}
+
+int restoreDocument(GridTable &reg, const DeletedDocument &document)
+{
+    int row = std::clamp(document.row, 1, reg.rowCount());
+    const bool emptiedOnly = reg.rowCount() == 2 && row == 1 && reg.cell(kNumberColumn, 1).isEmpty();
+    if (!emptiedOnly) {
+        // The rows from row on move down one, the heights staying with their positions.
+        QList<int> order;
+        order.reserve(reg.rowCount());
+        for (int r = 1; r < reg.rowCount(); ++r) {
+            if (r == row)
+                order.append(reg.rowCount());
+            order.append(r);
+        }
+        if (row == reg.rowCount())
+            order.append(reg.rowCount());
+        reg.setRowCount(reg.rowCount() + 1);
+        reg.reorderRows(order);
+    }
+    if (reg.columnCount() < document.cells.size())
+        reg.setColumnCount(int(document.cells.size()));
+    for (int c = 0; c < reg.columnCount(); ++c)
+        reg.setCell(c, row, document.cells.value(c));
+    return row;
 }
 
 } // namespace app

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace app {
 
 // Register column holding the document number, and the one holding its date.
@@ -38,8 +40,20 @@ qsizetype countDocuments(const gridtable::GridTable &reg);
 // selected row when its number cell is empty, else a row appended to the register.
 int chooseNewRow(gridtable::GridTable &reg, int selectedRow);
 
-// Deletes the selected document; with a single record row that row is emptied instead.
-void deleteDocument(gridtable::GridTable &reg, int selectedRow, const gridtable::Beep &beep);
+// A document taken out of the register: the row it stood at and the texts of its cells.
+struct DeletedDocument {
+    int row = 0;
+    QStringList cells;
+};
+
+// Deletes the selected document; with a single record row that row is emptied instead. Returns
+// what was deleted, nothing for the header row (which beeps) or a row that held no document.
+std::optional<DeletedDocument> deleteDocument(
+    gridtable::GridTable &reg, int selectedRow, const gridtable::Beep &beep);
+// Puts a deleted document back at its row, the rows from there on moving down (into the emptied
+// row 1 when deleting the only document emptied it); beyond the last row it is appended. Returns
+// the row it now stands at.
+int restoreDocument(gridtable::GridTable &reg, const DeletedDocument &document);
 
 enum class SortKey { Number, Date, Recipient, Tax };
 
@@ -48,6 +62,9 @@ enum class SortKey { Number, Date, Recipient, Tax };
 // is read before any row moves, so a key that is not a number or a date throws RuntimeError with
 // the register unchanged, as does "List index out of bounds (-1)" when the key column is missing.
 void sortRegister(gridtable::GridTable &reg, SortKey key, const platform::Locale &locale);
+
+// The column of the amount in figures, which the view shows as money.
+inline const QString kAmountColumnName = QStringLiteral("Сумма");
 
 // The column the tax sort keys on, whose empty cells hide a document from the sorted view.
 inline const QString kTaxColumnName = QStringLiteral("45");

@@ -4,6 +4,8 @@
 
 #include "registerlogic.h"
 
+#include "requisites/amount.h"
+
 #include <algorithm>
 
 namespace app {
@@ -92,6 +94,64 @@ bool updateViewRow(
     for (int c = 0; c < view.columnCount(); ++c)
         view.setCell(c, int(shown), reg.cell(sources.at(c), row));
     return true;
+}
+
+QList<int> amountColumns(const GridTable &view, const ViewFields &fields)
+{
+    QList<int> columns;
+    for (int c = 0; c < view.columnCount(); ++c) {
+        const qsizetype field = findFieldByCaption(fields, view.cell(c, 0).toString());
+        if (field >= 0 && fields.at(field).name == kAmountColumnName)
+            columns.append(c);
+    }
+    return columns;
+}
+
+QString amountAsMoney(QStringView figures)
+{
+    const std::optional<qint64> kopecks = requisites::amountInKopecks(figures);
+    return kopecks ? requisites::moneyText(*kopecks) : figures.toString();
+}
+
+namespace {
+
+// "1 документ", "3 документа", "5 документов", "21 документ".
+QString documentCount(qsizetype n)
+{
+    const qsizetype lastTwo = n % 100, last = n % 10;
+    const char16_t *word = (lastTwo >= 11 && lastTwo <= 14) || last == 0 || last >= 5 ? u"документов"
+        : last == 1                                                                   ? u"документ"
+                                                                                      : u"документа";
+    return QString::number(n) + u' ' + QString::fromUtf16(word);
+}
+
+} // namespace
+
+QString selectionSummary(const GridTable &reg, const QList<int> &rows)
+{
+    const int amount = columnNamed(reg, kAmountColumnName);
+    qsizetype documents = 0, unreadable = 0;
+    qint64 total = 0;
+    for (int row : rows) {
+        if (row < 1 || row >= reg.rowCount() || reg.cell(kNumberColumn, row).isEmpty())
+            continue;
+        ++documents;
+        const QStringView figures = amount < 0 ? QStringView() : reg.cell(amount, row);
+        const std::optional<qint64> kopecks = requisites::amountInKopecks(figures);
+        if (figures.trimmed().isEmpty())
+            continue;
+        if (kopecks)
+            total += *kopecks;
+        else
+            ++unreadable;
+    }
+    if (documents == 0)
+        return {};
+    QString text
+        = u"Выделено: " + documentCount(documents) + u" на сумму " + requisites::moneyText(total) + u" ₽";
+    if (unreadable > 0)
+        text += u"; сумма не читается: " + QString::number(unreadable);
+    return text;
 }
 
 namespace {

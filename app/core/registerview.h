@@ -31,6 +31,15 @@ void removeViewRows(gridtable::GridTable &view, ViewRows &rows, int top, int bot
 // After the tax sort: takes out of the view every row whose document has no tax code.
 void hideRowsWithoutTax(gridtable::GridTable &view, ViewRows &rows, const gridtable::GridTable &reg);
 
+// The view columns that show the amount, which the view shows as money, aligned to the right.
+QList<int> amountColumns(const gridtable::GridTable &view, const ViewFields &fields);
+// An amount as the view shows it: "85 000,00" however it was typed; a text that does not read as it is.
+QString amountAsMoney(QStringView figures);
+
+// What the status bar says of the documents of these register rows: "Выделено: 3 документа на
+// сумму 250 320,00 ₽", with the count of amounts that do not read; empty without a document.
+QString selectionSummary(const gridtable::GridTable &reg, const QList<int> &rows);
+
 // The register row a view row shows; a row the list does not cover stands for the same index.
 inline int registerRowOf(const ViewRows &rows, int viewRow)
 {

@@ -130,7 +130,7 @@ void ExportDocuments(benchmark::State &state)
 void WriteSameLines(benchmark::State &state)
 {
     const QStringList lines
-        = platform::cp1251::decode(bankexchange::writeExchange(exchangeDocuments(), header))
+        = platform::cp1251::decode(bankexchange::writeExchange(exchangeDocuments(), header).bytes)
               .split(QStringLiteral("\r\n"));
     const QTemporaryDir dir;
     for (auto _ : state) {

@@ -8,6 +8,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    fuzz::read([&] { bankexchange::writeExchange(bankexchange::readExchange(bytes), {}); });
+    fuzz::read([&] { bankexchange::writeExchange(bankexchange::readExchange(bytes).documents, {}); });
     return 0;
 }

@@ -146,6 +146,55 @@ private slots:
         QCOMPARE(three.rowCount(), 3);
     }
 
+    // Every deletion can be taken back, the last first, each document at its row with its texts.
+    void restoresDeletedDocuments()
+    {
+        const gridtable::Beep beep;
+        GridTable reg = tableWith({ u"№"_s, u"Получатель"_s },
+            { { u"000001"_s, u"ООО «Ромашка»"_s }, { u"000002"_s, u"ИП Петров"_s }, { u"000003"_s, u"УФК"_s },
+                { u"000004"_s, u"АО «Север»"_s } });
+        const GridTable before = reg;
+        QList<DeletedDocument> deleted;
+        for (int row : { 2, 3, 1 }) // 000002, then 000004 (moved up to row 3), then 000001
+            deleted.append(*deleteDocument(reg, row, beep));
+        QCOMPARE(column(reg, 0), (QStringList { u"000003"_s }));
+        QCOMPARE(deleted.at(1).cells, (QStringList { u"000004"_s, u"АО «Север»"_s }));
+        QCOMPARE(restoreDocument(reg, deleted.takeLast()), 1);
+        QCOMPARE(restoreDocument(reg, deleted.takeLast()), 3);
+        QCOMPARE(restoreDocument(reg, deleted.takeLast()), 2);
+        QVERIFY(reg == before);
+
+        // The header row and a row without a document give nothing to take back.
+        QVERIFY(!deleteDocument(reg, 0, beep));
+        GridTable holes = tableWith({ u"№"_s }, { { u"1"_s }, { u""_s }, { u"3"_s } });
+        QVERIFY(!deleteDocument(holes, 2, beep));
+
+        // Deleting the only document empties its row; taking it back fills that row again.
+        GridTable only = tableWith({ u"№"_s, u"Получатель"_s }, { { u"000001"_s, u"УФК"_s } });
+        const DeletedDocument last = *deleteDocument(only, 1, beep);
+        QCOMPARE(restoreDocument(only, last), 1);
+        QCOMPARE(only.rowCount(), 2);
+        QCOMPARE(only.cell(1, 1), u"УФК"_s);
+    }
+
+    // After a sort a document comes back at the row it was deleted from; past the end it is appended.
+    void restoresAfterSortAndAtTheEnd()
+    {
+        const gridtable::Beep beep;
+        GridTable reg = tableWith({ u"№"_s }, { { u"3"_s }, { u"1"_s }, { u"2"_s }, { u"5"_s } });
+        const DeletedDocument five = *deleteDocument(reg, 4, beep);
+        const DeletedDocument three = *deleteDocument(reg, 1, beep);
+        sortRegister(reg, SortKey::Number, russian());
+        QCOMPARE(column(reg, 0), (QStringList { u"1"_s, u"2"_s }));
+        QCOMPARE(restoreDocument(reg, three), 1);
+        QCOMPARE(column(reg, 0), (QStringList { u"3"_s, u"1"_s, u"2"_s }));
+        QCOMPARE(restoreDocument(reg, five), 4);
+        QCOMPARE(column(reg, 0), (QStringList { u"3"_s, u"1"_s, u"2"_s, u"5"_s }));
+        reg.setRowCount(2);
+        QCOMPARE(restoreDocument(reg, five), 2);
+        QCOMPARE(column(reg, 0), (QStringList { u"3"_s, u"5"_s }));
+    }
+
     void sorts_data()
     {
         QTest::addColumn<int>("key");
@@ -325,6 +374,48 @@ private slots:
             QCOMPARE(rows, rebuiltRows);
             QVERIFY(view == rebuilt);
         }
+    }
+
+    // Amounts read like money in the view, however they were typed; the register and the view's table
+    // keep their texts.
+    void viewShowsAmountsAsMoney()
+    {
+        const QStringList typed = { u"85000="_s, u"1250320-5"_s, u"10 000,00"_s, u"-50"_s, u"abc"_s, u""_s };
+        const QStringList shown = { u"85\u00A0000,00"_s, u"1\u00A0250\u00A0320,50"_s, u"10\u00A0000,00"_s,
+            u"0,50"_s, u"abc"_s, QString() };
+        for (qsizetype i = 0; i < typed.size(); ++i)
+            QCOMPARE(amountAsMoney(typed.at(i)), shown.at(i));
+        const GridTable reg = tableWith({ u"№"_s, u"Сумма"_s }, { { u"1"_s, u"85000="_s } });
+        ViewFields fields = { { u"№"_s, u"№"_s, 40, true }, { u"Сумма"_s, u"Сумма платежа"_s, 90, true } };
+        GridTable view;
+        ViewRows rows;
+        rebuildView(view, rows, fields, reg);
+        QCOMPARE(view.cell(1, 1), u"85000="_s);
+        QCOMPARE(amountColumns(view, fields), QList<int> { 1 });
+    }
+
+    void selectionSummary_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("one") << QList<int> { 1 }
+                             << u"Выделено: 1 документ на сумму 85\u00A0000,00 ₽"_s;
+        QTest::newRow("three") << QList<int> { 1, 2,
+            3 } << u"Выделено: 3 документа на сумму 250\u00A0320,00 ₽"_s;
+        QTest::newRow("five, one unreadable, one empty row") << QList<int> {
+            1, 2, 3, 4, 5, 6, 7
+        } << u"Выделено: 5 документов на сумму 250\u00A0320,50 ₽; сумма не читается: 1"_s;
+        QTest::newRow("no document") << QList<int> { 6 } << QString();
+    }
+
+    void selectionSummary()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, summary);
+        const GridTable reg = tableWith({ u"№"_s, u"Сумма"_s },
+            { { u"1"_s, u"85000="_s }, { u"2"_s, u"150 000,00"_s }, { u"3"_s, u"15320="_s },
+                { u"4"_s, u"-50"_s }, { u"5"_s, u"abc"_s }, { u""_s, u""_s } });
+        QCOMPARE(app::selectionSummary(reg, rows), summary);
     }
 
     void removesRowsFromView()

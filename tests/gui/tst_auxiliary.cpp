@@ -266,12 +266,12 @@ void TestAuxiliary::guideShowsWithoutACurrentBook()
     QVERIFY(!guide.onSecondPage());
     QVERIFY(child<QLabel>(&guide, "Label2")
                 ->text()
-                .endsWith(u" 2.Щелкните по кнопки \"Добавить новый документ\""_s));
+                .endsWith(u" 2. Щелкните по кнопке \"Добавить новый документ\"."_s));
     click(&guide, "Button2");
     QVERIFY(guide.onSecondPage());
     QVERIFY(child<QLabel>(&guide, "Label3")
                 ->text()
-                .endsWith(u" документ и щелкните по кнопке \"Создать подобный\" "_s));
+                .endsWith(u"документ и щелкните по кнопке \"Создать подобный\"."_s));
     click(&guide, "Button1");
     QVERIFY(!guide.isVisible());
 }

@@ -2,12 +2,14 @@
 // The editor's amount entry and VAT, typed into the real window: figures, words, the VAT line.
 #include "tst_editor_fixture.h"
 
+#include "editor/requisitemarks.h"
 #include "editor/vatdialog.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
 using editortest::EditorFixture;
+using namespace Qt::StringLiterals;
 
 class TestEditorAmount : public QObject {
     Q_OBJECT
@@ -18,7 +20,9 @@ private slots:
     void pointSeparatorSystem_data();
     void pointSeparatorSystem();
     void roubleFormatZero();
-    void notANumberKeepsWords();
+    void unreadableAmountLeavesNoStaleWordsOrVat();
+    void vatLineEditedByTheUserStays();
+    void vatRatesInForce();
     void vatLine_data();
     void vatLine();
     void vatAppendedWithoutNewLine();
@@ -62,6 +66,15 @@ void TestEditorAmount::typedAmount_data()
     row("1,000", u"1=", u"Один рубль 00 копеек");
     row("12,005", u"12-01", u"Двенадцать рублей 01 копейка");
     row("0,995", u"1=", u"Один рубль 00 копеек");
+    // Digit groups as Russians write them, with blanks or no-break spaces, and either separator.
+    row("10 000,00", u"10000=", u"Десять тысяч рублей 00 копеек");
+    row("10 000.00", u"10000=", u"Десять тысяч рублей 00 копеек");
+    row("1 250 320-50", u"1250320-50",
+        u"Один миллион двести пятьдесят тысяч триста двадцать рублей 50 копеек");
+    row("85\u00A0000", u"85000=", u"Восемьдесят пять тысяч рублей 00 копеек");
+    row("10000.00", u"10000=", u"Десять тысяч рублей 00 копеек");
+    row("10000,00", u"10000=", u"Десять тысяч рублей 00 копеек");
+    row("1 000=5", u"1000=", u"Одна тысяча рублей 00 копеек");
 }
 
 void TestEditorAmount::typedAmount()
@@ -118,17 +131,51 @@ void TestEditorAmount::roubleFormatZero()
     QCOMPARE(f.memo("Memo5")->text(), QStringLiteral("Ноль  50 копеек"));
 }
 
-void TestEditorAmount::notANumberKeepsWords()
+// An amount that does not read leaves neither the words nor the VAT line of the amount before it.
+void TestEditorAmount::unreadableAmountLeavesNoStaleWordsOrVat()
 {
     EditorFixture f;
     f.show();
-    f.memo("Memo5")->setText(QStringLiteral("Прежние слова"));
-    f.typeAndLeave(f.edit("Edit12"), QStringLiteral("1 000=5"));
-    QCOMPARE(f.edit("Edit12")->text(), QStringLiteral("1 000"));
-    QCOMPARE(f.memo("Memo5")->text(), QStringLiteral("Прежние слова"));
+    f.typeAndLeave(f.edit("Edit12"), QStringLiteral("120 000,00"));
+    QCOMPARE(f.memo("Memo5")->text(), QStringLiteral("Сто двадцать тысяч рублей 00 копеек"));
+    f.memo("Memo6")->setText(QStringLiteral("Аренда за март"));
+    f.ui.scriptedWindows.enqueue([](QWidget *window) {
+        window->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    });
+    f.action("Button5")->trigger();
+    QCOMPARE(f.memo("Memo6")->text(), QStringLiteral("Аренда за март\r\nВ том числе НДС 22%  21639,34"));
+    QCOMPARE(f.editor->requisiteMarks().reasonAt(QStringLiteral("<Сумма1>")), QString());
+
+    f.edit("Edit12")->clear();
+    f.typeAndLeave(f.edit("Edit12"), QStringLiteral("1 0000=5"));
+    QCOMPARE(f.edit("Edit12")->text(), QStringLiteral("1 0000"));
+    QCOMPARE(f.memo("Memo5")->text(), QString());
+    QCOMPARE(f.memo("Memo6")->text(), QStringLiteral("Аренда за март"));
+    QCOMPARE(f.editor->vatDialog().vatLine(), QString());
     QCOMPARE(f.ui.scriptedBoxes.texts(),
-        QStringList { QStringLiteral("'1 000' is not a valid floating point value") });
+        QStringList { QStringLiteral("'1 0000' is not a valid floating point value") });
     QCOMPARE(f.ui.scriptedBoxes.shown().at(0).caption, QStringLiteral("Test"));
+    QVERIFY(!f.editor->requisiteMarks().reasonAt(QStringLiteral("<Сумма1>")).isEmpty());
+    QVERIFY(!f.edit("Edit12")->styleSheet().isEmpty());
+}
+
+// A purpose edited after the VAT line was added keeps the user's text.
+void TestEditorAmount::vatLineEditedByTheUserStays()
+{
+    EditorFixture f;
+    f.show();
+    f.typeAndLeave(f.edit("Edit12"), QStringLiteral("1220="));
+    f.ui.scriptedWindows.enqueue([](QWidget *window) {
+        window->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    });
+    f.action("Button5")->trigger();
+    f.memo("Memo6")->setText(f.memo("Memo6")->text() + QStringLiteral(" по счету 7"));
+    f.edit("Edit12")->clear();
+    f.typeAndLeave(f.edit("Edit12"), QStringLiteral("abc"));
+    QCOMPARE(f.memo("Memo6")->text(), QStringLiteral("В том числе НДС 22%  220,00 по счету 7"));
+    QCOMPARE(f.memo("Memo5")->text(), QString());
 }
 
 void TestEditorAmount::vatLine_data()
@@ -136,12 +183,15 @@ void TestEditorAmount::vatLine_data()
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("line");
-    QTest::newRow("18") << "1000-00"
-                        << "18" << QStringLiteral("В том числе НДС 18%  152,54");
+    QTest::newRow("22") << "1220="
+                        << "22" << QStringLiteral("В том числе НДС 22%  220,00");
     QTest::newRow("10") << "1000-00"
                         << "10" << QStringLiteral("В том числе НДС 10%  90,91");
-    QTest::newRow("20") << "1200="
-                        << "20" << QStringLiteral("В том числе НДС 20%  200,00");
+    QTest::newRow("5 with groups") << "10 500="
+                                   << "5" << QStringLiteral("В том числе НДС 5%  500,00");
+    // A rate no longer offered can still be typed.
+    QTest::newRow("18 typed") << "1000-00"
+                              << "18" << QStringLiteral("В том числе НДС 18%  152,54");
     QTest::newRow("none") << "1200=" << QStringLiteral("Нет") << QStringLiteral("НДС не облагается");
 }
 
@@ -157,9 +207,8 @@ void TestEditorAmount::vatLine()
     f.memo("Memo6")->setText(QStringLiteral("Оплата по счету 5"));
     f.ui.scriptedWindows.enqueue([&](QWidget *window) {
         auto *combo = window->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
-        combo->setCurrentIndex(
-            combo->findText(rate == QStringLiteral("Нет") ? QStringLiteral("20") : QStringLiteral("Нет")));
-        combo->setCurrentIndex(combo->findText(rate));
+        combo->setEditText(rate == QStringLiteral("Нет") ? QStringLiteral("22") : QStringLiteral("Нет"));
+        combo->setEditText(rate);
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label3"))->text(), line);
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
     });
@@ -183,7 +232,7 @@ void TestEditorAmount::vatAppendedWithoutNewLine()
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
     });
     f.action("Button5")->trigger();
-    QCOMPARE(f.memo("Memo6")->text(), QStringLiteral("Оплата по счету 5В том числе НДС 20%  200,00"));
+    QCOMPARE(f.memo("Memo6")->text(), QStringLiteral("Оплата по счету 5В том числе НДС 22%  216,39"));
 }
 
 // The dialog keeps its rate between openings; its line follows the amount of the document shown.
@@ -199,12 +248,25 @@ void TestEditorAmount::vatRecomputedForTheCurrentAmount()
     f.action("Button5")->trigger();
     QCOMPARE(f.memo("Memo6")->text(), QString());
     QVERIFY(f.editor->isVisible());
-    f.edit("Edit12")->setText(QStringLiteral("600="));
+    f.edit("Edit12")->setText(QStringLiteral("610="));
     f.ui.scriptedWindows.enqueue([](QWidget *window) {
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
     });
     f.action("Button5")->trigger();
-    QCOMPARE(f.memo("Memo6")->text(), QStringLiteral("В том числе НДС 20%  100,00"));
+    QCOMPARE(f.memo("Memo6")->text(), QStringLiteral("В том числе НДС 22%  110,00"));
+}
+
+// The rates in force: 22 (the standard rate from 2026), 10, and 7 and 5 of the simplified tax system.
+void TestEditorAmount::vatRatesInForce()
+{
+    EditorFixture f;
+    const auto *combo = f.editor->vatDialog().findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    QCOMPARE(items, (QStringList { QStringLiteral("Нет"), u"22"_s, u"10"_s, u"7"_s, u"5"_s }));
+    QCOMPARE(combo->currentText(), QStringLiteral("Нет"));
+    QCOMPARE(f.editor->vatDialog().vatLine(), QStringLiteral("НДС не облагается"));
 }
 
 void TestEditorAmount::vatNeedsAnAmount()

@@ -9,9 +9,12 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 
 using editortest::EditorFixture;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -66,6 +69,7 @@ private slots:
     void startsAsThePaperForm();
     void firstKeysGoToAField();
     void captionsShowTheirWholeText();
+    void opensAtTheTop();
     void fieldsSitWhereTheFormHasThem();
     void saveStoresEveryFieldInItsColumn();
     void loadBringsTheRowBack();
@@ -146,8 +150,15 @@ void TestEditorFields::startsAsThePaperForm()
     QCOMPARE(f.edit("Edit12")->toolTip(), QStringLiteral("Введите число в формате 1234567-89 или 123="));
     QCOMPARE(
         f.control<QLabel>("captionEdit23")->toolTip(), QStringLiteral("Номер документа основания платежа"));
-    QCOMPARE(f.control<QLabel>("captionEdit21")->text(), QStringLiteral("Основание\nплатежа"));
-    QCOMPARE(f.edit("Edit16")->toolTip(), QStringLiteral("ПОЛЕ 105  - ОКАТО (КОД  НАСЕЛЕННОГО ПУНКТА)"));
+    // The tax row's captions carry today's names and the numbers of the form's fields.
+    const std::pair<const char *, const char16_t *> taxCaptions[]
+        = { { "captionEdit22", u"КБК (104)" }, { "captionEdit16", u"ОКТМО (105)" },
+              { "captionEdit21", u"Основание (106)" }, { "captionEdit15", u"Период (107)" },
+              { "captionEdit23", u"Номер док. (108)" }, { "captionEdit24", u"Дата док. (109)" } };
+    for (const auto &[caption, text] : taxCaptions)
+        QCOMPARE(f.control<QLabel>(caption)->text(), QString::fromUtf16(text));
+    QCOMPARE(
+        f.edit("Edit16")->toolTip(), QStringLiteral("ПОЛЕ 105  - ОКТМО (КОД МУНИЦИПАЛЬНОГО ОБРАЗОВАНИЯ)"));
     QCOMPARE(f.control<QDateEdit>("DateTimePicker1")->displayFormat(), QStringLiteral("dd.MM.yyyy"));
     QVERIFY(f.control<QDateEdit>("DateTimePicker1")->calendarPopup());
     const QStringList menu = { QStringLiteral("Новый\tCtrl+N"), QStringLiteral("Сохранить\tCtrl+S"),
@@ -170,6 +181,29 @@ void TestEditorFields::firstKeysGoToAField()
     EditorFixture f;
     f.show();
     QCOMPARE(QApplication::focusWidget(), f.edit("Edit1"));
+}
+
+// However the last document was left, the next one opens with its number, date and amount in sight.
+void TestEditorFields::opensAtTheTop()
+{
+    EditorFixture f;
+    f.show();
+    QScrollBar *page = f.control<QScrollArea>("ScrollBox1")->verticalScrollBar();
+    QVERIFY(page->maximum() > 0);
+    f.memo("Memo6")->setFocus();
+    page->setValue(page->maximum());
+    f.editor->hide();
+    f.edit("Edit12")->setText(u"1000="_s);
+    f.show();
+    QCOMPARE(page->value(), 0);
+    QCOMPARE(f.editor->focusWidget(), f.edit("Edit1"));
+    // The amount was not left on the way: its text stays as loaded.
+    QCOMPARE(f.edit("Edit12")->text(), u"1000="_s);
+    const QWidget *viewport = f.control<QScrollArea>("ScrollBox1")->viewport();
+    for (const char *field : { "Edit1", "DateTimePicker1", "Edit12" }) {
+        const QRect at(f.control(field)->mapTo(viewport, QPoint(0, 0)), f.control(field)->size());
+        QVERIFY2(viewport->rect().contains(at), field);
+    }
 }
 
 void TestEditorFields::captionsShowTheirWholeText()

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 
 using namespace shelltest;
 using namespace refdbtest;
@@ -235,6 +236,61 @@ private slots:
         QCOMPARE(memo(editor, "Memo1")->text(), u"ООО Ромашка"_s);
         QCOMPARE(edit(editor, "Edit2")->text(), u"7701000001"_s);
         QCOMPARE(edit(editor, "Edit11")->text(), u"40702810000000000001"_s);
+    }
+
+    // Enter in a BIK field fills the bank from the directory or a bank database; an unknown BIK fills
+    // nothing.
+    void enterFillsTheBankByItsBik_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("bik");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("payer's bank, directory")
+            << u"Edit6"_s << u"044525593"_s << u"АО \"АЛЬФА-БАНК\" Г. МОСКВА"_s << u"30101810200000000593"_s;
+        QTest::newRow("recipient's bank, its database")
+            << u"Edit8"_s << u" 045004999 "_s << u"АО «Сибирский» Г. НОВОСИБИРСК"_s
+            << u"30101810900000000999"_s;
+        QTest::newRow("unknown BIK") << u"Edit8"_s << u"049999999"_s << u"свой"_s << u"свой счет"_s;
+        QTest::newRow("no BIK") << u"Edit6"_s << QString() << u"свой"_s << u"свой счет"_s;
+    }
+    void enterFillsTheBankByItsBik()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, bik);
+        QFETCH(QString, name);
+        QFETCH(QString, account);
+        addRecords(m_program->shell.windows->form7(),
+            { { u"АО «Сибирский» Г. НОВОСИБИРСК"_s, u"045004999"_s, u"30101810900000000999"_s } });
+        editor::TForm2 &editor = m_program->editor();
+        const bool payer = control == u"Edit6"_s;
+        memo(editor, payer ? "Memo2" : "Memo3")->setText(u"свой"_s);
+        edit(editor, payer ? "Edit7" : "Edit9")->setText(u"свой счет"_s);
+        edit(editor, qPrintable(control))->setText(bik);
+        pressAndRelease(edit(editor, qPrintable(control)), Qt::Key_Return);
+        QCOMPARE(memo(editor, payer ? "Memo2" : "Memo3")->text(), name);
+        QCOMPARE(edit(editor, payer ? "Edit7" : "Edit9")->text(), account);
+        QCOMPARE(m_program->shell.ui.scriptedWindows.shownNames(), QStringList());
+    }
+
+    // F5 into a database and "Сохранить" say so in the editor's status bar.
+    void addAndSaveSaySo()
+    {
+        editor::TForm2 &editor = m_program->editor();
+        m_program->shell.ws->registerTable = gridtable::GridTable(1, 2);
+        m_program->shell.ws->registerRow = 1;
+        memo(editor, "Memo4")->setText(u"ООО «Василек»"_s);
+        pressAndRelease(edit(editor, "Edit4"), Qt::Key_F5);
+        QCOMPARE(editor.statusBar()->currentMessage(), u"Запись добавлена в базу"_s);
+        trigger(&editor, "Button11");
+        QCOMPARE(editor.statusBar()->currentMessage(), u"Документ сохранён"_s);
+        // A change after the save makes the note untrue.
+        edit(editor, "Edit12")->setText(u"100="_s);
+        QCOMPARE(editor.statusBar()->currentMessage(), QString());
+        // An add the window refuses ("Введите данные!") says nothing of an added record.
+        memo(editor, "Memo4")->clear();
+        pressAndRelease(edit(editor, "Edit4"), Qt::Key_F5);
+        QCOMPARE(editor.statusBar()->currentMessage(), QString());
     }
 
     void upAndDownScrollThePageExceptInSomeControls_data()

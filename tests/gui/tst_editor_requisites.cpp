@@ -54,6 +54,34 @@ private slots:
         QVERIFY(saved);
     }
 
+    // Many warnings never widen the window: the summary is cut with "…" and its tooltip holds it whole.
+    void aLongSummaryFitsTheWindow()
+    {
+        EditorFixture f;
+        f.show();
+        const QSize size = f.editor->size();
+        for (const char *name : { "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
+                 "Edit10", "Edit11", "Edit17" })
+            f.edit(name)->setText(QStringLiteral("12"));
+        f.editor->requisiteMarks().check();
+        QCoreApplication::processEvents();
+        auto *summary = f.control<QLabel>("RequisiteSummary");
+        QVERIFY(summary->toolTip().startsWith(u"ИНН плательщика: ИНН должен состоять из 10 или 12 цифр; "));
+        QVERIFY(
+            summary->toolTip().endsWith(u"Код: Код (УИН) должен быть «0» или состоять из 20 или 25 цифр"));
+        QVERIFY(summary->text().endsWith(u'…'));
+        QVERIFY(summary->toolTip().startsWith(summary->text().chopped(1)));
+        QVERIFY(summary->fontMetrics().horizontalAdvance(summary->text()) <= summary->contentsRect().width());
+        QCOMPARE(f.editor->size(), size);
+
+        // A narrower window shows less of it, a wider one more.
+        const QString wide = summary->text();
+        f.editor->resize(size.width() / 2, size.height());
+        QCoreApplication::processEvents();
+        QVERIFY(summary->text().size() < wide.size());
+        QVERIFY(summary->fontMetrics().horizontalAdvance(summary->text()) <= summary->contentsRect().width());
+    }
+
     void aDocumentLoadedWhileHiddenIsCheckedWhenShown()
     {
         EditorFixture f;

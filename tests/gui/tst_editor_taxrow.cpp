@@ -52,6 +52,7 @@ private slots:
     void codeListWritesAndHides();
     void arrowKeysRewriteTheField();
     void codeListOpensOnlyWithTheEditorShown();
+    void escClosesTheOpenListOnly();
     void composerFormats_data();
     void composerFormats();
     void composerRadiosAndHandEdits();
@@ -160,6 +161,21 @@ void TestEditorTaxRow::codeListOpensOnlyWithTheEditorShown()
 {
     clickButton("SpeedButton3");
     QVERIFY(list("ListBox1")->isHidden());
+}
+
+// The first Esc closes the open list and keeps the editor; the next one closes the editor.
+void TestEditorTaxRow::escClosesTheOpenListOnly()
+{
+    m_f->show();
+    QListWidget *bases = list("ListBox2");
+    clickButton("SpeedButton9");
+    QVERIFY(bases->isVisible());
+    QTest::keyClick(bases, Qt::Key_Escape);
+    QVERIFY(!bases->isVisible());
+    QVERIFY(m_f->editor->isVisible());
+    QCOMPARE(m_f->editor->focusWidget(), m_f->edit("Edit21"));
+    QTest::keyClick(m_f->edit("Edit21"), Qt::Key_Escape);
+    QVERIFY(!m_f->editor->isVisible());
 }
 
 void TestEditorTaxRow::composerFormats_data()

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 using namespace shelltest;
@@ -192,6 +195,137 @@ private slots:
         QCOMPARE(single.registerColumn(u"№"_s), QStringList { QString() });
         QCOMPARE(single.registerColumn(u"Дата "_s), QStringList { QString() });
         QCOMPARE(single.errors(), QStringList());
+    }
+
+    // Each deletion since the book was opened can be taken back, the last first, also after a sort.
+    void undoesDeletionsAtTheirRows()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        QAction *undo = child<QAction>(&shell.main(), "actionUndoDelete");
+        QCOMPARE(undo->shortcut(), QKeySequence(u"Ctrl+Z"_s));
+        QVERIFY(!undo->isEnabled());
+        shell.grid().setCurrentRow(1);
+        click(&shell.main(), "RxSpeedButton4");
+        // The selection stays on the row the deleted document left, as before.
+        shell.grid().setCurrentRow(3);
+        QCOMPARE(shell.ws->registerTable.cell(0, shell.ws->registerRow), u"000004"_s);
+        trigger(&shell.main(), "N61");
+        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList { QString(), u"000003"_s }));
+        trigger(&shell.main(), "N20");
+        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList { u"000003"_s, QString() }));
+        QVERIFY(undo->isEnabled());
+        trigger(&shell.main(), "actionPopupUndoDelete");
+        QCOMPARE(shell.registerColumn(u"№"_s), (QStringList { u"000003"_s, QString(), u"000004"_s }));
+        QCOMPARE(shell.ws->registerTable.cell(0, shell.ws->registerRow), u"000004"_s);
+        QTest::keyClick(&shell.grid(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(
+            shell.registerColumn(u"№"_s), (QStringList { u"000005"_s, u"000003"_s, QString(), u"000004"_s }));
+        QCOMPARE(shell.registerColumn(u"Получатель"_s),
+            (QStringList { u"Альфа"_s, u"Яхонт"_s, QString(), u"альфа"_s }));
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000003"_s, u"000004"_s }));
+        QCOMPARE(shell.grid().currentRow(), 1);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!child<QAction>(&shell.main(), "actionPopupUndoDelete")->isEnabled());
+        QCOMPARE(shell.errors(), QStringList());
+    }
+
+    // A deletion in one book is not taken back into another.
+    void undoKeepsToTheBookItWasDoneIn()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        click(&shell.main(), "RxSpeedButton4");
+        QVERIFY(child<QAction>(&shell.main(), "actionUndoDelete")->isEnabled());
+        shell.ui.scriptedWindows.enqueue([](QWidget *dialog) {
+            dialog->findChild<QLineEdit *>(u"Edit1"_s)->setText(u"Аренда"_s);
+            dialog->findChild<QAbstractButton *>(u"Button1"_s)->click();
+        });
+        trigger(&shell.main(), "SpeedButton1");
+        auto *panel = child<QListWidget>(&shell.main(), "RxTextListBox1");
+        const QListWidgetItem *book = panel->findItems(u"Аренда"_s, Qt::MatchExactly).value(0);
+        QVERIFY(book);
+        QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(book).center());
+        QCOMPARE(shell.main().currentBook(), u"Аренда"_s);
+        QVERIFY(!child<QAction>(&shell.main(), "actionUndoDelete")->isEnabled());
+    }
+
+    // "Создать по шаблону...": the templates of Chablons listed; the chosen one fills a new document
+    // and the book keeps its own template.
+    void createsFromAChosenTemplate()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        const QString bookTemplate = shell.main().templateBoxPath();
+        auto *templates = child<QMenu>(&shell.main(), "PopupTemplateMenu");
+        QCOMPARE(templates->title(), u"Создать по шаблону..."_s);
+        QCOMPARE(child<QMenu>(&shell.main(), "TemplateMenu")->title(), templates->title());
+        emit templates->aboutToShow();
+        QStringList names;
+        for (const QAction *item : templates->actions())
+            names << item->text();
+        QCOMPARE(names, (QStringList { u"1"_s, u"ЕНП"_s }));
+        shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), u"000006"_s);
+            QCOMPARE(child<QLineEdit>(editor, "Edit22")->text(), u"18201061201010000510"_s);
+            QCOMPARE(child<QLineEdit>(editor, "Edit5")->text(), u"770701001"_s);
+            QCOMPARE(child<QLineEdit>(editor, "Edit8")->text(), u"017003983"_s);
+            trigger(editor, "Button11");
+            trigger(editor, "Button17");
+        });
+        templates->actions().at(1)->trigger();
+        QCOMPARE(shell.registerColumn(u"№"_s),
+            (QStringList { u"000005"_s, u"000006"_s, u"000003"_s, u"000004"_s }));
+        QCOMPARE(shell.registerColumn(u"45"_s).at(1), u"18201061201010000510"_s);
+        QCOMPARE(shell.main().templateBoxPath(), bookTemplate);
+
+        // A folder without templates says so.
+        for (const QString &file : QDir(shell.path(u"Chablons"_s)).entryList(QDir::Files))
+            QVERIFY(QFile::remove(shell.path(u"Chablons/"_s + file)));
+        emit templates->aboutToShow();
+        QCOMPARE(templates->actions().size(), 1);
+        QVERIFY(!templates->actions().at(0)->isEnabled());
+    }
+
+    // The register's amounts read like money at the right of their column; the status bar counts and
+    // totals the selected documents.
+    void amountsAsMoneyAndTheSelectionTotal()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        gridtable::GridTable &reg = shell.ws->registerTable;
+        const int amount = app::columnNamed(reg, u"Сумма"_s);
+        for (const auto &[row, figures] :
+            { std::pair { 1, u"85000="_s }, { 3, u"150 000,00"_s }, { 4, u"15320-5"_s } })
+            reg.setCell(amount, row, figures);
+        shell.main().RebuildView();
+        gridtable::StringGrid &grid = shell.grid();
+        const int column = app::amountColumns(grid.table(), shell.main().viewFields()).value(0, -1);
+        QVERIFY(column > 0);
+        QStringList shown;
+        for (int row = 0; row < 3; ++row)
+            shown << grid.model()->index(row, column).data().toString();
+        QCOMPARE(shown, (QStringList { u"85\u00A0000,00"_s, u"150\u00A0000,00"_s, u"15\u00A0320,50"_s }));
+        // The texts themselves stay as typed, in the register and in what the list prints.
+        QCOMPARE(reg.cell(amount, 3), u"150 000,00"_s);
+        QCOMPARE(shell.viewColumn(u"Сумма"_s).at(1), u"150 000,00"_s);
+        const auto alignment
+            = grid.model()->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        QVERIFY(alignment.testFlag(Qt::AlignRight));
+        QVERIFY(grid.model()
+                    ->index(0, 0)
+                    .data(Qt::TextAlignmentRole)
+                    .value<Qt::Alignment>()
+                    .testFlag(Qt::AlignLeft));
+
+        auto *summary = child<QLabel>(&shell.main(), "SelectionSummary");
+        grid.setCurrentRow(1);
+        QCOMPARE(
+            summary->text(), u"Выделено: 1 документ на сумму 85\u00A0000,00 ₽"_s);
+        grid.selectionModel()->select(QItemSelection(grid.model()->index(0, 0), grid.model()->index(2, 0)),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(
+            summary->text(), u"Выделено: 3 документа на сумму 250\u00A0320,50 ₽"_s);
     }
 
     void removesFromTheViewOnly()

@@ -25,14 +25,16 @@ private slots:
     void closingTheEditorShowsTheViewOnce_data()
     {
         // When the activation arrives: 0 after the close, 1 after the save before the close
-        // returns, 2 while the editor is open, before the save. Only the saved row is shown anew,
-        // unless the activation rebuilt the view after the save.
+        // returns, 2 while the editor is open, before the save, 3 as the editor opens (a late
+        // activation left by an earlier dialog). Only the saved row is shown anew, unless the
+        // activation rebuilt the view after the save.
         QTest::addColumn<int>("activationAt");
         QTest::addColumn<int>("rebuilds");
         QTest::addColumn<int>("shownTimes");
         QTest::newRow("activation after the close") << 0 << 0 << 1;
         QTest::newRow("activation before the close returns") << 1 << 1 << 1;
         QTest::newRow("activation before the save") << 2 << 1 << 2;
+        QTest::newRow("activation while editing") << 3 << 1 << 2;
     }
     void closingTheEditorShowsTheViewOnce()
     {
@@ -45,6 +47,8 @@ private slots:
         QSignalSpy shown(shell.grid().model(), &QAbstractItemModel::modelReset);
         QSignalSpy rowShown(shell.grid().model(), &QAbstractItemModel::dataChanged);
         shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            if (activationAt == 3)
+                shell.activate();
             auto *recipient = child<QPlainTextEdit>(editor, "Memo4");
             recipient->selectAll();
             type(recipient, u"Дельта"_s);

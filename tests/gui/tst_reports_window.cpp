@@ -89,6 +89,7 @@ private slots:
     void f5WritesTheReportAndOpensIt();
     void reportWindowShowsTheTableToEdit();
     void unwritableReportFileShowsTheError();
+    void reportNoProgramOpensSaysWhereItIs();
     void reportOpensInLibreOffice();
     void reportIsA4InTheListsOrientation_data();
     void reportIsA4InTheListsOrientation();
@@ -168,6 +169,20 @@ void TestReportsWindow::unwritableReportFileShowsTheError()
         QStringList { shownFileError(
             u"File access denied"_s, shell.path(u"DocN1.Doc"_s), platform::FileAction::Write) });
     QVERIFY(shell.ui.scriptedShell.openedDocuments().isEmpty());
+}
+
+// Without a program for .Doc files the user learns where the report was written.
+void TestReportsWindow::reportNoProgramOpensSaysWhereItIs()
+{
+    ShellFixture shell;
+    startWithThreeDocuments(shell);
+    shell.ui.scriptedShell.setSucceeds(false);
+    trigger(&shell.main(), "Word1");
+    QVERIFY(QFile::exists(shell.path(u"DocN1.Doc"_s)));
+    QCOMPARE(shell.errors().size(), 1);
+    const QString message = shell.errors().at(0);
+    QVERIFY2(message.contains(QDir::toNativeSeparators(shell.path(u"DocN1.Doc"_s))), qPrintable(message));
+    QVERIFY(message.contains(u"ни одна программа не смогла его открыть"_s));
 }
 
 void TestReportsWindow::reportOpensInLibreOffice()

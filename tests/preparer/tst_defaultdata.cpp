@@ -9,9 +9,11 @@
 #include "platform/textfile.h"
 #include "printform/printform.h"
 #include "refdb/bankdirectory.h"
+#include "requisites/checks.h"
 #include "requisites/documentcheck.h"
 #include "richtext/rtfreader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -263,6 +265,64 @@ private slots:
         QCOMPARE(text(u"<Назначение платежа>"_qs), u"Единый налоговый платеж"_qs);
         const QList<requisites::Finding> findings = requisites::checkDocument(text);
         QVERIFY2(findings.isEmpty(), qPrintable(requisites::summary(findings)));
+    }
+
+    // Nothing the program ships draws a warning of its own checks: every bank of the directory, every
+    // record of the databases and every template.
+    void shippedDataPassesTheRequisiteChecks()
+    {
+        QStringList failures;
+        QSet<QString> biks;
+        platform::TextReader directory(dataDir + u"/BANC3.BAS");
+        while (!directory.atEnd()) {
+            const QString name = directory.readLine();
+            const QString bik = directory.readLine();
+            const QString account = directory.readLine();
+            directory.readLine();
+            biks.insert(bik);
+            const QString reason
+                = requisites::checkBik(bik) + requisites::checkCorrespondentAccount(account, bik);
+            if (!reason.isEmpty())
+                failures.append(u"BANC3.BAS " + name + u": " + reason);
+        }
+
+        // The columns of each database as the fields of a document.
+        const QList<std::pair<QString, QStringList>> databases = {
+            { u"postavchik.bds"_qs, { u"<Плательщик>"_qs, u"<ИНН1>"_qs, u"<КПП1>"_qs, u"<Сч.N1>"_qs } },
+            { u"BaseLUSCH.bds"_qs, { u"<Получатель>"_qs, u"<ИНН2>"_qs, u"<КПП2>"_qs, u"<Сч.N5>"_qs } },
+            { u"Bankplat.bds"_qs, { u"<Банк плательщика>"_qs, u"<БИК1>"_qs, u"<СЧ.N2>"_qs } },
+            { u"Bankpolush.bds"_qs, { u"<Банк получателя>"_qs, u"<БИК2>"_qs, u"<Сч.N4>"_qs } },
+        };
+        const requisites::BikKnown known = [&biks](const QString &bik) { return biks.contains(bik); };
+        for (const auto &[file, aliases] : databases) {
+            const GridTable table = readTable(file);
+            for (int r = 1; r < table.rowCount(); ++r) {
+                const auto text = [&](const QString &alias) {
+                    const qsizetype c = aliases.indexOf(alias);
+                    return c < 0 ? QString() : table.cell(int(c), r).toString();
+                };
+                const QList<requisites::Finding> findings = requisites::checkDocument(text, known);
+                if (!findings.isEmpty())
+                    failures.append(file + u": " + requisites::summary(findings));
+            }
+        }
+
+        const QDir templates(dataDir + u"/Chablons");
+        const QStringList names = templates.entryList(QDir::Files);
+        QVERIFY(names.size() >= 2);
+        for (const QString &name : names) {
+            PrintForm form = shippedForm();
+            form.ReadTemplate(templates.filePath(name));
+            const auto text = [&form](const QString &alias) {
+                QString t;
+                form.GetBlockText(alias, t);
+                return t;
+            };
+            const QList<requisites::Finding> findings = requisites::checkDocument(text, known);
+            if (!findings.isEmpty())
+                failures.append(name + u": " + requisites::summary(findings));
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 
     void settingsOfANewFolder()

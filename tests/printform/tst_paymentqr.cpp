@@ -2,13 +2,13 @@
 // The payment QR code printed below the default form: decoded from the rendered PDF page by an
 // independent reader, it holds the payment string byte for byte, in either character set.
 #include "taxpayment.h"
+#include "tests/qrdecode.h"
 
 #include "paymentqr/payload.h"
 #include "platform/pdfprinter.h"
 #include "printform/printform.h"
 #include "printform/printing.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,23 +50,6 @@ QString printed(PrintForm &form, const QString &dir, bool withCode, QString &rea
     return path;
 }
 
-// What zbarimg reads from the page rendered at 300 dpi, as raw bytes; empty when it finds no code.
-QByteArray decoded(const QString &pdf)
-{
-    QProcess render;
-    render.start(u"pdftoppm"_s, { u"-r"_s, u"300"_s, u"-png"_s, u"-singlefile"_s, pdf, pdf + u"-page"_s });
-    if (!render.waitForFinished(60000) || render.exitCode() != 0)
-        return "pdftoppm failed";
-    QProcess zbar;
-    zbar.start(u"zbarimg"_s, { u"--quiet"_s, u"--raw"_s, u"-Sbinary"_s, pdf + u"-page.png"_s });
-    if (!zbar.waitForFinished(60000))
-        return "zbarimg failed";
-    QByteArray bytes = zbar.readAllStandardOutput();
-    if (bytes.endsWith('\n'))
-        bytes.chop(1);
-    return bytes;
-}
-
 } // namespace
 
 class TestPaymentQr : public QObject {
@@ -94,7 +77,7 @@ private slots:
         QString reason;
         const QString pdf = printed(form, dir.path(), true, reason);
         QVERIFY2(reason.isEmpty(), qPrintable(reason));
-        QCOMPARE(decoded(pdf), expected);
+        QCOMPARE(decodedQr(pdf), expected);
     }
 
     void noCodeWhenTurnedOffOrWithoutAnAccount()
@@ -102,12 +85,12 @@ private slots:
         QTemporaryDir dir;
         QString reason;
         PrintForm off = filledForm(u"Казначейство России (ФНС России)"_s);
-        QCOMPARE(decoded(printed(off, dir.path(), false, reason)), QByteArray());
+        QCOMPARE(decodedQr(printed(off, dir.path(), false, reason)), QByteArray());
         QVERIFY(reason.isEmpty());
 
         PrintForm noAccount = filledForm(u"Казначейство России (ФНС России)"_s);
         noAccount.SetBlockText(u"<Сч.N5>"_s, QString());
-        QCOMPARE(decoded(printed(noAccount, dir.path(), true, reason)), QByteArray());
+        QCOMPARE(decodedQr(printed(noAccount, dir.path(), true, reason)), QByteArray());
         QCOMPARE(reason, u"QR-код для оплаты не напечатан: не указан счёт получателя"_s);
     }
 };

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The requisite checks against published test vectors, and the checks of a whole document.
+// The requisite checks against published test vectors, the amount in figures, and the checks of a whole
+// document.
+#include "requisites/amount.h"
 #include "requisites/checks.h"
 #include "requisites/documentcheck.h"
 
@@ -7,6 +9,7 @@
 #include <QTest>
 
 using namespace requisites;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -76,6 +79,12 @@ private slots:
             { Check::Inn, u"770708389", u"", false },
             { Check::Inn, u"36640A9397", u"", false },
             { Check::Inn, u"0", u"", true },
+            // What banks refuse although the control sums pass, and a foreign organisation's code.
+            { Check::Inn, u"0000000000", u"", false },
+            { Check::Inn, u"000000000000", u"", false },
+            { Check::Inn, u"0012345673", u"", false },
+            { Check::Inn, u"12345", u"", true },
+            { Check::Inn, u"1234", u"", false },
             // KPP: Latin capitals in the reason code only.
             { Check::Kpp, u"773601001", u"", true },
             { Check::Kpp, u"616401001", u"", true },
@@ -87,6 +96,7 @@ private slots:
             { Check::Kpp, u"77A701001", u"", false },
             { Check::Kpp, u"7709АВ002", u"", false },
             { Check::Kpp, u"7736010011", u"", false },
+            { Check::Kpp, u"000000000", u"", false },
             // BIK: nine digits, treasury offices included.
             { Check::Bik, u"044525225", u"", true },
             { Check::Bik, u"044525593", u"", true },
@@ -104,6 +114,8 @@ private slots:
             { Check::ClientAccount, u"40702810101300049174", u"044525593", false },
             { Check::ClientAccount, u"40702810101300049173", u"044525225", false },
             { Check::ClientAccount, u"03100643000000018500", u"017003983", true },
+            { Check::ClientAccount, u"03100643000000018500", u"004525988", true },
+            { Check::ClientAccount, u"03100643000000018500", u"044525225", false },
             { Check::ClientAccount, u"4070281073806005125", u"044525225", false },
             // Correspondent accounts and the single treasury accounts.
             { Check::CorrespondentAccount, u"30101810400000000225", u"044525225", true },
@@ -246,6 +258,99 @@ private slots:
         QCOMPARE(findings.at(0).alias, QStringLiteral("<210>"));
         QCOMPARE(findings.at(1).alias, QStringLiteral("<25>"));
         QCOMPARE(findings.at(1).reason, QStringLiteral("В едином налоговом платеже здесь пишется «0»"));
+    }
+
+    // A treasury account (03…) lies at a treasury office, whose bank account is the single treasury
+    // account 40102…; on either side of the payment.
+    void treasuryAccountsNeedTheTreasurysBank_data()
+    {
+        QTest::addColumn<QString>("bik");
+        QTest::addColumn<QString>("correspondent");
+        QTest::addColumn<QString>("reasons");
+        QTest::newRow("treasury office") << u"017003983"_s << u"40102810445370000059"_s << QString();
+        QTest::newRow("bank's BIK and account")
+            << u"044525225"_s << u"30101810400000000225"_s
+            << u"Счет: Казначейский счет (03…) открыт в казначействе, а этот БИК — не казначейства"_s;
+        QTest::newRow("treasury's BIK, bank's account")
+            << u"017003983"_s << u"30101810300000000983"_s
+            << u"Корр. счет: При казначейском счете (03…) корр. счет банка — единый казначейский счет 40102…"_s;
+    }
+
+    void treasuryAccountsNeedTheTreasurysBank()
+    {
+        QFETCH(QString, bik);
+        QFETCH(QString, correspondent);
+        QFETCH(QString, reasons);
+        struct Side {
+            QString bik, correspondent, account;
+        };
+        for (const Side &side : { Side { u"<БИК1>"_s, u"<СЧ.N2>"_s, u"<Сч.N1>"_s },
+                 Side { u"<БИК2>"_s, u"<Сч.N4>"_s, u"<Сч.N5>"_s } }) {
+            const QHash<QString, QString> doc = { { side.bik, bik }, { side.correspondent, correspondent },
+                { side.account, u"03100643000000018500"_s } };
+            QStringList found;
+            for (const Finding &f : checkDocument([&doc](const QString &a) { return doc.value(a); }))
+                found.append((f.alias == side.account ? u"Счет: "_s : u"Корр. счет: "_s) + f.reason);
+            QCOMPARE(found.join(u"; "), reasons);
+        }
+    }
+
+    // The amount however a user types it or the editor keeps it; std::nullopt where it does not read.
+    void amountInFigures_data()
+    {
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<qint64>("kopecks");
+        const qint64 unreadable = -1;
+        QTest::newRow("dash") << u"1234567-89"_s << qint64(123456789);
+        QTest::newRow("whole roubles") << u"123="_s << qint64(12300);
+        QTest::newRow("digits only") << u"85000"_s << qint64(8500000);
+        QTest::newRow("comma") << u"10000,00"_s << qint64(1000000);
+        QTest::newRow("point") << u"10000.00"_s << qint64(1000000);
+        QTest::newRow("one kopeck digit") << u"123,4"_s << qint64(12340);
+        QTest::newRow("blank groups") << u"10 000,00"_s << qint64(1000000);
+        QTest::newRow("no-break space groups") << u"1\u00A0250\u00A0320-50"_s << qint64(125032050);
+        QTest::newRow("narrow no-break space") << u"10\u202F000.5"_s << qint64(1000050);
+        QTest::newRow("groups, whole roubles") << u" 10 000= "_s << qint64(1000000);
+        QTest::newRow("below one rouble, as kept") << u"-50"_s << qint64(50);
+        QTest::newRow("zero") << u"0="_s << qint64(0);
+        QTest::newRow("letters") << u"abc"_s << unreadable;
+        QTest::newRow("empty") << QString() << unreadable;
+        QTest::newRow("group of four") << u"1 0000,00"_s << unreadable;
+        QTest::newRow("group of two") << u"10 00"_s << unreadable;
+        QTest::newRow("two blanks") << u"10  000"_s << unreadable;
+        QTest::newRow("two separators") << u"1,000.50"_s << unreadable;
+        QTest::newRow("three kopeck digits") << u"5,555"_s << unreadable;
+        QTest::newRow("exponent") << u"1E3"_s << unreadable;
+        QTest::newRow("sign") << u"+5"_s << unreadable;
+        QTest::newRow("equals inside") << u"12=34"_s << unreadable;
+        QTest::newRow("no digits") << u"-"_s << unreadable;
+        QTest::newRow("sixteen rouble digits") << u"1234567890123456="_s << unreadable;
+    }
+
+    void amountInFigures()
+    {
+        QFETCH(QString, figures);
+        QFETCH(qint64, kopecks);
+        const std::optional<qint64> read = amountInKopecks(figures);
+        QCOMPARE(read.value_or(-1), kopecks);
+        // A text that is not empty is marked exactly when it does not read.
+        QCOMPARE(checkAmount(figures).isEmpty(), read.has_value() || figures.isEmpty());
+        QHash<QString, QString> doc = { { QStringLiteral("<Сумма1>"), figures } };
+        const QList<Finding> findings = checkDocument([&doc](const QString &a) { return doc.value(a); });
+        QCOMPARE(findings.isEmpty(), read.has_value() || figures.isEmpty());
+    }
+
+    void amountWithoutGroupsAndAsMoney()
+    {
+        QCOMPARE(withoutDigitGroups(u"10 000,00"_s), u"10000,00"_s);
+        QCOMPARE(withoutDigitGroups(u"1\u00A0000\u00A0000-5"_s), u"1000000-5"_s);
+        // A text that does not read keeps its blanks, so the user sees what was typed.
+        QCOMPARE(withoutDigitGroups(u"1 0000"_s), u"1 0000"_s);
+        QCOMPARE(moneyText(8500000), u"85\u00A0000,00"_s);
+        QCOMPARE(moneyText(25032000), u"250\u00A0320,00"_s);
+        QCOMPARE(moneyText(123456789), u"1\u00A0234\u00A0567,89"_s);
+        QCOMPARE(moneyText(5), u"0,05"_s);
+        QCOMPARE(moneyText(99900), u"999,00"_s);
     }
 
     void bikMissingFromTheDirectoryIsAWarningOfItsOwn()
