@@ -99,12 +99,30 @@ void TForm1::keepRegisterRowInside()
 
 void TForm1::showEditor()
 {
+    // The editor writes the selected row alone: a view that showed the register before needs only
+    // that row anew, unless the row comes into the view or leaves it.
+    const bool viewWasCurrent = viewShowsRegister();
+    const int row = m_ws.registerRow;
+    const int columns = m_ws.registerTable.columnCount();
+    const int rows = m_ws.registerTable.rowCount();
     m_viewCurrent = false;
     m_ui.showModal(&m_windows.form2());
     // An activation while the editor was open may have rebuilt the view already, before or after
-    // the save.
-    if (!viewShowsRegister())
-        RebuildView();
+    // the save. A view that showed the register before the saves needs only the saved row anew.
+    if (!viewShowsRegister()) {
+        const bool sameShape = (viewWasCurrent || m_viewCurrent) && row == m_ws.registerRow
+            && columns == m_ws.registerTable.columnCount() && rows == m_ws.registerTable.rowCount();
+        if (sameShape
+            && updateViewRow(
+                m_form->StringGrid2->table(), m_viewRows, m_viewFields, m_ws.registerTable, row)) {
+            m_viewCurrent = true;
+            m_viewSaves = m_ws.registerSaves;
+            m_form->StringGrid2->refreshRow(int(m_viewRows.indexOf(row)));
+            keepSelectionShown();
+        } else {
+            RebuildView();
+        }
+    }
     // The paint that follows the editor runs its "Новый" and "Подобный" requests.
     update();
 }

@@ -20,7 +20,6 @@ TForm13::TForm13(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
 {
     m_form->setupUi(this);
     setFixedSize(800, 240);
-    m_form->Image1->setPixmap(QPixmap::fromImage(drawAboutPicture()));
     QFont font = m_form->Label1->font();
     font.setPixelSize(16);
     m_form->Label1->setFont(font);
@@ -38,6 +37,13 @@ TForm13::~TForm13() = default;
 void TForm13::Image1Click()
 {
     m_ui.shell().openDocument(m_ws.settings.webAddress);
+}
+
+void TForm13::showEvent(QShowEvent *event)
+{
+    if (m_form->Image1->pixmap().isNull())
+        m_form->Image1->setPixmap(QPixmap::fromImage(drawAboutPicture()));
+    QDialog::showEvent(event);
 }
 
 bool TForm13::eventFilter(QObject *watched, QEvent *event)

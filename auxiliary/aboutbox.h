@@ -33,6 +33,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The picture is drawn when the box first appears, not at the program's start.
+    void showEvent(QShowEvent *event) override;
 
 private:
     workspace::Workspace &m_ws;

@@ -2,6 +2,8 @@
 // The string grid control over a model that exposes a grid table.
 #include "stringgrid.h"
 
+#include "celltextcache.h"
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -60,6 +62,8 @@ public:
         return true;
     }
 
+    void rowChanged(int row) { emit dataChanged(index(row - 1, 0), index(row - 1, columnCount() - 1)); }
+
     void reset()
     {
         beginResetModel();
@@ -108,6 +112,7 @@ void moveLine(GridTable &table, bool column, int from, int to)
 StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new GridTableModel(m_table, this))
 {
     setModel(m_model);
+    setItemDelegate(new CellTextCache(this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(ContiguousSelection);
     setEditTriggers(NoEditTriggers);
@@ -169,6 +174,12 @@ void StringGrid::refresh()
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     m_refreshing = false;
+}
+
+void StringGrid::refreshRow(int row)
+{
+    if (row >= 1 && row < m_table.rowCount())
+        m_model->rowChanged(row);
 }
 
 void StringGrid::applySizes()

@@ -32,6 +32,8 @@ public:
     void setTable(GridTable table);
     // Shows the table anew (counts, sizes, texts), keeping the current row where it still exists.
     void refresh();
+    // Shows the texts of one table row anew (1 to R-1; other rows are ignored); counts and sizes stay.
+    void refreshRow(int row);
 
     // The current row as a table row (1 to R-1); 1 while there is none.
     int currentRow() const;

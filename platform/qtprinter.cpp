@@ -6,47 +6,55 @@
 
 namespace platform {
 
-// The printer's own margins are not added to the margins of the settings: positions are measured
-// from the paper's edge, as on the PDF printer.
-QtPrinter::QtPrinter() : m_printer(QPrinter::HighResolution)
+QtPrinter::QtPrinter() = default;
+QtPrinter::~QtPrinter() = default;
+
+// Made on first use: making one loads the printing support, which a start need not wait for. The
+// printer's own margins are not added to the margins of the settings: positions are measured from
+// the paper's edge, as on the PDF printer.
+QPrinter &QtPrinter::printer() const
 {
-    m_printer.setFullPage(true);
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setFullPage(true);
+    }
+    return *m_printer;
 }
 
 QSizeF QtPrinter::pageSizeMm() const
 {
-    return m_printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    return printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
 }
 
 QSize QtPrinter::pageSizePixels() const
 {
-    return m_printer.pageLayout().fullRectPixels(m_printer.resolution()).size();
+    return printer().pageLayout().fullRectPixels(printer().resolution()).size();
 }
 
 void QtPrinter::setPdfOutput(const QString &path)
 {
-    m_printer.setOutputFileName(path);
-    m_printer.setOutputFormat(path.isEmpty() ? QPrinter::NativeFormat : QPrinter::PdfFormat);
+    printer().setOutputFileName(path);
+    printer().setOutputFormat(path.isEmpty() ? QPrinter::NativeFormat : QPrinter::PdfFormat);
     outputChosen();
 }
 
 void QtPrinter::outputChosen()
 {
-    m_chosenFile = m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName() : QString();
+    m_chosenFile = printer().outputFormat() == QPrinter::PdfFormat ? printer().outputFileName() : QString();
     m_fileJobs = 0;
 }
 
 QPainter *QtPrinter::startJob(const QString &title)
 {
-    m_printer.setDocName(title);
-    if (!m_chosenFile.isEmpty() && m_printer.outputFormat() == QPrinter::PdfFormat) {
+    printer().setDocName(title);
+    if (!m_chosenFile.isEmpty() && printer().outputFormat() == QPrinter::PdfFormat) {
         const QFileInfo chosen(m_chosenFile);
         const QString suffix = chosen.suffix().isEmpty() ? QString() : u'.' + chosen.suffix();
-        m_printer.setOutputFileName(++m_fileJobs == 1 ? m_chosenFile
+        printer().setOutputFileName(++m_fileJobs == 1 ? m_chosenFile
                                                       : chosen.path() + u'/' + chosen.completeBaseName()
                     + QStringLiteral(" (%1)").arg(m_fileJobs) + suffix);
     }
-    return m_painter.begin(&m_printer) ? &m_painter : nullptr;
+    return m_painter.begin(&printer()) ? &m_painter : nullptr;
 }
 
 void QtPrinter::finishJob()
@@ -57,7 +65,7 @@ void QtPrinter::finishJob()
 
 void QtPrinter::cancelJob()
 {
-    m_printer.abort();
+    printer().abort();
     m_painter.end();
     restoreChosenFile();
 }
@@ -66,7 +74,7 @@ void QtPrinter::cancelJob()
 void QtPrinter::restoreChosenFile()
 {
     if (!m_chosenFile.isEmpty())
-        m_printer.setOutputFileName(m_chosenFile);
+        printer().setOutputFileName(m_chosenFile);
 }
 
 } // namespace platform

@@ -11,23 +11,26 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <memory>
+
 namespace platform {
 
 class QtPrinter : public Printer {
 public:
     QtPrinter();
+    ~QtPrinter() override;
 
     QSizeF pageSizeMm() const override;
     QSize pageSizePixels() const override;
-    int resolution() const override { return m_printer.resolution(); }
-    QPageLayout::Orientation orientation() const override { return m_printer.pageLayout().orientation(); }
+    int resolution() const override { return printer().resolution(); }
+    QPageLayout::Orientation orientation() const override { return printer().pageLayout().orientation(); }
     void setOrientation(QPageLayout::Orientation orientation) override
     {
-        m_printer.setPageOrientation(orientation);
+        printer().setPageOrientation(orientation);
     }
-    int copies() const override { return m_printer.copyCount(); }
-    void setCopies(int copies) override { m_printer.setCopyCount(copies); }
-    QPrinter *qPrinter() override { return &m_printer; }
+    int copies() const override { return printer().copyCount(); }
+    void setCopies(int copies) override { printer().setCopyCount(copies); }
+    QPrinter *qPrinter() override { return &printer(); }
     void outputChosen() override;
 
     // Prints into a PDF file from now on; an empty path goes back to the system printer.
@@ -35,14 +38,15 @@ public:
 
 protected:
     QPainter *startJob(const QString &title) override;
-    void startPage() override { m_printer.newPage(); }
+    void startPage() override { printer().newPage(); }
     void finishJob() override;
     void cancelJob() override;
 
 private:
+    QPrinter &printer() const;
     void restoreChosenFile();
 
-    QPrinter m_printer;
+    mutable std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     QString m_chosenFile;
     int m_fileJobs = 0;

@@ -18,12 +18,26 @@ TForm5::TForm5(QWidget *parent) : QDialog(parent), m_form(std::make_unique<::Ui:
 {
     m_form->setupUi(this);
     connect(m_form->ToolButton1, &QAction::triggered, this, &QDialog::reject);
-    QImage blank(kLaidOutWidth, kLaidOutHeight, QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    setImage(blank);
+    m_form->Image1->resize(kLaidOutWidth, kLaidOutHeight);
 }
 
 TForm5::~TForm5() = default;
+
+const QImage &TForm5::image() const
+{
+    if (m_image.isNull()) {
+        m_image = QImage(kLaidOutWidth, kLaidOutHeight, QImage::Format_RGB32);
+        m_image.fill(Qt::white);
+    }
+    return m_image;
+}
+
+void TForm5::showEvent(QShowEvent *event)
+{
+    if (m_form->Image1->pixmap().isNull())
+        setImage(image());
+    QDialog::showEvent(event);
+}
 
 void TForm5::setImage(const QImage &image)
 {
@@ -34,7 +48,7 @@ void TForm5::setImage(const QImage &image)
 
 QImage TForm5::blankImage(int width) const
 {
-    QImage blank(width, m_image.height(), QImage::Format_RGB32);
+    QImage blank(width, m_image.isNull() ? kLaidOutHeight : m_image.height(), QImage::Format_RGB32);
     blank.fill(Qt::white);
     return blank;
 }

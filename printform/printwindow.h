@@ -27,14 +27,18 @@ public:
     ~TForm5() override;
 
     // The picture shown, 1260 × 998 white pixels before the first one is set.
-    const QImage &image() const { return m_image; }
+    const QImage &image() const;
     void setImage(const QImage &image);
     // A white picture of the given width, as high as the one shown, at the screen's resolution.
     QImage blankImage(int width) const;
 
+protected:
+    // The white picture is made when it is first needed: its window may never be shown.
+    void showEvent(QShowEvent *event) override;
+
 private:
     std::unique_ptr<::Ui::TForm5> m_form;
-    QImage m_image;
+    mutable QImage m_image;
 };
 
 } // namespace printform

@@ -48,8 +48,7 @@ QString Books::emptyRegisterPath() const
 
 QStringList Books::list() const
 {
-    QDir folder(m_dir.file(QStringLiteral("Document")));
-    QStringList files = folder.entryList(QDir::Files);
+    QStringList files = QDir(folder()).entryList(QDir::Files);
     files.removeIf(
         [](const QString &file) { return !file.endsWith(QLatin1String(".bok"), Qt::CaseInsensitive); });
     std::sort(files.begin(), files.end(),
@@ -60,6 +59,11 @@ QStringList Books::list() const
         names.append(end >= 0 ? file.left(end) : QString());
     }
     return names;
+}
+
+QString Books::folder() const
+{
+    return m_dir.file(QStringLiteral("Document"));
 }
 
 void Books::saveRecord(const QString &name, const QString &templatePath) const

@@ -25,6 +25,8 @@ public:
     // without regard to case; a name ends at the file name's first ".bok" (empty when there is
     // none in lowercase).
     QStringList list() const;
+    // The books folder, "Document" under the program directory.
+    QString folder() const;
 
     // Writes the book record and, when the book has no register yet, copies the empty register.
     // Throws RuntimeError.

@@ -12,6 +12,39 @@ namespace app {
 
 using gridtable::GridTable;
 
+namespace {
+
+// Per view column, the register column its shown field names, or -1.
+QList<int> shownSources(const ViewFields &fields, const QStringList &captions, const GridTable &reg)
+{
+    QList<int> sources;
+    for (const QString &caption : captions) {
+        const qsizetype field = findFieldByCaption(fields, caption);
+        sources.append(columnNamed(reg, fields.at(field).name));
+    }
+    return sources;
+}
+
+QStringList shownCaptions(const ViewFields &fields)
+{
+    QStringList captions;
+    for (const tpole &field : fields) {
+        if (field.shown)
+            captions.append(field.caption);
+    }
+    return captions;
+}
+
+// Row 1 always stays; a later row stays when one of the shown register columns has a text in it.
+bool rowShown(const QList<int> &sources, const GridTable &reg, int row)
+{
+    return row == 1 || std::any_of(sources.cbegin(), sources.cend(), [&](int source) {
+        return !reg.cell(source, row).isEmpty();
+    });
+}
+
+} // namespace
+
 void rebuildView(GridTable &view, ViewRows &rows, ViewFields &fields, const GridTable &reg)
 {
     for (int c = 0; c < view.columnCount(); ++c) {
@@ -20,27 +53,17 @@ void rebuildView(GridTable &view, ViewRows &rows, ViewFields &fields, const Grid
             fields[field].width = view.columnWidth(c);
     }
 
-    QList<int> sources; // per view column, the register column shown, or -1
-    QStringList captions;
+    const QStringList captions = shownCaptions(fields);
     QList<int> widths;
     for (const tpole &field : std::as_const(fields)) {
-        if (!field.shown)
-            continue;
-        captions.append(field.caption);
-        widths.append(field.width);
+        if (field.shown)
+            widths.append(field.width);
     }
-    for (const QString &caption : std::as_const(captions)) {
-        const qsizetype field = findFieldByCaption(fields, caption);
-        sources.append(columnNamed(reg, fields.at(field).name));
-    }
+    const QList<int> sources = shownSources(fields, captions, reg);
 
-    // Row 1 always stays; a later row stays when one of the shown register columns has a text in it.
     rows = { 0 };
-    if (reg.rowCount() > 1)
-        rows.append(1);
-    for (int r = 2; r < reg.rowCount(); ++r) {
-        if (std::any_of(
-                sources.cbegin(), sources.cend(), [&](int source) { return !reg.cell(source, r).isEmpty(); }))
+    for (int r = 1; r < reg.rowCount(); ++r) {
+        if (rowShown(sources, reg, r))
             rows.append(r);
     }
 
@@ -55,6 +78,22 @@ void rebuildView(GridTable &view, ViewRows &rows, ViewFields &fields, const Grid
         rebuilt.setColumnWidth(c, widths.at(c));
     }
     view = std::move(rebuilt);
+}
+
+bool updateViewRow(
+    GridTable &view, const ViewRows &rows, const ViewFields &fields, const GridTable &reg, int row)
+{
+    const QList<int> sources = shownSources(fields, shownCaptions(fields), reg);
+    if (sources.size() != view.columnCount() || row < 1 || row >= reg.rowCount())
+        return false;
+    const qsizetype shown = rows.indexOf(row);
+    if (shown < 1)
+        return !rowShown(sources, reg, row);
+    if (!rowShown(sources, reg, row))
+        return false;
+    for (int c = 0; c < view.columnCount(); ++c)
+        view.setCell(c, int(shown), reg.cell(sources.at(c), row));
+    return true;
 }
 
 QList<int> amountColumns(const GridTable &view, const ViewFields &fields)

@@ -18,6 +18,12 @@ using ViewRows = QList<int>;
 void rebuildView(
     gridtable::GridTable &view, ViewRows &rows, ViewFields &fields, const gridtable::GridTable &reg);
 
+// After register row `row` alone changed in a view rebuilt before: shows its new texts in its view
+// row and returns true, or returns false when a rebuild would add or drop a row (or the fields no
+// longer match the view's columns) and only a rebuild shows the register.
+bool updateViewRow(gridtable::GridTable &view, const ViewRows &rows, const ViewFields &fields,
+    const gridtable::GridTable &reg, int row);
+
 // Takes view rows bottom..top out of the view (with fewer than three rows, row 1 is emptied
 // instead); the register is not touched.
 void removeViewRows(gridtable::GridTable &view, ViewRows &rows, int top, int bottom);

@@ -2,7 +2,8 @@
 // Times the program itself, offscreen, on program folders whose books hold 10,000 and 50,000 generated
 // documents: start-up to the painted register view beside reading the register and showing an empty main
 // window; closing the editor, switching between the two books and exit beside the file work each does
-// (limit 1.5x each). Prints the peak memory of the start-up beside the register's file.
+// (limit 1.5x each); closing the editor's floor includes the repaint of a plain table view over the same
+// rows. Prints the peak memory of the start-up beside the register's file.
 #include "bench/common/generatedregister.h"
 #include "bench/common/processmemory.h"
 #include "bench/ratioreporter.h"
@@ -17,12 +18,15 @@
 #include "platform/scriptedui.h"
 #include "workspace/workspace.h"
 
+#include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -173,16 +177,63 @@ void BM_CloseEditor(benchmark::State &state)
     }
 }
 
-// The files they read: the print form for the save and again for the activation, and the books folder.
+// A plain table view over the texts of the program's view, the same size and rows.
+class PlainView : public QAbstractTableModel {
+public:
+    explicit PlainView(const gridtable::StringGrid &grid) : m_table(grid.table())
+    {
+        m_view.setModel(this);
+        m_view.setFont(grid.font());
+        m_view.horizontalHeader()->setFixedHeight(grid.horizontalHeader()->height());
+        m_view.verticalHeader()->hide();
+        m_view.verticalHeader()->setDefaultSectionSize(gridtable::GridTable::kDefaultRowHeight);
+        for (int c = 0; c < m_table.columnCount(); ++c)
+            m_view.setColumnWidth(c, m_table.columnWidth(c));
+        for (int r = 1; r < m_table.rowCount(); ++r) {
+            if (m_table.rowHeight(r) != gridtable::GridTable::kDefaultRowHeight)
+                m_view.setRowHeight(r - 1, m_table.rowHeight(r));
+        }
+        m_view.resize(grid.size());
+        m_view.setCurrentIndex(index(grid.currentRow() - 1, 0));
+        m_view.scrollTo(m_view.currentIndex());
+        m_view.show();
+    }
+    int rowCount(const QModelIndex & = {}) const override { return m_table.rowCount() - 1; }
+    int columnCount(const QModelIndex & = {}) const override { return m_table.columnCount(); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return m_table.cell(index.column(), index.row() + 1).toString();
+    }
+    QWidget *viewport() { return m_view.viewport(); }
+
+private:
+    gridtable::GridTable m_table;
+    QTableView m_view;
+};
+
+// The files they read: the print form for the save and again for the activation, and the books folder;
+// then a plain table view over the same rows repaints, as the program's view does.
 void BM_CloseEditorFloor(benchmark::State &state)
 {
     const benchdata::ProgramFolder &f = folder(int(state.range(0)));
-    workspace::Workspace ws(platform::ProgramDir(f.path()), platform::Locale());
+    Program program(f.path());
+    program.grid().setCurrentRow(program.grid().table().rowCount() / 2);
+    PlainView plain(program.grid());
+    PaintWatch paints(plain.viewport(), [] { return true; });
+    paints.wait();
+    workspace::Workspace &ws = program.ws();
     const app::Books books(ws.programDir);
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         ws.printForm.LoadPrintForm(ws.printFormPath());
         ws.printForm.LoadPrintForm(ws.printFormPath());
         benchmark::DoNotOptimize(books.list());
+        plain.viewport()->update();
+        paints.wait();
+        state.SetIterationTime(seconds(timer));
     }
 }
 
@@ -262,7 +313,7 @@ void manual(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_StartUp)->Apply(manual);
 BENCHMARK(BM_StartUpFloor)->Apply(manual);
 BENCHMARK(BM_CloseEditor)->Apply(manual);
-BENCHMARK(BM_CloseEditorFloor)->Apply(timed);
+BENCHMARK(BM_CloseEditorFloor)->Apply(manual);
 BENCHMARK(BM_SwitchBooks)->Apply(manual);
 BENCHMARK(BM_SwitchBooksFloor)->Apply(timed);
 BENCHMARK(BM_Exit)->Apply(manual);

@@ -336,6 +336,46 @@ private slots:
         QCOMPARE(rows, (ViewRows { 0, 1 }));
     }
 
+    void updatesOneViewRow_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("updated");
+        QTest::newRow("a shown text") << 3 << QList<int> { 2 } << u"Гамма"_s << true;
+        QTest::newRow("a text not shown") << 1 << QList<int> { 1 } << u"17.01.2003"_s << true;
+        QTest::newRow("an empty row keeps out") << 2 << QList<int> { 1 } << u"17.01.2003"_s << true;
+        QTest::newRow("row 1 stays when emptied") << 1 << QList<int> { 0, 2 } << QString() << true;
+        QTest::newRow("an empty row comes in") << 4 << QList<int> { 0 } << u"4"_s << false;
+        QTest::newRow("a row empties") << 3 << QList<int> { 0, 2 } << QString() << false;
+    }
+    void updatesOneViewRow()
+    {
+        QFETCH(int, row);
+        QFETCH(QList<int>, columns);
+        QFETCH(QString, text);
+        QFETCH(bool, updated);
+        GridTable reg = tableWith({ u"№"_s, u"Дата "_s, u"Получатель"_s },
+            { { u"1"_s, u"16.01.2003"_s, u"Альфа"_s }, { u""_s, u""_s, u""_s }, { u"3"_s, u""_s, u"Бета"_s },
+                { u""_s, u""_s, u""_s } });
+        ViewFields fields = { { u"№"_s, u"Номер"_s, 40, true }, { u"Дата "_s, u"Дата"_s, 70, false },
+            { u"Получатель"_s, u"Кому"_s, 200, true } };
+        GridTable view;
+        ViewRows rows;
+        rebuildView(view, rows, fields, reg);
+        for (const int c : columns)
+            reg.setCell(c, row, text);
+        QCOMPARE(updateViewRow(view, rows, fields, reg, row), updated);
+        if (updated) {
+            // What a rebuild would show.
+            GridTable rebuilt;
+            ViewRows rebuiltRows;
+            rebuildView(rebuilt, rebuiltRows, fields, reg);
+            QCOMPARE(rows, rebuiltRows);
+            QVERIFY(view == rebuilt);
+        }
+    }
+
     // Amounts read like money in the view, however they were typed; the register and the view's table
     // keep their texts.
     void viewShowsAmountsAsMoney()

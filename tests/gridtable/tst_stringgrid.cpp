@@ -5,8 +5,12 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolTip>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 using gridtable::GridTable;
@@ -142,6 +146,44 @@ private slots:
         QCOMPARE(grid.model()->index(1, 0).data().toString(), u"new"_s);
         QCOMPARE(grid.currentRow(), 2); // the old row 3 no longer exists: the last row is current
         QCOMPARE(rows.count(), 0);
+    }
+
+    // Texts of one line and of several, a selected row among them: the grid draws them as the style
+    // draws them, also when their pictures are kept from an earlier paint.
+    void drawsCellsAsTheStyleDoes()
+    {
+        GridTable table(3, 5);
+        for (int r = 1; r < 5; ++r) {
+            table.setCell(0, r, QString::number(r));
+            table.setCell(1, r, u"Оплата по счёту № %1\r\nСумма 1 000,00\r\nВ том числе НДС"_s.arg(r));
+            table.setCell(2, r, u"длинный текст, который не помещается в ячейку целиком"_s);
+            table.setRowHeight(r, 40);
+        }
+        table.setColumnWidth(1, 150);
+        StringGrid grid;
+        grid.resize(400, 220);
+        grid.setTable(table);
+        grid.setCurrentRow(2);
+        const QImage first = grid.viewport()->grab().toImage();
+        grid.viewport()->update();
+        const QImage kept = grid.viewport()->grab().toImage();
+        grid.setItemDelegate(new QStyledItemDelegate(&grid));
+        const QImage styled = grid.viewport()->grab().toImage();
+        QCOMPARE(kept, first);
+        QCOMPARE(first.size(), styled.size());
+        // Text drawn on a clear picture and then on the cell may differ in the edge pixels' rounding.
+        int differing = 0;
+        for (int y = 0; y < styled.height(); ++y) {
+            for (int x = 0; x < styled.width(); ++x) {
+                const QColor a = first.pixelColor(x, y);
+                const QColor b = styled.pixelColor(x, y);
+                if (std::max({ std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                        std::abs(a.blue() - b.blue()) })
+                    > 8)
+                    ++differing;
+            }
+        }
+        QCOMPARE(differing, 0);
     }
 
     void selectsWholeRows()

@@ -49,6 +49,23 @@ class TestPrinting : public QObject {
     Q_OBJECT
 
 private slots:
+    // Before a picture is handed over, the print window shows a white page of 1260 × 998 pixels.
+    void printWindowStartsWithAWhitePage()
+    {
+        printform::TForm5 window;
+        QCOMPARE(window.blankImage(500).size(), QSize(500, 998));
+        window.show();
+        const QImage shown = child<QLabel>(&window, "Image1")->pixmap().toImage();
+        QCOMPARE(shown.size(), QSize(1260, 998));
+        QCOMPARE(window.image().size(), QSize(1260, 998));
+        QCOMPARE(shown.pixel(630, 499), 0xffffffff);
+        QImage page(300, 200, QImage::Format_RGB32);
+        page.fill(Qt::black);
+        window.setImage(page);
+        QCOMPARE(child<QLabel>(&window, "Image1")->pixmap().size(), QSize(300, 200));
+        QCOMPARE(window.blankImage(500).size(), QSize(500, 200));
+    }
+
     void printsOneDocumentOneJobPerCopy()
     {
         ShellFixture shell;

@@ -26,22 +26,26 @@ private slots:
     {
         // When the activation arrives: 0 after the close, 1 after the save before the close
         // returns, 2 while the editor is open, before the save, 3 as the editor opens (a late
-        // activation left by an earlier dialog).
+        // activation left by an earlier dialog). Only the saved row is shown anew, unless the
+        // activation rebuilt the view after the save.
         QTest::addColumn<int>("activationAt");
+        QTest::addColumn<int>("rebuilds");
         QTest::addColumn<int>("shownTimes");
-        QTest::newRow("activation after the close") << 0 << 1;
-        QTest::newRow("activation before the close returns") << 1 << 1;
-        QTest::newRow("activation before the save") << 2 << 2;
-        QTest::newRow("activation while editing") << 3 << 2;
+        QTest::newRow("activation after the close") << 0 << 0 << 1;
+        QTest::newRow("activation before the close returns") << 1 << 1 << 1;
+        QTest::newRow("activation before the save") << 2 << 1 << 2;
+        QTest::newRow("activation while editing") << 3 << 1 << 2;
     }
     void closingTheEditorShowsTheViewOnce()
     {
         QFETCH(int, activationAt);
+        QFETCH(int, rebuilds);
         QFETCH(int, shownTimes);
         ShellFixture shell;
         shell.startWithDocuments(kTaxes);
         shell.grid().setCurrentRow(2);
         QSignalSpy shown(shell.grid().model(), &QAbstractItemModel::modelReset);
+        QSignalSpy rowShown(shell.grid().model(), &QAbstractItemModel::dataChanged);
         shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
             if (activationAt == 3)
                 shell.activate();
@@ -58,7 +62,8 @@ private slots:
         click(&shell.main(), "RxSpeedButton3");
         if (activationAt == 0)
             shell.activate();
-        QCOMPARE(shown.count(), shownTimes);
+        QCOMPARE(shown.count(), rebuilds);
+        QCOMPARE(shown.count() + rowShown.count(), shownTimes);
         QCOMPARE(shell.viewColumn(u"Получатель"_s), (QStringList { u"Альфа"_s, u"Дельта"_s, u"Гамма"_s }));
         // Any other window coming back still builds the view anew, as after a removal.
         click(&shell.main(), "Button2");

@@ -6,6 +6,7 @@
 #include "platform/qtmessageboxes.h"
 #include "platform/qtmodal.h"
 
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
@@ -152,6 +153,36 @@ private slots:
         QCOMPARE(shell.main().currentBook(), u"Касса"_s);
         QTRY_COMPARE(QApplication::activeWindow(), &shell.main());
         QVERIFY(shell.main().isAncestorOf(QApplication::focusWidget()));
+        shell.stop();
+    }
+
+    // An activation shows the print form blank and the books as their files are now, read again
+    // only once they have changed.
+    void activationReadsTheFormAndTheBooksAsTheyAre()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments({ { u"000009"_s } });
+        shell.activate();
+        const QString alias = shell.ws->printForm.blocks().at(0).Alias;
+        QString blank;
+        shell.ws->printForm.GetBlockText(alias, blank);
+        shell.ws->printForm.SetBlockText(alias, u"заполнено"_s);
+        shell.activate();
+        QString text;
+        shell.ws->printForm.GetBlockText(alias, text);
+        QCOMPARE(text, blank);
+
+        auto *panel = child<QListWidget>(&shell.main(), "RxTextListBox1");
+        QVERIFY(QFile::copy(shell.path(u"Document/Касса.bok"_s), shell.path(u"Document/Склад.bok"_s)));
+        QStringList form = shell.lines(u"Платежка.frd"_s);
+        form[form.indexOf(alias)] = alias + u"Новый"_s;
+        shell.writeLines(u"Платежка.frd"_s, form);
+        shell.activate();
+        QCOMPARE(panel->count(), 2);
+        QCOMPARE(panel->item(1)->text(), u"Склад"_s);
+        QCOMPARE(panel->currentRow(), 0);
+        QVERIFY(shell.ws->printForm.FindBlock(alias + u"Новый"_s) >= 0);
+        QCOMPARE(shell.errors(), QStringList());
         shell.stop();
     }
 
