@@ -40,7 +40,7 @@ QLocale programLocale()
 void useUtf8Characters()
 {
 #ifdef Q_OS_UNIX
-    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_CTYPE, "");
     if (QByteArray(nl_langinfo(CODESET)) != "UTF-8")
         ::setenv(std::getenv("LC_ALL") ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
 #endif

@@ -2,8 +2,8 @@
 // Building the payment string: the keys, their sizes, the separator and the character set.
 #include "payload.h"
 
-#include "bankexchange/amount.h"
 #include "platform/cp1251.h"
+#include "requisites/amount.h"
 #include "requisites/checks.h"
 
 #include <QList>
@@ -54,14 +54,11 @@ QString cleaned(const QString &text, qsizetype size)
     return value.simplified().left(size);
 }
 
-// The amount in kopecks, without leading zeros; empty when the figures are not a positive amount.
+// The amount in kopecks; empty when the figures are not a positive amount.
 QString kopecks(const QString &figures)
 {
-    QString value = bankexchange::amountToExchange(figures.trimmed());
-    value.remove(u'.');
-    while (value.startsWith(u'0'))
-        value.remove(0, 1);
-    return value;
+    const std::optional<qint64> amount = requisites::amountInKopecks(figures);
+    return amount && *amount > 0 ? QString::number(*amount) : QString();
 }
 
 QString missingReason(const PaymentFields &f)

@@ -4,9 +4,9 @@
 
 #include "printform.h"
 
-#include "bankexchange/amount.h"
 #include "paymentqr/payload.h"
 #include "paymentqr/qrpainter.h"
+#include "requisites/amount.h"
 
 #include <QPainter>
 
@@ -22,15 +22,11 @@ constexpr double kModuleMm = 0.6;
 constexpr double kGapMm = 8;
 constexpr double kCaptionGapMm = 5;
 
-// "1234567.89" → "1 234 567,89 руб."
+// "1234567-89" → "Сумма: 1 234 567,89 руб."; the code is drawn only for an amount that reads.
 QString amountCaption(const QString &figures)
 {
-    const QString exchange = bankexchange::amountToExchange(figures.trimmed());
-    const qsizetype point = exchange.indexOf(u'.');
-    QString whole = exchange.left(point);
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, u'\u00A0');
-    return QStringLiteral("Сумма: ") + whole + u',' + exchange.mid(point + 1) + QStringLiteral(" руб.");
+    return QStringLiteral("Сумма: ") + requisites::moneyText(requisites::amountInKopecks(figures).value_or(0))
+        + QStringLiteral(" руб.");
 }
 
 } // namespace

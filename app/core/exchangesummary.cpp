@@ -2,6 +2,8 @@
 // The result messages of the bank exchange: counts with their plural forms, money, the lines left out.
 #include "exchangesummary.h"
 
+#include "requisites/amount.h"
+
 #include <QtNumeric>
 
 namespace app {
@@ -47,14 +49,7 @@ QString documentCount(qsizetype count)
 
 QString moneyText(qint64 kopecks)
 {
-    const QString roubles = QString::number(kopecks / 100);
-    QString grouped;
-    for (qsizetype i = 0; i < roubles.size(); ++i) {
-        if (i > 0 && (roubles.size() - i) % 3 == 0)
-            grouped += u' ';
-        grouped += roubles.at(i);
-    }
-    return grouped + u',' + QStringLiteral("%1").arg(kopecks % 100, 2, 10, QLatin1Char('0')) + u" ₽";
+    return requisites::moneyText(kopecks) + u" ₽";
 }
 
 qint64 kopecksOf(const QString &exchangeAmount)

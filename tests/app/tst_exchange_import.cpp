@@ -122,9 +122,9 @@ private slots:
     {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("money");
-        QTest::newRow("groups") << u"250320.00"_s << u"250 320,00 ₽"_s;
+        QTest::newRow("groups") << u"250320.00"_s << u"250\u00A0320,00 ₽"_s;
         QTest::newRow("kopecks") << u"0.05"_s << u"0,05 ₽"_s;
-        QTest::newRow("millions") << u"1234567.89"_s << u"1 234 567,89 ₽"_s;
+        QTest::newRow("millions") << u"1234567.89"_s << u"1\u00A0234\u00A0567,89 ₽"_s;
         QTest::newRow("three digits") << u"999.10"_s << u"999,10 ₽"_s;
         QTest::newRow("not an amount") << u"12,3"_s << u"0,00 ₽"_s;
     }

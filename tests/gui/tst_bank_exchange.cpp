@@ -233,16 +233,17 @@ private slots:
         QTest::addColumn<QString>("radio");
         QTest::addColumn<QStringList>("numbers");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("selected") << u"RadioSelected"_qs << QStringList { u"000002"_qs }
-                                  << u"Выгружен 1 документ на сумму 120 000,00 ₽"_qs;
+        QTest::newRow("selected")
+            << u"RadioSelected"_qs << QStringList { u"000002"_qs }
+            << u"Выгружен 1 документ на сумму 120\u00A0000,00 ₽"_qs;
         QTest::newRow("December")
             << u"RadioPeriod"_qs << QStringList { u"000002"_qs, u"000003"_qs, u"000004"_qs, u"000005"_qs }
-            << u"Выгружено 4 документа на сумму 250 320,00 ₽"_qs;
+            << u"Выгружено 4 документа на сумму 250\u00A0320,00 ₽"_qs;
         QTest::newRow("all")
             << u"RadioAll"_qs
             << QStringList { u"000001"_qs, u"000002"_qs, u"000003"_qs, u"000004"_qs, u"000005"_qs,
                    u"000006"_qs }
-            << u"Выгружено 6 документов на сумму 261 320,00 ₽"_qs;
+            << u"Выгружено 6 документов на сумму 261\u00A0320,00 ₽"_qs;
     }
 
     void exportOffersTheSelectedAPeriodOrAll()
@@ -304,7 +305,7 @@ private slots:
         f.ui.scriptedDialogs.saveFiles.enqueue(file);
         trigger(&f.main(), "ExportToBankDos");
         QCOMPARE(f.errors().constLast(),
-            u"Выгружен 1 документ на сумму 1 500,50 ₽\nФайл: "_qs + file
+            u"Выгружен 1 документ на сумму 1\u00A0500,50 ₽\nФайл: "_qs + file
                 + u"\n\nЗнаки, которых нет в кодировке DOS, заменены близкими (« » → \", — → -) в "
                   u"документах:\n"
                   u"№ 000007\n\nНе выгружены, сумма не читается:\n№ 000008 («12,3,4»)"_qs);
