@@ -17,9 +17,7 @@
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
-#include <clocale>
 #include <cstdlib>
-#include <langinfo.h>
 #endif
 
 namespace {
@@ -35,14 +33,22 @@ QLocale programLocale()
 }
 
 // The X window title is also written in the character set of the locale; without one (LANG unset)
-// the Cyrillic title would arrive garbled, so the characters are UTF-8 whatever the locale. Only
-// the character type changes: numbers and dates keep the user's conventions.
+// the Cyrillic title would arrive garbled, so the characters are UTF-8 whatever the locale. The
+// character type is named by the first of LC_ALL, LC_CTYPE and LANG that is set; only it changes:
+// numbers and dates keep the user's conventions.
 void useUtf8Characters()
 {
 #ifdef Q_OS_UNIX
-    std::setlocale(LC_CTYPE, "");
-    if (QByteArray(nl_langinfo(CODESET)) != "UTF-8")
-        ::setenv(std::getenv("LC_ALL") ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
+    const char *deciding = nullptr;
+    for (const char *name : { "LC_ALL", "LC_CTYPE", "LANG" }) {
+        if (!qEnvironmentVariableIsEmpty(name)) {
+            deciding = name;
+            break;
+        }
+    }
+    const QByteArray value = deciding ? qgetenv(deciding).toLower() : QByteArray();
+    if (!value.contains("utf-8") && !value.contains("utf8"))
+        ::setenv(deciding && qstrcmp(deciding, "LC_ALL") == 0 ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
 #endif
 }
 
