@@ -175,7 +175,9 @@ void DocumentImport::expect(qsizetype documents)
 int DocumentImport::finish(int selectedRow)
 {
     writePending();
-    m_reg.setRowCount(m_usedRows);
+    // Room was made for every section; those that were not payment orders leave rows over, cut off
+    // in place so that a large register is not held twice.
+    m_reg.trimRows(m_usedRows);
     return m_lastRow < 0 ? selectedRow : m_lastRow;
 }
 
