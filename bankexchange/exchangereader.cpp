@@ -35,6 +35,23 @@ QString normalKind(QStringView kind)
     return text;
 }
 
+// QStringView::trimmed(), quicker on the Cyrillic letters most keys and values begin and end with.
+bool isBlank(QChar c)
+{
+    return c.unicode() >= 0x400 && c.unicode() < 0x500 ? false : c.isSpace();
+}
+
+QStringView trimmed(QStringView text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && isBlank(text[from]))
+        ++from;
+    while (to > from && isBlank(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
+
 bool isPaymentOrder(QStringView kind)
 {
     return normalKind(kind) == u"платежное поручение";
@@ -77,17 +94,17 @@ std::optional<ExchangeReport> Reader::read(const ReadProgress &progress)
         const qsizetype number = m_lines.lineNumber();
         if (progress && number % kLinesBetweenProgress == 0 && !progress(m_lines.bytesRead(), m_lines.size()))
             return std::nullopt;
-        const QStringView trimmed = QStringView(text).trimmed();
-        if (trimmed.isEmpty())
+        const QStringView content = trimmed(text);
+        if (content.isEmpty())
             continue;
         if (!started) {
-            if (trimmed != u"1CClientBankExchange")
+            if (content != u"1CClientBankExchange")
                 fail(number,
                     QStringLiteral("это не файл обмена с банком (нет строки «1CClientBankExchange»)"));
             started = true;
             continue;
         }
-        line(number, trimmed);
+        line(number, content);
     }
     if (!started)
         fail(1, QStringLiteral("файл пуст"));
@@ -108,8 +125,8 @@ std::optional<ExchangeReport> Reader::read(const ReadProgress &progress)
 void Reader::line(qsizetype number, QStringView text)
 {
     const qsizetype eq = text.indexOf(u'=');
-    const QStringView key = eq < 0 ? text : text.first(eq).trimmed();
-    const QStringView value = eq < 0 ? QStringView() : text.sliced(eq + 1).trimmed();
+    const QStringView key = eq < 0 ? text : trimmed(text.first(eq));
+    const QStringView value = eq < 0 ? QStringView() : trimmed(text.sliced(eq + 1));
 
     // Most lines are a payment order's values: one look-up of the key, before the section lines.
     if (m_where == Where::PaymentOrder && eq >= 0) {
