@@ -176,8 +176,12 @@ std::optional<ExchangeDocument> SectionValues::document(LineNote &refusal, QList
         return std::nullopt;
     }
 
-    // The document's texts are at most the section's, and a few joined lines' ends.
-    doc.fields.reserve(m_text.size() + figures.size() + 16);
+    // Room for the document's texts: the section's values cut to their fields, a few joined lines'
+    // ends and an INN taken from a name.
+    qsizetype room = figures.size() + 32;
+    for (int i : m_set)
+        room += std::min(value(i).size, table.limits.at(i));
+    doc.fields.reserve(room);
     // The block of key takes value; one longer than the block is cut there, noted at the line of
     // the key it came from.
     auto putFrom = [&](int key, QStringView value, int from) {
