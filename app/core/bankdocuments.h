@@ -39,7 +39,7 @@ public:
         requisites::BikKnown bikKnown);
 
     // The register has the document after finish(), or after a few hundred more.
-    void add(const bankexchange::ExchangeDocument &doc);
+    void add(bankexchange::ExchangeDocument doc);
     // Makes room for that many more documents at once.
     void expect(qsizetype documents);
     // Ends the import; returns the last row written, or selectedRow when none was.
@@ -92,7 +92,8 @@ private:
 };
 
 // Reads the bank file at path into import, with room made for its documents first; progress as
-// bankexchange::loadExchange takes it.
+// bankexchange::loadExchange takes it, called on this thread. The file is read on a thread of its
+// own; what the reading throws is thrown here.
 std::optional<bankexchange::ExchangeReport> importExchange(
     const QString &path, DocumentImport &import, const bankexchange::ReadProgress &progress = {});
 
