@@ -2,14 +2,14 @@
 // One payment order as the exchange with bank programs sees it: its blocks' texts and its date.
 #pragma once
 
+#include "blocktexts.h"
+
 #include <QDate>
-#include <QHash>
-#include <QString>
 
 namespace bankexchange {
 
 struct ExchangeDocument {
-    QHash<QString, QString> fields; // block texts by alias ("<Nomer>", "<Сумма1>", …)
+    BlockTexts fields; // block texts by alias ("<Nomer>", "<Сумма1>", …)
     QDate date; // the document's date, kept apart since the register writes it by locale
 };
 

@@ -32,12 +32,17 @@ QList<bankexchange::ExchangeDocument> documentsOfRows(printform::PrintForm &form
     const gridtable::GridTable &reg, const QList<int> &rows, const platform::Locale &locale)
 {
     const QString dateAlias = QString::fromUtf16(editor::dateAlias);
+    QStringList aliases;
+    for (const printform::Tar &block : form.blocks())
+        aliases.append(block.Alias);
+    // The documents share one table of the form's aliases, so the writer finds each block once.
+    const bankexchange::BlockTexts blocks(aliases);
     QList<bankexchange::ExchangeDocument> documents;
     for (int row : rows) {
         if (row < 1 || row >= reg.rowCount() || reg.cell(kNumberColumn, row).isEmpty())
             continue;
         form.RowToBlocks(reg, row);
-        bankexchange::ExchangeDocument doc;
+        bankexchange::ExchangeDocument doc { blocks, {} };
         for (const printform::Tar &block : form.blocks()) {
             QString text;
             form.GetBlockText(block.Alias, text);

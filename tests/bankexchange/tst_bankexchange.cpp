@@ -4,13 +4,13 @@
 #include "bankexchange/exchangereader.h"
 #include "bankexchange/exchangewriter.h"
 
-#include "bankexchange/codepagefit.h"
-
 #include "platform/cp1251.h"
 #include "platform/cp866.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace bankexchange;
 
@@ -70,6 +70,25 @@ QList<ExchangeDocument> threeDocuments()
     };
 }
 
+// The same documents as a form's blocks give them: one table of aliases for all of them.
+QList<ExchangeDocument> sharingOneTable(const QList<ExchangeDocument> &documents)
+{
+    QStringList aliases;
+    for (const ExchangeDocument &doc : documents) {
+        for (auto it = doc.fields.cbegin(); it != doc.fields.cend(); ++it)
+            aliases.append(it.key());
+    }
+    const BlockTexts form(aliases);
+    QList<ExchangeDocument> shared;
+    for (const ExchangeDocument &doc : documents) {
+        ExchangeDocument copy { form, doc.date };
+        for (auto it = doc.fields.cbegin(); it != doc.fields.cend(); ++it)
+            copy.fields.insert(it.key(), it.value());
+        shared.append(copy);
+    }
+    return shared;
+}
+
 ExchangeHeader header(Encoding encoding)
 {
     return { encoding, QStringLiteral("Tarnwick 1.0.5"), QDateTime(QDate(2026, 12, 20), QTime(10, 15, 0)) };
@@ -105,6 +124,29 @@ private slots:
         QCOMPARE(written.bytes, golden(file));
         QCOMPARE(written.written, (QList<qsizetype> { 0, 1, 2 }));
         QCOMPARE(written.fitted, QList<qsizetype>());
+        const QList<ExchangeDocument> shared = sharingOneTable(threeDocuments());
+        QVERIFY(shared.at(0).fields.sharesAliasesWith(shared.at(2).fields));
+        QCOMPARE(writeExchange(shared, header(Encoding(encoding))).bytes, golden(file));
+    }
+
+    // Copies of a form's block texts share its table of aliases; a block new to one of them leaves the
+    // others as they are.
+    void blockTextsShareTheFormsAliases()
+    {
+        const BlockTexts form(QStringList { u"<Nomer>"_qs, u"<Сумма1>"_qs });
+        BlockTexts a = form;
+        BlockTexts b = form;
+        a.insert(u"<Nomer>"_qs, u"1"_qs);
+        b.insert(u"<Nomer>"_qs, u"2"_qs);
+        QVERIFY(a.sharesAliasesWith(b));
+        b.insert(u"<Код>"_qs, u"0"_qs);
+        QVERIFY(!a.sharesAliasesWith(b));
+        QCOMPARE(a.value(u"<Nomer>"_qs), u"1"_qs);
+        QCOMPARE(b.value(u"<Nomer>"_qs), u"2"_qs);
+        QCOMPARE(b.value(u"<Код>"_qs), u"0"_qs);
+        QVERIFY(!a.contains(u"<Код>"_qs));
+        QCOMPARE(form.value(u"<Nomer>"_qs), QString());
+        QCOMPARE(b.indexOf(u"<Сумма1>"_qs), a.indexOf(u"<Сумма1>"_qs));
     }
 
     void goldenFilesReadBackIntoTheSameDocuments_data() { writesTheGoldenFile_data(); }
@@ -197,35 +239,62 @@ private slots:
         QCOMPARE(amountFromExchange(text), QString());
     }
 
-    void textFitsTheCodePage_data()
+    // A value goes into the file on its one line, in the code page: what the code page lacks becomes its
+    // nearest ASCII character and names the document as changed; a line break or another control
+    // character becomes a blank, so that no value splits its line.
+    void valuesFitTheirLineAndCodePage_data()
     {
         QTest::addColumn<int>("encoding");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("fitted");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("changed");
         const int dos = int(Encoding::Dos);
         const int windows = int(Encoding::Windows);
         QTest::newRow("DOS: quotes and dash")
-            << dos << u"ООО «Вектор» — филиал"_qs << u"ООО \"Вектор\" - филиал"_qs;
-        QTest::newRow("DOS: low and high quotes, en dash") << dos << u"„Заря“ – 2"_qs << u"\"Заря\" - 2"_qs;
-        QTest::newRow("DOS holds № and ё") << dos << u"Счёт № 5"_qs << u"Счёт № 5"_qs;
+            << dos << u"ООО «Вектор» — филиал"_qs << u"ООО \"Вектор\" - филиал"_qs << true;
+        QTest::newRow("DOS: low and high quotes, en dash")
+            << dos << u"„Заря“ – 2"_qs << u"\"Заря\" - 2"_qs << true;
+        QTest::newRow("DOS holds № and ё") << dos << u"Счёт № 5"_qs << u"Счёт № 5"_qs << false;
         QTest::newRow("Windows holds quotes and dashes")
-            << windows << u"ООО «Вектор» — филиал №1"_qs << u"ООО «Вектор» — филиал №1"_qs;
+            << windows << u"ООО «Вектор» — филиал №1"_qs << u"ООО «Вектор» — филиал №1"_qs << false;
         QTest::newRow("Windows: rouble sign, ellipsis kept")
-            << windows << u"100 ₽…"_qs << u"100 руб.…"_qs;
+            << windows << u"100 ₽…"_qs << u"100 руб.…"_qs << true;
         QTest::newRow("Windows: letter without a substitute")
-            << windows << u"Kėdainiai"_qs << u"K?dainiai"_qs;
+            << windows << u"Kėdainiai"_qs << u"K?dainiai"_qs << true;
         QTest::newRow("a character beyond the basic plane is one ?")
-            << windows << u"Заря 🌅"_qs << u"Заря ?"_qs;
+            << windows << u"Заря 🌅"_qs << u"Заря ?"_qs << true;
+        QTest::newRow("line breaks of every kind")
+            << windows << u"Оплата\r\nпо счету\rN 5\nза май"_qs << u"Оплата по счету N 5 за май"_qs << false;
+        QTest::newRow("DOS: tab, vertical tab, form feed, next line")
+            << dos << u"Оплата\tпо\u000Bсчету\u000CN 5\u0085за май"_qs << u"Оплата по счету N 5 за май"_qs
+            << false;
     }
 
-    void textFitsTheCodePage()
+    void valuesFitTheirLineAndCodePage()
     {
         QFETCH(int, encoding);
         QFETCH(QString, text);
-        QFETCH(QString, fitted);
-        QString changed = text;
-        QCOMPARE(fitToCodePage(changed, Encoding(encoding)), fitted != text);
-        QCOMPARE(changed, fitted);
+        QFETCH(QString, written);
+        QFETCH(bool, changed);
+        // Every kind of key: the number, the payer's name and bank, the purpose on one and on many lines.
+        ExchangeDocument doc = threeDocuments().at(0);
+        for (const char16_t *alias :
+            { u"<Nomer>", u"<Плательщик>", u"<Банк плательщика>", u"<Назначение платежа>" })
+            doc.fields.insert(QString::fromUtf16(alias), text);
+        const ExchangeFile file = writeExchange({ doc }, header(Encoding(encoding)));
+        QCOMPARE(file.fitted, changed ? QList<qsizetype> { 0 } : QList<qsizetype>());
+        const bool dos = Encoding(encoding) == Encoding::Dos;
+        const QString lines
+            = dos ? platform::cp866::decode(file.bytes) : platform::cp1251::decode(file.bytes);
+        for (const QString &key : { u"Номер"_qs, u"Плательщик1"_qs, u"НазначениеПлатежа"_qs })
+            QVERIFY2(lines.contains(u"\r\n" + key + u'=' + written + u"\r\n"), qPrintable(key));
+        // No byte below a blank but the line ends, and as many lines as a document of plain values.
+        QVERIFY(std::none_of(file.bytes.cbegin(), file.bytes.cend(),
+            [](char b) { return uchar(b) < 0x20 && b != '\r' && b != '\n'; }));
+        QCOMPARE(file.bytes.count("\r\n"),
+            writeExchange({ threeDocuments().at(1) }, header(Encoding(encoding))).bytes.count("\r\n"));
+        QCOMPARE(file.bytes.count('\r'), file.bytes.count("\r\n"));
+        QCOMPARE(file.bytes.count('\n'), file.bytes.count("\r\n"));
     }
 
     // The written file names the documents it changed and leaves out the one whose amount cannot be read.
