@@ -48,7 +48,8 @@ QString amountToExchange(const QString &figures)
     const std::optional<qint64> kopecks = requisites::amountInKopecks(figures);
     if (!kopecks)
         return {};
-    return QString::number(*kopecks / 100) + u'.' + QString::number(*kopecks % 100).rightJustified(2, u'0');
+    const int cents = int(*kopecks % 100);
+    return QString::number(*kopecks / 100) + u'.' + QChar(u'0' + cents / 10) + QChar(u'0' + cents % 10);
 }
 
 QString amountFromExchange(const QString &text)

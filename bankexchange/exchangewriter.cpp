@@ -21,9 +21,6 @@ namespace bankexchange {
 
 namespace {
 
-const QString amountAlias = QStringLiteral("<Сумма1>");
-const QString accountAlias = QStringLiteral("<Сч.N1>");
-
 QString dateText(QDate date)
 {
     return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
@@ -61,13 +58,18 @@ public:
             m_alias.append(place(k.alias));
             m_inn.append(place(k.innAlias));
         }
+        m_amount = place(u"<Сумма1>");
+        m_account = place(u"<Сч.N1>");
     }
     qsizetype alias(qsizetype key) const { return m_alias.at(key); }
     qsizetype inn(qsizetype key) const { return m_inn.at(key); }
+    qsizetype amount() const { return m_amount; }
+    qsizetype account() const { return m_account; }
 
 private:
     const BlockTexts *m_model = nullptr;
     QList<qsizetype> m_alias, m_inn; // by key
+    qsizetype m_amount = -1, m_account = -1;
 };
 
 // Lines "key=value" in the file's code page, written straight into its bytes.
@@ -149,6 +151,11 @@ public:
     {
         m_places.update(doc.fields);
         m_split.clear();
+        // Whether each block is one clean line, found once for a block that several keys carry, and in
+        // the order the texts were made, which is the order they lie in memory.
+        m_singleLine.resize(doc.fields.size());
+        for (qsizetype b = 0; b < doc.fields.size(); ++b)
+            m_singleLine[b] = platform::isSingleLine(doc.fields.text(b));
         m_out.takeFitted();
         m_out.put(m_start);
         const auto keys = sectionKeys();
@@ -213,7 +220,7 @@ private:
     // The lines of the block at a place; a text of one line is not split, one of several only once.
     const BlockLines &lines(qsizetype place, const QString &text)
     {
-        if (platform::isSingleLine(text)) {
+        if (place < 0 || m_singleLine.at(place)) {
             m_single.lines.clear();
             if (const QStringView line = QStringView(text).trimmed(); !line.isEmpty())
                 m_single.lines.append(line);
@@ -245,6 +252,7 @@ private:
     KeyPlaces m_places;
     QList<QByteArray> m_keys; // "\r\nkey=" of each key, in the code page
     QByteArray m_start, m_end;
+    QList<bool> m_singleLine; // by place
     BlockLines m_single { {}, true };
     QList<std::pair<qsizetype, BlockLines>> m_split; // the texts of several lines of the section written last
     QHash<QDate, QString> m_dates;
@@ -254,28 +262,28 @@ private:
 
 ExchangeFile writeExchange(const QList<ExchangeDocument> &documents, const ExchangeHeader &header)
 {
+    // What the header says of the documents, and which ones go in: one look at each document.
     ExchangeFile file;
     QStringList amounts; // of the documents written, in their order
+    QDate first, last;
+    QStringList accounts; // in the order of first use
+    QSet<QString> seen;
+    KeyPlaces places;
     for (qsizetype i = 0; i < documents.size(); ++i) {
-        const QString amount = amountToExchange(documents.at(i).fields.value(amountAlias));
+        const ExchangeDocument &doc = documents.at(i);
+        places.update(doc.fields);
+        const QString amount = amountToExchange(doc.fields.text(places.amount()));
         if (amount.isEmpty()) {
             file.unreadableAmount.append(i);
             continue;
         }
         file.written.append(i);
         amounts.append(amount);
-    }
-
-    QDate first, last;
-    QStringList accounts; // in the order of first use
-    QSet<QString> seen;
-    for (qsizetype i : std::as_const(file.written)) {
-        const ExchangeDocument &doc = documents.at(i);
         if (doc.date.isValid()) {
             first = first.isValid() ? std::min(first, doc.date) : doc.date;
             last = last.isValid() ? std::max(last, doc.date) : doc.date;
         }
-        const QString account = oneLine(doc.fields.value(accountAlias));
+        const QString account = oneLine(doc.fields.text(places.account()));
         if (!account.isEmpty() && !seen.contains(account)) {
             seen.insert(account);
             accounts.append(account);
