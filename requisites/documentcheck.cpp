@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace requisites {
@@ -90,10 +91,14 @@ QString nameOf(const QString &alias)
 
 QList<Finding> checkDocument(const FieldText &text, const BikKnown &bikKnown)
 {
-    // Each field is read once.
+    // Each field is read once; most texts have no blanks to trim.
     std::array<QString, FieldCount> v;
-    for (int f = 0; f < FieldCount; ++f)
-        v[std::size_t(f)] = text(aliasOf(Field(f))).trimmed();
+    for (int f = 0; f < FieldCount; ++f) {
+        QString &value = v[std::size_t(f)];
+        value = text(aliasOf(Field(f)));
+        if (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()))
+            value = std::move(value).trimmed();
+    }
     auto t = [&v](Field f) -> const QString & { return v[std::size_t(f)]; };
     const bool singleTaxPayment = t(Kbk) == singleTaxPaymentCode;
 
@@ -149,6 +154,8 @@ QList<Finding> checkDocument(const FieldText &text, const BikKnown &bikKnown)
     reasons[Date] = zeroInSingleTaxPayment(t(Date), checkBasisDocumentDate(t(Date)));
 
     QList<Finding> findings;
+    findings.reserve(
+        std::count_if(reasons.cbegin(), reasons.cend(), [](const QString &r) { return !r.isEmpty(); }));
     for (int f = 0; f < FieldCount; ++f) {
         if (!reasons[std::size_t(f)].isEmpty())
             findings.append({ aliasOf(Field(f)), reasons[std::size_t(f)] });
