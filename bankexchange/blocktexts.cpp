@@ -25,9 +25,12 @@ BlockTexts::BlockTexts(std::initializer_list<std::pair<QString, QString>> texts)
 
 void BlockTexts::insert(const QString &alias, const QString &text)
 {
+    // A null text would read as none given.
+    static const QString empty = QStringLiteral("");
+    const QString &given = text.isNull() ? empty : text;
     const qsizetype index = indexOf(alias);
     if (index >= 0) {
-        m_texts[index] = text;
+        m_texts[index] = given;
         return;
     }
     // A table other documents share stays as it is for them.
@@ -35,7 +38,7 @@ void BlockTexts::insert(const QString &alias, const QString &text)
                                             : std::make_shared<Aliases>(m_aliases ? *m_aliases : Aliases {});
     table->places.insert(alias, table->list.size());
     table->list.append(alias);
-    m_texts.append(text);
+    m_texts.append(given);
     m_aliases = std::move(table);
 }
 
@@ -44,10 +47,17 @@ qsizetype BlockTexts::indexOf(const QString &alias) const
     return m_aliases ? m_aliases->places.value(alias, -1) : -1;
 }
 
-const QString &BlockTexts::text(qsizetype index) const
+const QString &BlockTexts::text(qsizetype place) const
 {
     static const QString none;
-    return index < 0 ? none : m_texts.at(index);
+    return place < 0 ? none : m_texts.at(place);
+}
+
+qsizetype BlockTexts::given(qsizetype place) const
+{
+    while (place < m_texts.size() && m_texts.at(place).isNull())
+        ++place;
+    return place;
 }
 
 } // namespace bankexchange

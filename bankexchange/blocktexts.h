@@ -14,45 +14,47 @@ namespace bankexchange {
 
 // Texts by alias. Copies of one BlockTexts share its table of aliases, so the documents of a form
 // find a block at the same place and a writer looks each alias up once for all of them. An alias
-// new to the table gives the document a table of its own.
+// new to the table gives the document a table of its own. A block holds a text once it is given one.
 class BlockTexts {
 public:
     BlockTexts() = default;
-    // Every block of the form, each empty until it is given a text.
+    // The form's blocks, none of them given a text yet.
     explicit BlockTexts(const QStringList &aliases);
     BlockTexts(std::initializer_list<std::pair<QString, QString>> texts);
 
     void insert(const QString &alias, const QString &text);
-    // The block's text; empty when the document has no such block.
+    // The block's text; empty when the document has no text for it.
     QString value(const QString &alias) const { return text(indexOf(alias)); }
-    bool contains(const QString &alias) const { return indexOf(alias) >= 0; }
-    qsizetype size() const { return m_texts.size(); }
+    bool contains(const QString &alias) const { return !text(indexOf(alias)).isNull(); }
 
     // The block's place, valid for every BlockTexts that shares this one's table; -1 when absent.
     qsizetype indexOf(const QString &alias) const;
-    // The text at a place; an empty text at -1.
-    const QString &text(qsizetype index) const;
+    // The text at a place, null when none was given; a null text at -1.
+    const QString &text(qsizetype place) const;
+    // Places run from 0 to placeCount() - 1.
+    qsizetype placeCount() const { return m_texts.size(); }
     bool sharesAliasesWith(const BlockTexts &other) const { return m_aliases == other.m_aliases; }
 
+    // The blocks given a text, in the order of the table.
     class const_iterator {
     public:
-        const QString &key() const { return m_texts->m_aliases->list.at(m_index); }
-        const QString &value() const { return m_texts->m_texts.at(m_index); }
+        const QString &key() const { return m_texts->m_aliases->list.at(m_place); }
+        const QString &value() const { return m_texts->m_texts.at(m_place); }
         const_iterator &operator++()
         {
-            ++m_index;
+            m_place = m_texts->given(m_place + 1);
             return *this;
         }
         bool operator==(const const_iterator &other) const = default;
 
     private:
         friend class BlockTexts;
-        const_iterator(const BlockTexts *texts, qsizetype index) : m_texts(texts), m_index(index) { }
+        const_iterator(const BlockTexts *texts, qsizetype place) : m_texts(texts), m_place(place) { }
         const BlockTexts *m_texts;
-        qsizetype m_index;
+        qsizetype m_place;
     };
-    const_iterator cbegin() const { return { this, 0 }; }
-    const_iterator cend() const { return { this, size() }; }
+    const_iterator cbegin() const { return { this, given(0) }; }
+    const_iterator cend() const { return { this, placeCount() }; }
     const_iterator begin() const { return cbegin(); }
     const_iterator end() const { return cend(); }
 
@@ -61,8 +63,11 @@ private:
         QStringList list;
         QHash<QString, qsizetype> places;
     };
+    // The first place from place on with a text given, or placeCount().
+    qsizetype given(qsizetype place) const;
+
     std::shared_ptr<const Aliases> m_aliases;
-    QStringList m_texts;
+    QStringList m_texts; // null where no text was given
 };
 
 } // namespace bankexchange

@@ -8,8 +8,12 @@
 
 namespace bankexchange {
 
+// The blocks the keys of a section carry, none given a text: every document made without a form's
+// blocks starts from these, so the documents read from a file share one table of aliases.
+const BlockTexts &sectionBlocks();
+
 struct ExchangeDocument {
-    BlockTexts fields; // block texts by alias ("<Nomer>", "<Сумма1>", …)
+    BlockTexts fields = sectionBlocks(); // block texts by alias ("<Nomer>", "<Сумма1>", …)
     QDate date; // the document's date, kept apart since the register writes it by locale
 };
 

@@ -153,8 +153,8 @@ public:
         m_split.clear();
         // Whether each block is one clean line, found once for a block that several keys carry, and in
         // the order the texts were made, which is the order they lie in memory.
-        m_singleLine.resize(doc.fields.size());
-        for (qsizetype b = 0; b < doc.fields.size(); ++b)
+        m_singleLine.resize(doc.fields.placeCount());
+        for (qsizetype b = 0; b < doc.fields.placeCount(); ++b)
             m_singleLine[b] = platform::isSingleLine(doc.fields.text(b));
         m_out.takeFitted();
         m_out.put(m_start);

@@ -147,6 +147,14 @@ private slots:
         QVERIFY(!a.contains(u"<Код>"_qs));
         QCOMPARE(form.value(u"<Nomer>"_qs), QString());
         QCOMPARE(b.indexOf(u"<Сумма1>"_qs), a.indexOf(u"<Сумма1>"_qs));
+        // A block of the form holds a text only once it is given one, an empty one too.
+        QVERIFY(!a.contains(u"<Сумма1>"_qs));
+        a.insert(u"<Сумма1>"_qs, QString());
+        QVERIFY(a.contains(u"<Сумма1>"_qs));
+        QStringList given;
+        for (auto it = b.cbegin(); it != b.cend(); ++it)
+            given.append(it.key() + u'=' + it.value());
+        QCOMPARE(given, (QStringList { u"<Nomer>=2"_qs, u"<Код>=0"_qs }));
     }
 
     void goldenFilesReadBackIntoTheSameDocuments_data() { writesTheGoldenFile_data(); }
