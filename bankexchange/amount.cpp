@@ -41,7 +41,7 @@ QString twoDigits(QStringView kopecks)
 
 } // namespace
 
-QString amountToExchange(const QString &figures)
+QString amountToExchange(QStringView figures)
 {
     // One reading of amounts for the editor, the checks and the exchange: digit groups, either
     // separator, and "-50" for an amount below one rouble as the editor keeps it.

@@ -2,8 +2,6 @@
 // The key table of the payment order section, version 1.03 of the exchange format.
 #include "exchangekeys.h"
 
-#include "exchangedocument.h"
-
 namespace bankexchange {
 
 namespace {
@@ -68,17 +66,6 @@ constexpr SectionKey section[] = {
 std::span<const SectionKey> sectionKeys()
 {
     return section;
-}
-
-const BlockTexts &sectionBlocks()
-{
-    static const BlockTexts blocks = [] {
-        QStringList aliases;
-        for (const SectionKey &k : section)
-            aliases.append(k.alias.toString());
-        return BlockTexts(aliases);
-    }();
-    return blocks;
 }
 
 } // namespace bankexchange

@@ -19,10 +19,10 @@ TextLines textLines(QStringView text)
     return lines;
 }
 
-QString oneLine(const QString &text)
+QString oneLine(QStringView text)
 {
     if (!text.contains(u'\r') && !text.contains(u'\n'))
-        return text.trimmed();
+        return text.trimmed().toString();
     QString line;
     for (QStringView part : textLines(text)) {
         if (!line.isEmpty())

@@ -14,7 +14,7 @@ using TextLines = QVarLengthArray<QStringView, 8>;
 // The text's lines (CR LF, CR or LF end a line), trimmed; empty lines are dropped.
 TextLines textLines(QStringView text);
 // The lines of a block's text as one line, joined with blanks.
-QString oneLine(const QString &text);
+QString oneLine(QStringView text);
 // Lines back into a block's text, joined with CR LF; empty lines at the end dropped.
 QString joinLines(const QStringList &lines);
 

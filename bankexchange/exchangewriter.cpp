@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -40,37 +41,31 @@ qsizetype lineCount(KeyKind kind)
     }
 }
 
-// Where the blocks of the keys stand in documents that share one table of aliases: looked up once
-// for all of them.
-class KeyPlaces {
-public:
-    void update(const BlockTexts &texts)
-    {
-        if (m_model && m_model->sharesAliasesWith(texts))
-            return;
-        m_model = &texts;
-        auto place = [&texts](QStringView alias) {
-            return alias.isEmpty() ? -1 : texts.indexOf(QString::fromRawData(alias.data(), alias.size()));
-        };
-        m_alias.clear();
-        m_inn.clear();
-        for (const SectionKey &k : sectionKeys()) {
-            m_alias.append(place(k.alias));
-            m_inn.append(place(k.innAlias));
-        }
-        m_amount = place(u"<Сумма1>");
-        m_account = place(u"<Сч.N1>");
-    }
-    qsizetype alias(qsizetype key) const { return m_alias.at(key); }
-    qsizetype inn(qsizetype key) const { return m_inn.at(key); }
-    qsizetype amount() const { return m_amount; }
-    qsizetype account() const { return m_account; }
+// The field of each key's block and of a party key's INN, found once for all documents.
+struct KeyFields {
+    QList<int> alias, inn; // by key
 
-private:
-    const BlockTexts *m_model = nullptr;
-    QList<qsizetype> m_alias, m_inn; // by key
-    qsizetype m_amount = -1, m_account = -1;
+    KeyFields()
+    {
+        auto field = [](QStringView a) { return a.isEmpty() ? -1 : fieldOf(a); };
+        for (const SectionKey &k : sectionKeys()) {
+            alias.append(field(k.alias));
+            inn.append(field(k.innAlias));
+        }
+    }
 };
+
+const KeyFields &keyFields()
+{
+    static const KeyFields fields;
+    return fields;
+}
+
+// The block's text; none for a block the exchange does not carry.
+QStringView textOf(const ExchangeDocument &doc, int field)
+{
+    return field < 0 ? QStringView() : doc.fields.view(field);
+}
 
 // Lines "key=value" in the file's code page, written straight into its bytes.
 class LineWriter {
@@ -149,24 +144,23 @@ public:
     // Writes the section; returns whether characters the code page lacks were replaced.
     bool write(const ExchangeDocument &doc, const QString &amount)
     {
-        m_places.update(doc.fields);
+        const KeyFields &fields = keyFields();
         m_split.clear();
-        // Whether each block is one clean line, found once for a block that several keys carry, and in
-        // the order the texts were made, which is the order they lie in memory.
-        m_singleLine.resize(doc.fields.placeCount());
-        for (qsizetype b = 0; b < doc.fields.placeCount(); ++b)
-            m_singleLine[b] = platform::isSingleLine(doc.fields.text(b));
+        // Whether each block is one clean line, found once for a block that several keys carry.
+        for (int f = 0; f < kFieldCount; ++f)
+            m_singleLine[std::size_t(f)] = platform::isSingleLine(doc.fields.view(f));
         m_out.takeFitted();
         m_out.put(m_start);
         const auto keys = sectionKeys();
         for (qsizetype i = 0; i < qsizetype(keys.size()); ++i) {
             const SectionKey &k = keys[std::size_t(i)];
-            const QString &text = doc.fields.text(m_places.alias(i));
+            const int field = fields.alias.at(i);
+            const QStringView text = textOf(doc, field);
             m_out.put(m_keys.at(i));
             switch (k.kind) {
             case KeyKind::Direct:
             case KeyKind::Purpose:
-                appendJoined(lines(m_places.alias(i), text));
+                appendJoined(lines(field, text));
                 break;
             case KeyKind::Date:
                 m_out.append(dateText(doc.date));
@@ -175,14 +169,14 @@ public:
                 m_out.append(amount);
                 break;
             case KeyKind::Party: {
-                const qsizetype innPlace = m_places.inn(i);
-                const BlockLines &inn = lines(innPlace, doc.fields.text(innPlace));
+                const int innField = fields.inn.at(i);
+                const BlockLines &inn = lines(innField, textOf(doc, innField));
                 if (!inn.lines.isEmpty()) {
                     m_out.appendSingleLine(u"ИНН ");
                     appendJoined(inn);
                     m_out.appendSingleLine(u" ");
                 }
-                appendJoined(lines(m_places.alias(i), text));
+                appendJoined(lines(field, text));
                 break;
             }
             case KeyKind::PartyLine:
@@ -190,7 +184,7 @@ public:
             case KeyKind::PurposeLine: {
                 // A party's or a purpose's lines as the numbered keys; a bank's first line is its name.
                 // The last key takes the lines that have no key of their own.
-                const BlockLines &all = lines(m_places.alias(i), text);
+                const BlockLines &all = lines(field, text);
                 const qsizetype count = lineCount(k.kind);
                 if (k.line <= count)
                     appendJoined(all, k.line - 1, k.line < count ? k.line : all.lines.size());
@@ -217,20 +211,20 @@ private:
         bool singleLine; // no line breaks or other control characters in the block's text
     };
 
-    // The lines of the block at a place; a text of one line is not split, one of several only once.
-    const BlockLines &lines(qsizetype place, const QString &text)
+    // The lines of the block's text; a text of one line is not split, one of several only once.
+    const BlockLines &lines(int field, QStringView text)
     {
-        if (place < 0 || m_singleLine.at(place)) {
+        if (field < 0 || m_singleLine[std::size_t(field)]) {
             m_single.lines.clear();
-            if (const QStringView line = QStringView(text).trimmed(); !line.isEmpty())
+            if (const QStringView line = text.trimmed(); !line.isEmpty())
                 m_single.lines.append(line);
             return m_single;
         }
         for (const auto &[at, split] : std::as_const(m_split)) {
-            if (at == place)
+            if (at == field)
                 return split;
         }
-        m_split.append({ place, { textLines(text), false } });
+        m_split.append({ field, { textLines(text), false } });
         return m_split.constLast().second;
     }
 
@@ -249,12 +243,11 @@ private:
     }
 
     LineWriter &m_out;
-    KeyPlaces m_places;
     QList<QByteArray> m_keys; // "\r\nkey=" of each key, in the code page
     QByteArray m_start, m_end;
-    QList<bool> m_singleLine; // by place
+    std::array<bool, kFieldCount> m_singleLine {}; // by field
     BlockLines m_single { {}, true };
-    QList<std::pair<qsizetype, BlockLines>> m_split; // the texts of several lines of the section written last
+    QList<std::pair<int, BlockLines>> m_split; // the texts of several lines of the section written last
     QHash<QDate, QString> m_dates;
 };
 
@@ -268,11 +261,11 @@ ExchangeFile writeExchange(const QList<ExchangeDocument> &documents, const Excha
     QDate first, last;
     QStringList accounts; // in the order of first use
     QSet<QString> seen;
-    KeyPlaces places;
+    const int amountField = fieldOf(u"<Сумма1>");
+    const int accountField = fieldOf(u"<Сч.N1>");
     for (qsizetype i = 0; i < documents.size(); ++i) {
         const ExchangeDocument &doc = documents.at(i);
-        places.update(doc.fields);
-        const QString amount = amountToExchange(doc.fields.text(places.amount()));
+        const QString amount = amountToExchange(doc.fields.view(amountField));
         if (amount.isEmpty()) {
             file.unreadableAmount.append(i);
             continue;
@@ -283,7 +276,7 @@ ExchangeFile writeExchange(const QList<ExchangeDocument> &documents, const Excha
             first = first.isValid() ? std::min(first, doc.date) : doc.date;
             last = last.isValid() ? std::max(last, doc.date) : doc.date;
         }
-        const QString account = oneLine(doc.fields.text(places.account()));
+        const QString account = oneLine(doc.fields.view(accountField));
         if (!account.isEmpty() && !seen.contains(account)) {
             seen.insert(account);
             accounts.append(account);

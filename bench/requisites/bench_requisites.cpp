@@ -78,11 +78,9 @@ const Register &documents()
 QList<bankexchange::ExchangeDocument> exchangeDocuments()
 {
     const Register &reg = documents();
-    // As the register gives them: one table of the form's aliases for all documents.
-    const bankexchange::BlockTexts blocks(reg.columns.keys());
     QList<bankexchange::ExchangeDocument> docs;
     for (int row = 1; row <= kDocuments; ++row) {
-        bankexchange::ExchangeDocument doc { blocks, {} };
+        bankexchange::ExchangeDocument doc;
         doc.date = QDate(2026, 12, 1 + row % 28);
         for (auto it = reg.columns.cbegin(); it != reg.columns.cend(); ++it)
             doc.fields.insert(it.key(), reg.table.cell(it.value(), row).toString());

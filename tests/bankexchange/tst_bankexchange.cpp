@@ -70,25 +70,6 @@ QList<ExchangeDocument> threeDocuments()
     };
 }
 
-// The same documents as a form's blocks give them: one table of aliases for all of them.
-QList<ExchangeDocument> sharingOneTable(const QList<ExchangeDocument> &documents)
-{
-    QStringList aliases;
-    for (const ExchangeDocument &doc : documents) {
-        for (auto it = doc.fields.cbegin(); it != doc.fields.cend(); ++it)
-            aliases.append(it.key());
-    }
-    const BlockTexts form(aliases);
-    QList<ExchangeDocument> shared;
-    for (const ExchangeDocument &doc : documents) {
-        ExchangeDocument copy { form, doc.date };
-        for (auto it = doc.fields.cbegin(); it != doc.fields.cend(); ++it)
-            copy.fields.insert(it.key(), it.value());
-        shared.append(copy);
-    }
-    return shared;
-}
-
 ExchangeHeader header(Encoding encoding)
 {
     return { encoding, QStringLiteral("Tarnwick 1.0.5"), QDateTime(QDate(2026, 12, 20), QTime(10, 15, 0)) };
@@ -124,37 +105,6 @@ private slots:
         QCOMPARE(written.bytes, golden(file));
         QCOMPARE(written.written, (QList<qsizetype> { 0, 1, 2 }));
         QCOMPARE(written.fitted, QList<qsizetype>());
-        const QList<ExchangeDocument> shared = sharingOneTable(threeDocuments());
-        QVERIFY(shared.at(0).fields.sharesAliasesWith(shared.at(2).fields));
-        QCOMPARE(writeExchange(shared, header(Encoding(encoding))).bytes, golden(file));
-    }
-
-    // Copies of a form's block texts share its table of aliases; a block new to one of them leaves the
-    // others as they are.
-    void blockTextsShareTheFormsAliases()
-    {
-        const BlockTexts form(QStringList { u"<Nomer>"_qs, u"<Сумма1>"_qs });
-        BlockTexts a = form;
-        BlockTexts b = form;
-        a.insert(u"<Nomer>"_qs, u"1"_qs);
-        b.insert(u"<Nomer>"_qs, u"2"_qs);
-        QVERIFY(a.sharesAliasesWith(b));
-        b.insert(u"<Код>"_qs, u"0"_qs);
-        QVERIFY(!a.sharesAliasesWith(b));
-        QCOMPARE(a.value(u"<Nomer>"_qs), u"1"_qs);
-        QCOMPARE(b.value(u"<Nomer>"_qs), u"2"_qs);
-        QCOMPARE(b.value(u"<Код>"_qs), u"0"_qs);
-        QVERIFY(!a.contains(u"<Код>"_qs));
-        QCOMPARE(form.value(u"<Nomer>"_qs), QString());
-        QCOMPARE(b.indexOf(u"<Сумма1>"_qs), a.indexOf(u"<Сумма1>"_qs));
-        // A block of the form holds a text only once it is given one, an empty one too.
-        QVERIFY(!a.contains(u"<Сумма1>"_qs));
-        a.insert(u"<Сумма1>"_qs, QString());
-        QVERIFY(a.contains(u"<Сумма1>"_qs));
-        QStringList given;
-        for (auto it = b.cbegin(); it != b.cend(); ++it)
-            given.append(it.key() + u'=' + it.value());
-        QCOMPARE(given, (QStringList { u"<Nomer>=2"_qs, u"<Код>=0"_qs }));
     }
 
     void goldenFilesReadBackIntoTheSameDocuments_data() { writesTheGoldenFile_data(); }
