@@ -12,6 +12,16 @@
 
 namespace platform {
 
+namespace {
+
+// The characters of category Other_Control, without a look at the table: the two ranges it holds.
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+}
+
+} // namespace
+
 QString singleLine(QStringView value)
 {
     QString line;
@@ -21,9 +31,14 @@ QString singleLine(QStringView value)
         // A CR LF pair is one line break, so one blank.
         if (c == u'\r' && i + 1 < value.size() && value.at(i + 1) == u'\n')
             ++i;
-        line += c.category() == QChar::Other_Control ? QChar(u' ') : c;
+        line += isControl(c) ? QChar(u' ') : c;
     }
     return line;
+}
+
+bool isSingleLine(QStringView value)
+{
+    return std::none_of(value.begin(), value.end(), isControl);
 }
 
 TextReader::TextReader(const QString &path)
@@ -63,9 +78,7 @@ TextWriter::TextWriter(const QString &path) : m_path(path), m_file(path)
 
 void TextWriter::writeLine(QStringView line)
 {
-    const bool clean = std::none_of(
-        line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-    cp1251::encode(clean ? line : QStringView(singleLine(line)), m_buffer);
+    cp1251::encode(isSingleLine(line) ? line : QStringView(singleLine(line)), m_buffer);
     m_buffer += "\r\n";
 }
 
@@ -80,9 +93,12 @@ void TextWriter::writeLines(QStringView text)
         writeLine(line);
 }
 
-void TextWriter::writeBytes(QByteArrayView bytes)
+void TextWriter::writeBytes(const QByteArray &bytes)
 {
-    m_buffer += bytes;
+    if (m_buffer.isEmpty())
+        m_buffer = bytes;
+    else
+        m_buffer += bytes;
 }
 
 void TextWriter::commit()

@@ -38,8 +38,8 @@ public:
     void writeLine(QStringView line);
     // A text of several lines (a cell, a block's text): one line for each of its lines.
     void writeLines(QStringView text);
-    // Bytes already encoded, for files in another code page.
-    void writeBytes(QByteArrayView bytes);
+    // Bytes already encoded, for files in another code page; the first are written without a copy.
+    void writeBytes(const QByteArray &bytes);
     // Throws RuntimeError ("Disk full", "File access denied", "I/O error %d"); the old file stays.
     void commit();
 
@@ -51,5 +51,7 @@ private:
 
 // The value with its line breaks, tabs and other control characters turned into spaces.
 QString singleLine(QStringView value);
+// Whether the value has none of them, so that it is its own singleLine.
+bool isSingleLine(QStringView value);
 
 } // namespace platform
