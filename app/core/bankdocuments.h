@@ -2,6 +2,8 @@
 // The register's documents as the bank exchange sees them, both ways.
 #pragma once
 
+#include "exchangereading.h"
+
 #include "bankexchange/exchangedocument.h"
 #include "bankexchange/exchangereader.h"
 
@@ -9,14 +11,11 @@
 #include "platform/locale.h"
 #include "printform/printform.h"
 #include "requisites/documentcheck.h"
+#include "workspace/settings.h"
 
 #include <QHash>
 #include <QList>
 #include <QStringList>
-
-namespace workspace {
-struct AmountFormats;
-}
 
 namespace app {
 
@@ -38,7 +37,11 @@ public:
         const platform::Locale &locale, const workspace::AmountFormats &formats,
         requisites::BikKnown bikKnown);
 
-    // The register has the document after finish(), or after a few hundred more.
+    // Finds the document's amount in words and runs the requisite checks on it. It touches nothing
+    // add() changes, so that another thread may do it while add() runs.
+    void prepare(ReadDocument &read) const;
+    // Adds a prepared document: the register has it after finish(), or after a few hundred more.
+    void add(ReadDocument read);
     void add(bankexchange::ExchangeDocument doc);
     // Makes room for that many more documents at once.
     void expect(qsizetype documents);
@@ -70,7 +73,7 @@ private:
     gridtable::GridTable &m_reg;
     int m_digitCount;
     const platform::Locale &m_locale;
-    const workspace::AmountFormats &m_formats;
+    const workspace::AmountFormats m_formats;
     requisites::BikKnown m_bikKnown;
     int m_columnCount = 0;
     const int m_numberField = bankexchange::fieldOf(u"<Nomer>");
@@ -78,6 +81,7 @@ private:
     QList<QList<int>> m_fieldColumns = QList<QList<int>>(
         bankexchange::kFieldCount); // the register's columns by the document fields of their blocks
     QList<int> m_numberColumns, m_dateColumns, m_wordsColumns;
+    bool m_wantsWords = false; // set before any document is prepared
     QHash<QDate, QString> m_dateTexts; // a statement's documents share few dates
     qint64 m_nextNumber = 0;
     QList<Pending> m_pending;

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reading thread of a bank file and the queue of document batches it fills.
+// The reading and preparing threads of a bank file and the queues of document batches between them.
 #include "exchangereading.h"
 
 #include <utility>
 
 namespace app {
 
-ExchangeReading::ExchangeReading(const QString &path)
-    // The thread gets a path of its own, sharing no text with this one.
-    : m_thread([this, own = QStringView(path).toString()] { read(own); })
+namespace {
+
+// The preparing thread looks again at least this often whether the reading was stopped.
+constexpr std::chrono::milliseconds kPreparingWait(50);
+
+} // namespace
+
+ExchangeReading::ExchangeReading(const QString &path, PreparingStep step)
+    // The reading thread gets a path of its own, sharing no text with this one.
+    : m_step(std::move(step)), m_reading([this, own = QStringView(path).toString()] { read(own); }),
+      m_preparing([this] { prepare(); })
 {
 }
 
@@ -17,9 +25,11 @@ ExchangeReading::~ExchangeReading()
     {
         const std::lock_guard lock(m_mutex);
         m_stopped = true;
+        m_stopping = true;
     }
-    m_room.notify_all();
-    m_thread.join();
+    m_changed.notify_all();
+    m_reading.join();
+    m_preparing.join();
 }
 
 void ExchangeReading::read(const QString &path)
@@ -32,57 +42,93 @@ void ExchangeReading::read(const QString &path)
         report = bankexchange::loadExchange(
             path,
             [this, &batch](bankexchange::ExchangeDocument &doc) {
-                batch.append(std::move(doc));
+                batch.append(ReadDocument { std::move(doc), {}, false });
                 if (batch.size() == kBatchDocuments) {
-                    hand(std::exchange(batch, {}));
+                    hand(m_read, std::exchange(batch, {}));
                     batch.reserve(kBatchDocuments);
                 }
             },
             [this](qint64 done, qint64 total) {
                 m_bytesRead.store(done, std::memory_order_relaxed);
                 m_size.store(total, std::memory_order_relaxed);
-                return !m_stopped.load();
+                return !m_stopping.load();
             });
-        hand(std::move(batch));
+        hand(m_read, std::move(batch));
     } catch (...) {
         error = std::current_exception();
     }
     {
         const std::lock_guard lock(m_mutex);
         m_report = std::move(report);
-        m_error = std::move(error);
-        m_over = true;
     }
-    m_ready.notify_all();
+    close(m_read, error);
 }
 
-void ExchangeReading::hand(Batch &&batch)
+void ExchangeReading::prepare()
+{
+    std::exception_ptr error;
+    try {
+        Batch batch;
+        while (next(m_read, batch, kPreparingWait)) {
+            for (ReadDocument &read : batch)
+                m_step(read);
+            hand(m_prepared, std::move(batch));
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    close(m_prepared, error);
+}
+
+void ExchangeReading::hand(Queue &queue, Batch &&batch)
 {
     if (batch.isEmpty())
         return;
     {
         std::unique_lock lock(m_mutex);
-        m_room.wait(lock, [this] { return m_batches.size() < kBatchesAhead || m_stopped; });
+        m_changed.wait(lock, [this, &queue] { return queue.batches.size() < kBatchesAhead || m_stopped; });
         if (m_stopped)
             return;
-        m_batches.push_back(std::move(batch));
+        queue.batches.push_back(std::move(batch));
     }
-    m_ready.notify_one();
+    m_changed.notify_all();
 }
 
-bool ExchangeReading::take(Batch &batch, std::chrono::milliseconds wait)
+bool ExchangeReading::next(Queue &queue, Batch &batch, std::chrono::milliseconds wait)
 {
     batch.clear();
     {
         std::unique_lock lock(m_mutex);
-        m_ready.wait_for(lock, wait, [this] { return !m_batches.empty() || m_over; });
-        if (m_batches.empty())
-            return !m_over;
-        batch = std::move(m_batches.front());
-        m_batches.pop_front();
+        m_changed.wait_for(
+            lock, wait, [this, &queue] { return !queue.batches.empty() || queue.over || m_stopped; });
+        if (m_stopped)
+            return false;
+        if (queue.batches.empty())
+            return !queue.over;
+        batch = std::move(queue.batches.front());
+        queue.batches.pop_front();
     }
-    m_room.notify_one();
+    m_changed.notify_all();
     return true;
+}
+
+void ExchangeReading::close(Queue &queue, std::exception_ptr error)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        queue.over = true;
+        if (error && !m_error) {
+            m_error = std::move(error);
+            m_stopped = true;
+            m_stopping = true;
+        }
+    }
+    m_changed.notify_all();
+}
+
+bool ExchangeReading::take(Batch &batch, std::chrono::milliseconds wait)
+{
+    return next(m_prepared, batch, wait);
 }
 
 std::optional<bankexchange::ExchangeReport> ExchangeReading::report()
