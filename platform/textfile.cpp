@@ -26,14 +26,39 @@ QString singleLine(QStringView value)
     return line;
 }
 
-TextReader::TextReader(const QString &path)
+namespace {
+
+// The whole file in a buffer of its size: readAll() rounds its buffer up to a power of two, and a
+// large register's buffer is held for as long as it is read.
+QByteArray readWhole(QFile &file)
+{
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    const qint64 read = file.read(bytes.data(), bytes.size());
+    if (read < 0)
+        return {};
+    bytes.truncate(read);
+    // Whatever the size did not tell (a file that grew since, or one without a size) follows.
+    bytes += file.readAll();
+    return bytes;
+}
+
+} // namespace
+
+TextReader::TextReader(const QString &path, FileStamp *stamp)
 {
     QFile file(path);
+    const auto fail = [&](const RuntimeError &error) {
+        if (stamp)
+            *stamp = FileStamp::of(path);
+        return error;
+    };
     if (!file.open(QIODevice::ReadOnly))
-        throw openError(path, FileAction::Read);
-    m_bytes = file.readAll();
+        throw fail(openError(path, FileAction::Read));
+    m_bytes = readWhole(file);
     if (file.error() != QFileDevice::NoError)
-        throw ioError(path, FileAction::Read);
+        throw fail(ioError(path, FileAction::Read));
+    if (stamp)
+        *stamp = FileStamp::ofRead(file, m_bytes);
 }
 
 // A line ends at CR LF, at a lone CR or at a lone LF; a final line end starts no new line.

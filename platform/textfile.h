@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fileerror.h"
+#include "filestamp.h"
 
 #include <QSaveFile>
 #include <QString>
@@ -12,8 +13,9 @@ namespace platform {
 // Reads a whole file at once; reading past the last line gives empty lines, as the run time does.
 class TextReader {
 public:
-    // Throws RuntimeError ("File not found", "File access denied", "I/O error %d").
-    explicit TextReader(const QString &path);
+    // Throws RuntimeError ("File not found", "File access denied", "I/O error %d"). With stamp, also
+    // stamps what was read, and when the file cannot be read what is on disk, before any throw.
+    explicit TextReader(const QString &path, FileStamp *stamp = nullptr);
 
     QString readLine() { return readLineView().toString(); }
     // The same line, valid until the next read: a long file is decoded a line at a time.
