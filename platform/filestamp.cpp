@@ -42,24 +42,44 @@ FileStamp FileStamp::of(const QString &path)
     return stamp;
 }
 
-FileStamp FileStamp::ofRead(const QFileDevice &file, const QByteArray &bytes)
-{
-    FileStamp stamp;
-    stamp.exists = true;
-    stamp.size = bytes.size();
-    stamp.modified = file.fileTime(QFileDevice::FileModificationTime);
-    // The copy shares the bytes, which nobody changes. Where no thread can be had, the hash is computed
-    // when it is first compared.
-    stamp.hash = std::async(std::launch::async | std::launch::deferred, [bytes] {
-        return QCryptographicHash::hash(bytes, kHash);
-    }).share();
-    return stamp;
-}
-
 bool FileStamp::operator==(const FileStamp &other) const
 {
     return exists == other.exists && size == other.size && modified == other.modified
         && hashOf(hash) == hashOf(other.hash);
+}
+
+ReadStamp::ReadStamp() : m_hash(std::make_shared<QCryptographicHash>(kHash))
+{
+}
+
+// Each part shares its bytes, which nobody changes, waits for the one before it and lets its bytes go
+// once hashed: the task is kept until the stamp is made. Where no thread can be had, a part is hashed
+// when the stamp is first compared.
+void ReadStamp::add(const QByteArray &part)
+{
+    m_size += part.size();
+    m_hashed = std::async(std::launch::async | std::launch::deferred,
+        [hash = m_hash, before = m_hashed, bytes = part]() mutable {
+            if (before.valid())
+                before.wait();
+            before = {};
+            hash->addData(bytes);
+            bytes = QByteArray();
+        }).share();
+}
+
+FileStamp ReadStamp::stamp(const QFileDevice &file) const
+{
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.size = m_size;
+    stamp.modified = file.fileTime(QFileDevice::FileModificationTime);
+    stamp.hash = std::async(std::launch::deferred, [hash = m_hash, hashed = m_hashed] {
+        if (hashed.valid())
+            hashed.wait();
+        return hash->result();
+    }).share();
+    return stamp;
 }
 
 } // namespace platform

@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <future>
+#include <memory>
 
+class QCryptographicHash;
 class QFileDevice;
 
 namespace platform {
@@ -23,10 +25,23 @@ struct FileStamp {
     // Reads the file to stamp what it is now. A file that cannot be read is known by its size and
     // time alone.
     static FileStamp of(const QString &path);
-    // The stamp of bytes just read whole from file, still open: it describes those bytes, whatever
-    // happened to the file on disk since.
-    static FileStamp ofRead(const QFileDevice &file, const QByteArray &bytes);
     bool operator==(const FileStamp &other) const;
+};
+
+// The stamp of a file read part after part, through one opening, to its end: it describes the bytes read,
+// whatever happened to the file on disk since. The parts are hashed in order on threads of their own,
+// beside the work on them.
+class ReadStamp {
+public:
+    ReadStamp();
+    void add(const QByteArray &part);
+    // The stamp of the parts added, with the time of file, still open.
+    FileStamp stamp(const QFileDevice &file) const;
+
+private:
+    qint64 m_size = 0;
+    std::shared_ptr<QCryptographicHash> m_hash;
+    std::shared_future<void> m_hashed; // the last part added
 };
 
 } // namespace platform

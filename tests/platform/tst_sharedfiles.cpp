@@ -131,16 +131,16 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
-    // The reader stamps the bytes it read, without reading the file again: bytes written since at the
-    // same size and time still make the write go into a conflict copy, and the same bytes again do not.
+    // The reader stamps the bytes it read, once it is done, without reading the file again: bytes written
+    // since at the same size and time still make the write go into a conflict copy, and the same bytes again
+    // do not.
     void stampDescribesTheBytesRead()
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(u"Касса.ptd"_s);
         writeBytes(file, "Ver2.1\r\nread");
         FileStamp stamp;
-        TextReader reader(file, &stamp);
-        QCOMPARE(reader.readLine(), u"Ver2.1"_s);
+        QCOMPARE(TextReader(file, &stamp).readLine(), u"Ver2.1"_s);
         QCOMPARE(stamp, FileStamp::of(file));
 
         writeBytesKeepingTime(file, "Ver2.1\r\nsame");
