@@ -51,7 +51,7 @@ TextReader::~TextReader()
         do
             m_pos = m_bytes.size();
         while (readPart());
-        *m_stamp = m_reading->stamp(m_file);
+        *m_stamp = m_readStamp;
     } catch (const RuntimeError &) {
         // failed() has stamped the file as it is on disk.
     }
@@ -69,19 +69,22 @@ bool TextReader::readPart()
 {
     if (m_fileEnded)
         return false;
-    // Sized by what is left, so that a small file takes no more than its size; a file without a size
-    // (or one that grew) is read on until a read comes back short.
-    QByteArray part(std::clamp(m_file.size() - m_file.pos(), kLeastPart, kPartSize), Qt::Uninitialized);
+    // Sized by what is left and a byte more, so that a small file is read, and closed, at once; a file
+    // without a size (or one that grew) is read on until a read comes back short.
+    QByteArray part(std::clamp(m_file.size() - m_file.pos() + 1, kLeastPart, kPartSize), Qt::Uninitialized);
     const qint64 read = m_file.read(part.data(), part.size());
     if (read < 0)
         throw failed(ioError(m_path, FileAction::Read));
-    if (read < part.size()) {
-        part.truncate(read);
-        part.squeeze();
-        m_fileEnded = true;
-    }
+    m_fileEnded = read < part.size();
+    part.truncate(read);
     if (m_reading)
         m_reading->add(part);
+    if (m_fileEnded) {
+        part.squeeze();
+        if (m_reading)
+            m_readStamp = m_reading->stamp(m_file);
+        m_file.close();
+    }
     m_bytes = m_pos < m_bytes.size() ? m_bytes.sliced(m_pos) + part : part;
     m_pos = 0;
     return true;

@@ -17,10 +17,11 @@ namespace platform {
 // reading past the last line gives empty lines, as the run time does.
 class TextReader {
 public:
-    // Throws RuntimeError ("File not found", "File access denied", "I/O error %d"). With stamp, the
-    // reader also stamps the bytes it reads, when it is destroyed: it reads the rest of the file
-    // first if it has not reached its end. A file that cannot be opened or read is stamped as
-    // FileStamp::of finds it.
+    // Throws RuntimeError ("File not found", "File access denied", "I/O error %d"). The file stays
+    // open until its end is read: a file under a mebibyte is read whole here. With stamp, the reader
+    // also stamps the bytes it reads, when it is destroyed: it reads the rest of the file first if
+    // it has not reached its end. A file that cannot be opened or read is stamped as FileStamp::of
+    // finds it.
     explicit TextReader(const QString &path, FileStamp *stamp = nullptr);
     ~TextReader();
     TextReader(const TextReader &) = delete;
@@ -41,6 +42,7 @@ private:
     QFile m_file;
     FileStamp *m_stamp;
     std::optional<ReadStamp> m_reading; // while there is a stamp to make
+    FileStamp m_readStamp; // made at the end of the file, which is closed then
     QByteArray m_bytes; // the part of the file being read, as it is on disk
     QString m_line; // the line read last
     qsizetype m_pos = 0;
