@@ -31,7 +31,8 @@ struct ReadDocument {
 using PreparingStep = std::function<void(ReadDocument &)>;
 
 // One thread reads the file, a second prepares the documents it read, and the taker gets them; each
-// runs ahead of the next by a few batches at most, so memory stays bounded whatever the file's size.
+// runs ahead of the next by some thousands of documents at most (enough to go on while the register
+// makes room at the start), so memory stays bounded whatever the file's size.
 // A document belongs to one thread at a time: a batch changes hands only through the queues.
 class ExchangeReading {
 public:
@@ -56,7 +57,7 @@ public:
 
 private:
     static constexpr qsizetype kBatchDocuments = 256;
-    static constexpr std::size_t kBatchesAhead = 16;
+    static constexpr std::size_t kBatchesAhead = 48;
 
     struct Queue {
         std::deque<Batch> batches;
