@@ -96,8 +96,8 @@ private:
 };
 
 // Reads the bank file at path into import, with room made for its documents first; progress as
-// bankexchange::loadExchange takes it, called on this thread. The file is read on a thread of its
-// own; what the reading throws is thrown here.
+// bankexchange::loadExchange takes it, called on this thread. The file is read, and its documents
+// prepared (import.prepare), on threads of their own; what they throw is thrown here.
 std::optional<bankexchange::ExchangeReport> importExchange(
     const QString &path, DocumentImport &import, const bankexchange::ReadProgress &progress = {});
 
