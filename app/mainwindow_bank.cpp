@@ -21,7 +21,6 @@
 #include "requisites/documentcheck.h"
 #include "workspace/workspace.h"
 
-#include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QStandardPaths>
@@ -161,10 +160,7 @@ void TForm1::ExportToBank(bankexchange::Encoding encoding)
         documentsFolder(), QStringLiteral("1c_to_kl.txt") });
     if (path.isEmpty())
         return;
-    if (QFileInfo::exists(path)
-        && m_ui.messageBox(QStringLiteral("Файл \"%1\" уже существует. Заменить его?").arg(path), QString(),
-               platform::Buttons::YesNo, platform::Icon::Question)
-            != platform::mrYes)
+    if (!m_ui.mayReplace(path))
         return;
     const bankexchange::ExchangeHeader header { encoding, QStringLiteral("Tarnwick " TARNWICK_VERSION),
         QDateTime::currentDateTime() };

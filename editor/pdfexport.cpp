@@ -5,7 +5,6 @@
 #include "platform/pdfprinter.h"
 #include "platform/ui.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -27,11 +26,7 @@ bool saveAsPdf(const platform::Ui &ui, const QString &number, int pages,
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    if (QFileInfo::exists(path)
-        && ui.messageBox(QStringLiteral("Файл \"%1\" уже существует. Заменить его?")
-                             .arg(QDir::toNativeSeparators(path)),
-               QString(), platform::Buttons::YesNo, platform::Icon::Question)
-            != platform::mrYes)
+    if (!ui.mayReplace(path))
         return false;
     platform::PdfPrinter pdf(path);
     pdf.beginJob(QFileInfo(path).completeBaseName());

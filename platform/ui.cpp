@@ -2,6 +2,8 @@
 // The bundle of seams and the application title.
 #include "ui.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace platform {
@@ -30,6 +32,15 @@ void Ui::showMessage(const QString &text) const
 void Ui::showError(const QString &text) const
 {
     messageBox(text, QString(), Buttons::Ok, Icon::Error);
+}
+
+bool Ui::mayReplace(const QString &path) const
+{
+    return !QFileInfo::exists(path)
+        || messageBox(QStringLiteral("Файл \"%1\" уже существует. Заменить его?")
+                          .arg(QDir::toNativeSeparators(path)),
+               QString(), Buttons::YesNo, Icon::Question)
+        == mrYes;
 }
 
 } // namespace platform

@@ -39,6 +39,8 @@ public:
     void showMessage(const QString &text) const;
     // The application's error box: the text, OK and the error icon under the application title.
     void showError(const QString &text) const;
+    // Asks before a save replaces the file at path: true when there is none or the user agrees.
+    bool mayReplace(const QString &path) const;
     void beep() const { m_shell->beep(); }
 
 private:
