@@ -25,6 +25,9 @@ class TestDefaultForm : public QObject {
 private slots:
     void everyFieldLiesInItsBox()
     {
+#ifdef Q_OS_WIN
+        QSKIP("pdftotext, which reads the PDF back, is a Linux program that the Windows build cannot start");
+#endif
         PrintForm form;
         form.LoadPrintForm(QStringLiteral(TESTS_SOURCE_DIR "/../../data/Платежка.frd"));
         // The print settings the program ships with: Times New Roman 10 for the blocks and 9 for the
