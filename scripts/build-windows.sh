@@ -182,6 +182,9 @@ build_dependencies() {
   current libzip "$zip zlib $zlib" || { say "libzip $zip"; build_libzip "$zip"; mark libzip "$zip zlib $zlib"; }
   current qrencode "$qr" || { say "qrencode $qr"; build_qrencode "$qr"; mark qrencode "$qr"; }
   current qt6-base "$qt" || { say "qt6-base $qt (about 15 minutes)"; build_qtbase "$qt"; mark qt6-base "$qt"; }
+  # Qt's Russian catalogue, of the host's Qt of the same version, where the cross-built Qt looks for
+  # it when the suites run (the installed program has its own copy).
+  install -D -m 644 -t "$DEPS/translations" /usr/share/qt6/translations/qtbase_ru.qm
 }
 
 build_programs() {

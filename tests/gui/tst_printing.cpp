@@ -2,6 +2,7 @@
 // Printing and previewing documents from the register and the editor, the quick view, PDF and the form
 // designer.
 #include "shellfixture.h"
+#include "tests/pdfreaders.h"
 
 #include "printform/printwindow.h"
 
@@ -214,6 +215,7 @@ private slots:
         QCOMPARE(shell.errors(), QStringList());
         QCOMPARE(shell.ui.scriptedDialogs.saveFiles.requests().at(0).fileName,
             u"Платежное поручение N 000001.pdf"_s);
+        SKIP_WITHOUT_PDF_READERS();
         QProcess text;
         text.start(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s });
         QVERIFY(text.waitForFinished());

@@ -25,9 +25,6 @@ class TestDefaultForm : public QObject {
 private slots:
     void everyFieldLiesInItsBox()
     {
-#ifdef Q_OS_WIN
-        QSKIP("pdftotext, which reads the PDF back, is a Linux program that the Windows build cannot start");
-#endif
         PrintForm form;
         form.LoadPrintForm(QStringLiteral(TESTS_SOURCE_DIR "/../../data/Платежка.frd"));
         // The print settings the program ships with: Times New Roman 10 for the blocks and 9 for the
@@ -43,6 +40,7 @@ private slots:
         rendering::DrawOnPage(pdf, form, {}, { 0, 0 });
         pdf.endJob();
 
+        SKIP_WITHOUT_PDF_READERS();
         const QList<pdfwords::Page> pages = pdfwords::pagesOf(path);
         QCOMPARE(pages.size(), 1);
         pdfwords::Page words = pages.first();
