@@ -1,13 +1,13 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Tests the Windows build under Wine: the cross-built suites run by ctest under wine64 (offscreen,
-# in the C and the Russian locale), then a smoke test on Xvfb: the installer run silently in a new
-# Wine prefix, the program started from the Start menu in a fresh user folder, a document added
-# and saved as PDF, the program closed and its book on disk. Screenshots go to build/windows-smoke.
+# Tests the Windows build under Wine: the cross-built suites run by ctest under wine64 on a virtual
+# display (in the C and the Russian locale), then a smoke test there: the installer run silently in
+# a new Wine prefix, the program started from the Start menu in a fresh user folder, a document
+# added and saved as PDF, the program closed and its book on disk. Screenshots go to
+# build/windows-smoke.
 #   scripts/test-windows.sh [--suites | --smoke]
 set -euo pipefail
 SRC=$(cd "$(dirname "$0")/.." && pwd)
-JOBS=${JOBS:-4}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 fail() { printf 'test-windows: %s\n' "$*" >&2; exit 1; }
@@ -40,16 +40,18 @@ make_prefix() {
   done
 }
 
-# The suites run offscreen; those that fail there, where no window becomes active, run again one
-# at a time on the virtual display, which decides.
+# The suites run one at a time on the virtual display with Qt's windows platform: Qt's offscreen
+# platform for Windows makes no window active, which the suites of windows wait for, and suites of
+# windows side by side take the activation from each other.
 suites() {
-  say "suites under Wine"
+  say "suites under Wine, one at a time on the virtual display (log in build/windows-suites.log)"
   export WINEPREFIX=$SRC/build/windows-wine
   start_display "$SRC/build/windows-wine.display"
   make_prefix
-  env -u DISPLAY ctest --preset windows -j"$JOBS" --timeout 300 >"$SRC/build/windows-suites.log" 2>&1 && return
-  say "suites that failed offscreen, on the virtual display"
-  ctest --preset windows --rerun-failed --timeout 300
+  local status=0
+  ctest --preset windows --timeout 300 >"$SRC/build/windows-suites.log" 2>&1 || status=$?
+  sed -n '/tests passed/,$p' "$SRC/build/windows-suites.log"
+  return $status
 }
 
 shot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$1"; }
