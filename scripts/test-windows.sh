@@ -21,6 +21,7 @@ done
 # A virtual display with a window manager, which makes windows active at once: the suites of
 # windows wait for that.
 start_display() {
+  rm -f "$1"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1" >/dev/null 2>&1 &
   XVFB=$!
   trap '"$WINESERVER" -k 2>/dev/null; kill $XVFB 2>/dev/null || true' EXIT
