@@ -4,13 +4,12 @@
 
 #include "platform/desktopui.h"
 #include "platform/interfacefont.h"
+#include "platform/qttranslations.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -18,10 +17,7 @@ int main(int argc, char *argv[])
     platform::useProportionalInterfaceFont();
     QApplication::setApplicationDisplayName(QStringLiteral("Редактор форм"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/designer/report.png")));
-    QTranslator standardTexts;
-    if (standardTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&standardTexts);
+    platform::installQtTranslations(application);
 
     platform::DesktopUi ui;
     ui.setApplicationTitle(QStringLiteral("Редактор форм"));

@@ -11,6 +11,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QPrintDialog>
@@ -26,14 +27,19 @@ QWidget *parentWindow()
     return QApplication::activeWindow();
 }
 
-QString startPath(const FileDialogRequest &request)
-{
-    if (request.fileName.isEmpty())
-        return request.initialDir;
-    return QDir(request.initialDir).filePath(request.fileName);
-}
-
 } // namespace
+
+QString fileDialogStart(const FileDialogRequest &request)
+{
+    QString folder = request.initialDir.isEmpty() ? QString() : QDir::cleanPath(request.initialDir);
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).path();
+        folder = parent == folder ? QString() : parent;
+    }
+    if (request.fileName.isEmpty())
+        return folder;
+    return folder.isEmpty() ? request.fileName : QDir(folder).filePath(request.fileName);
+}
 
 QString qtFileFilter(const QString &filter)
 {
@@ -56,7 +62,7 @@ namespace {
 QString runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
     const ActiveWindowKeeper keeper;
-    QFileDialog dialog(parentWindow(), request.title, startPath(request), qtFileFilter(request.filter));
+    QFileDialog dialog(parentWindow(), request.title, fileDialogStart(request), qtFileFilter(request.filter));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // The platform's save dialog does not ask before replacing a file; the callers decide.

@@ -18,5 +18,9 @@ public:
 
 // "Text files|*.txt;*.ini|All|*.*" as a Qt filter: "Text files (*.txt *.ini);;All (*.*)".
 QString qtFileFilter(const QString &filter);
+// Where a file dialog opens: the request's folder with its file name; a folder that does not exist
+// (a user without a Documents folder) gives way to its nearest existing parent, so the dialog never
+// takes the folder's name for the file's.
+QString fileDialogStart(const FileDialogRequest &request);
 
 } // namespace platform

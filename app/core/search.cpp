@@ -39,7 +39,7 @@ QList<SearchHit> searchBooks(const Books &books, const QStringList &names, const
             gridtable::readGridTable(scratch, books.registerPath(name), dir);
         } catch (const platform::RuntimeError &error) {
             // One unreadable book must not cost the hits of all the others.
-            skipped(name, error.message());
+            skipped(name, error.text());
             continue;
         }
         searchRegister(scratch, name, query, hits);

@@ -99,6 +99,13 @@ QList<TextItem> textsOf(PrintForm form)
     return items;
 }
 
+// The page and its floors are drawn in runs of their own, the median standing for each: on a busy
+// machine single runs wander more than the ratio sought.
+void drawing(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
 void BM_DrawFilledForm(benchmark::State &state)
 {
     const PrintForm filled = filledForm();
@@ -112,7 +119,7 @@ void BM_DrawFilledForm(benchmark::State &state)
         printer.endJob();
     }
 }
-BENCHMARK(BM_DrawFilledForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFilledForm)->Apply(drawing);
 
 void BM_DrawTextsBare(benchmark::State &state)
 {
@@ -127,7 +134,7 @@ void BM_DrawTextsBare(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_DrawTextsBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawTextsBare)->Apply(drawing);
 
 // The floor again with the white backgrounds the cells of the form paint, for telling the cost of
 // the model from the cost of the pixels.
@@ -145,7 +152,7 @@ void BM_DrawTextsOnBackgroundsBare(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_DrawTextsOnBackgroundsBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawTextsOnBackgroundsBare)->Apply(drawing);
 
 qint64 g_pdfBytes = 0; // the size of the last file written
 

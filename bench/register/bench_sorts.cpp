@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the four register sorts on generated registers of 10,000 and 50,000 documents beside their floor:
-// std::stable_sort of the same keys, converted beforehand, plus putting the rows in that order. Prints
+// reading the same keys, std::stable_sort of them, and putting the rows in that order. Prints
 // each ratio (limit 3x) and how each grows from 10,000 to 50,000 documents beside n log n.
 #include "bench/common/generatedregister.h"
 #include "bench/ratioreporter.h"
@@ -94,31 +94,38 @@ std::vector<std::optional<Key>> convertedKeys(const GridTable &reg, int column, 
     return keys;
 }
 
-// Sorting the keys, converted before the clock starts.
-std::function<QList<int>()> floorSort(const GridTable &reg, SortKey key)
+// Reading the column's keys with the run time's conversions and sorting them, as a plain program that
+// sorts the register does.
+std::function<QList<int>(const GridTable &)> floorSort(SortKey key)
 {
-    const int column = keyColumn(reg, key);
     const auto less = [](const auto &a, const auto &b) { return a < b; };
     switch (key) {
     case SortKey::Number:
-        return [keys = convertedKeys<int>(reg, column, platform::strToInt), less] {
-            return stableOrder(keys, less);
+        return [less](const GridTable &reg) {
+            return stableOrder(
+                convertedKeys<int>(reg, keyColumn(reg, SortKey::Number), platform::strToInt), less);
         };
-    case SortKey::Date: {
-        const platform::Locale locale = russian();
-        const QDate today = QDate::currentDate();
-        return
-            [keys = convertedKeys<qint64>(reg, column,
-                 [&](const QString &cell) { return platform::strToDate(cell, locale, today).toJulianDay(); }),
-                less] { return stableOrder(keys, less); };
-    }
+    case SortKey::Date:
+        return [less](const GridTable &reg) {
+            const platform::Locale locale = russian();
+            const QDate today = QDate::currentDate();
+            return stableOrder(convertedKeys<qint64>(reg, keyColumn(reg, SortKey::Date),
+                                   [&](const QString &cell) {
+                                       return platform::strToDate(cell, locale, today).toJulianDay();
+                                   }),
+                less);
+        };
     case SortKey::Recipient:
-        return [keys = convertedKeys<QByteArray>(reg, column, [](const QString &cell) {
-            return platform::cp1251::encode(cell);
-        })] { return stableOrder(keys, [](const QByteArray &a, const QByteArray &b) { return a > b; }); };
+        return [](const GridTable &reg) {
+            return stableOrder(convertedKeys<QByteArray>(reg, keyColumn(reg, SortKey::Recipient),
+                                   [](const QString &cell) { return platform::cp1251::encode(cell); }),
+                [](const QByteArray &a, const QByteArray &b) { return a > b; });
+        };
     case SortKey::Tax:
-        return [keys = convertedKeys<platform::LongInteger>(reg, column, platform::strToLongInteger), less] {
-            return stableOrder(keys, less);
+        return [less](const GridTable &reg) {
+            return stableOrder(convertedKeys<platform::LongInteger>(
+                                   reg, keyColumn(reg, SortKey::Tax), platform::strToLongInteger),
+                less);
         };
     }
     return {};
@@ -142,12 +149,12 @@ void BM_Floor(benchmark::State &state)
 {
     const auto key = SortKey(state.range(0));
     const GridTable &source = generated(int(state.range(1)));
-    const std::function<QList<int>()> sort = floorSort(source, key);
+    const std::function<QList<int>(const GridTable &)> sort = floorSort(key);
     for (auto _ : state) {
         state.PauseTiming();
         GridTable reg = source;
         state.ResumeTiming();
-        reg.reorderRows(sort());
+        reg.reorderRows(sort(reg));
         benchmark::DoNotOptimize(reg);
     }
 }

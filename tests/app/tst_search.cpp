@@ -100,7 +100,11 @@ private slots:
             [&](const QString &book, const QString &message) { skipped << book + u": "_s + message; });
         QCOMPARE(
             hits, (QList<SearchHit> { { u"А"_s, u"7"_s, 1 }, { u"В"_s, u"9"_s, 1 }, { u"Г"_s, u"2"_s, 2 } }));
-        QCOMPARE(skipped, QStringList { u"Б: File not found"_s });
+        // The message names the register that could not be read.
+        QCOMPARE(skipped.size(), 1);
+        QVERIFY2(skipped.first().startsWith(u"Б: File not found\n"_s), qPrintable(skipped.first()));
+        QVERIFY2(skipped.first().contains(QDir::toNativeSeparators(books.registerPath(u"Б"_s))),
+            qPrintable(skipped.first()));
     }
 };
 

@@ -117,7 +117,10 @@ private slots:
         shell.activate();
         shell.ui.scriptedWindows.enqueue(query(true, { kSumColumn }, u"500"_s));
         trigger(&shell.main(), "N22");
-        QCOMPARE(shell.errors(), QStringList { u"Книга \"Архив\" пропущена: File not found"_s });
+        QCOMPARE(shell.errors().size(), 1);
+        const QString skipped = shell.errors().first();
+        QVERIFY2(skipped.startsWith(u"Книга \"Архив\" пропущена: File not found\n"_s), qPrintable(skipped));
+        QVERIFY2(skipped.contains(QDir::toNativeSeparators(u"Document/Архив.ptd"_s)), qPrintable(skipped));
         QCOMPARE(hits(),
             (QStringList { u"Касса 000001"_s, u"Склад 000004"_s, u"Склад 000004"_s, u"Цех 000009"_s }));
         QCOMPARE(shell.main().currentBook(), u"Касса"_s);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
@@ -305,6 +306,27 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QString, qt);
         QCOMPARE(qtFileFilter(filter), qt);
+    }
+
+    void fileDialogsOpenInAFolderThatExists_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("existing folder") << u"книги"_qs << u"выписка.txt"_qs << u"книги/выписка.txt"_qs;
+        QTest::newRow("missing folder")
+            << u"Documents"_qs << u"Платежное поручение N 15.pdf"_qs << u"Платежное поручение N 15.pdf"_qs;
+        QTest::newRow("missing folders, no file") << u"книги/нет/и нет"_qs << QString() << u"книги"_qs;
+    }
+    void fileDialogsOpenInAFolderThatExists()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, fileName);
+        QFETCH(QString, start);
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkdir(u"книги"_qs));
+        const FileDialogRequest request { u"Сохранить"_qs, u"*.*|*.*"_qs, home.filePath(folder), fileName };
+        QCOMPARE(fileDialogStart(request), home.filePath(start));
     }
 };
 
