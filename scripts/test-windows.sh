@@ -49,8 +49,12 @@ suites() {
   export WINEPREFIX=$SRC/build/windows-wine
   start_display "$SRC/build/windows-wine.display"
   make_prefix
+  # One Wine server for all the suites: a suite starting while the last one's server shuts down
+  # can fail before it runs.
+  "$WINESERVER" -p || true
   local status=0
   ctest --preset windows --timeout 300 >"$SRC/build/windows-suites.log" 2>&1 || status=$?
+  "$WINESERVER" -k || true
   sed -n '/tests passed/,$p' "$SRC/build/windows-suites.log"
   return $status
 }
