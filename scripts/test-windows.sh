@@ -49,9 +49,11 @@ suites() {
   export WINEPREFIX=$SRC/build/windows-wine
   start_display "$SRC/build/windows-wine.display"
   make_prefix
-  # One Wine server for all the suites: a suite starting while the last one's server shuts down
-  # can fail before it runs.
+  # One Wine server and its services for all the suites, started apart from them: a suite starting
+  # while the last one's server shuts down can fail before it runs, and services a suite started
+  # would hold its output open until ctest's timeout.
   "$WINESERVER" -p || true
+  wineboot >/dev/null 2>&1 || true
   local status=0
   ctest --preset windows --timeout 300 >"$SRC/build/windows-suites.log" 2>&1 || status=$?
   "$WINESERVER" -k || true
