@@ -6,6 +6,7 @@
 
 #include "printform/printwindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -244,7 +245,9 @@ private slots:
             trigger(editor, "Button17");
         });
         click(&shell.main(), "RxSpeedButton3");
-        QCOMPARE(shell.errors(), (QStringList(2, u"Файл \"%1\" уже существует. Заменить его?"_s.arg(path))));
+        QCOMPARE(shell.errors(),
+            (QStringList(
+                2, u"Файл \"%1\" уже существует. Заменить его?"_s.arg(QDir::toNativeSeparators(path)))));
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.readAll().startsWith("%PDF"));
