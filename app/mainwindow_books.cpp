@@ -8,6 +8,7 @@
 
 #include "gridtable/gridtablefile.h"
 #include "platform/datetimeformat.h"
+#include "platform/filestamp.h"
 #include "platform/guard.h"
 #include "platform/runtimeerror.h"
 #include "platform/ui.h"
@@ -94,14 +95,18 @@ void TForm1::openBook(const QString &name)
         gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir);
     const QString fillTemplate = m_books.readTemplatePath(name);
     m_bookHold.take(name, m_books.registerPath(name));
+    platform::FileStamp stamp;
     try {
-        gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir);
+        gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir, &stamp);
     } catch (const platform::RuntimeError &error) {
+        m_bookHold.noteRead(stamp);
         // A book without its register stays out: the current book and its register are kept.
         if (!m_books.hasRegister(name))
             throw;
         readError = error.text();
     }
+    if (readError.isEmpty())
+        m_bookHold.noteRead(stamp);
     m_currentBook = name;
     m_ws.registerTable = std::move(reg);
     m_ws.registerRow = 1;

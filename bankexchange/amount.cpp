@@ -41,14 +41,15 @@ QString twoDigits(QStringView kopecks)
 
 } // namespace
 
-QString amountToExchange(const QString &figures)
+QString amountToExchange(QStringView figures)
 {
     // One reading of amounts for the editor, the checks and the exchange: digit groups, either
     // separator, and "-50" for an amount below one rouble as the editor keeps it.
     const std::optional<qint64> kopecks = requisites::amountInKopecks(figures);
     if (!kopecks)
         return {};
-    return QString::number(*kopecks / 100) + u'.' + QString::number(*kopecks % 100).rightJustified(2, u'0');
+    const int cents = int(*kopecks % 100);
+    return QString::number(*kopecks / 100) + u'.' + QChar(u'0' + cents / 10) + QChar(u'0' + cents % 10);
 }
 
 QString amountFromExchange(const QString &text)

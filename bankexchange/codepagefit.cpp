@@ -5,6 +5,8 @@
 #include "platform/cp1251.h"
 #include "platform/cp866.h"
 
+#include <algorithm>
+
 namespace bankexchange {
 
 namespace {
@@ -44,10 +46,8 @@ constexpr Substitute substitutes[] = {
     { u'€', u"EUR" },
 };
 
-bool canEncode(QChar c, Encoding encoding)
-{
-    return encoding == Encoding::Dos ? platform::cp866::canEncode(c) : platform::cp1251::canEncode(c);
-}
+static_assert(
+    std::ranges::all_of(substitutes, [](const Substitute &s) { return s.ascii.size() <= kMostFittedBytes; }));
 
 QStringView substituteOf(QChar c)
 {
@@ -58,29 +58,30 @@ QStringView substituteOf(QChar c)
     return u"?";
 }
 
+qsizetype encodeHeld(QStringView text, Encoding encoding, char *out)
+{
+    return encoding == Encoding::Dos ? platform::cp866::encodeHeld(text, out)
+                                     : platform::cp1251::encodeHeld(text, out);
+}
+
 } // namespace
 
-bool fitToCodePage(QString &text, Encoding encoding)
+char *writeFitted(QStringView text, Encoding encoding, char *out, bool &fitted)
 {
-    qsizetype first = 0;
-    while (first < text.size() && (text.at(first).unicode() < 0x80 || canEncode(text.at(first), encoding)))
-        ++first;
-    if (first == text.size())
-        return false;
-    QString fitted = text.first(first);
-    for (qsizetype i = first; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() < 0x80 || canEncode(c, encoding)) {
-            fitted += c;
-            continue;
-        }
-        fitted += substituteOf(c);
+    qsizetype at = encodeHeld(text, encoding, out);
+    out += at;
+    while (at < text.size()) {
+        fitted = true;
+        out += encodeHeld(substituteOf(text[at]), encoding, out);
         // A character beyond the basic plane is one '?', not one for each half.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
+        if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+            ++at;
+        ++at;
+        const qsizetype held = encodeHeld(text.mid(at), encoding, out);
+        at += held;
+        out += held;
     }
-    text = fitted;
-    return true;
+    return out;
 }
 
 } // namespace bankexchange

@@ -4,13 +4,17 @@
 
 #include "exchangedocument.h"
 
-#include <QString>
+#include <QStringView>
 
 namespace bankexchange {
 
-// Replaces every character the encoding's code page lacks by its nearest ASCII equivalent
-// (« » „ “ ” → ", — – → -, № → N, … → ...), or by '?' where there is none. Returns whether
-// anything was replaced.
-bool fitToCodePage(QString &text, Encoding encoding);
+// The most bytes writeFitted gives a character: "₽" becomes "руб.".
+constexpr qsizetype kMostFittedBytes = 4;
+
+// Writes text into out in the encoding's code page, every character the code page lacks replaced by
+// its nearest ASCII equivalent (« » „ “ ” → ", — – → -, № → N, … → ...), or by '?' where there is
+// none, and sets fitted when it replaced any. out has room for kMostFittedBytes bytes a character.
+// Returns the end of what it wrote.
+char *writeFitted(QStringView text, Encoding encoding, char *out, bool &fitted);
 
 } // namespace bankexchange

@@ -35,6 +35,23 @@ QString normalKind(QStringView kind)
     return text;
 }
 
+// QStringView::trimmed(), quicker on the Cyrillic letters most keys and values begin and end with.
+bool isBlank(QChar c)
+{
+    return c.unicode() >= 0x400 && c.unicode() < 0x500 ? false : c.isSpace();
+}
+
+QStringView trimmed(QStringView text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && isBlank(text[from]))
+        ++from;
+    while (to > from && isBlank(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
+
 bool isPaymentOrder(QStringView kind)
 {
     return normalKind(kind) == u"платежное поручение";
@@ -77,17 +94,17 @@ std::optional<ExchangeReport> Reader::read(const ReadProgress &progress)
         const qsizetype number = m_lines.lineNumber();
         if (progress && number % kLinesBetweenProgress == 0 && !progress(m_lines.bytesRead(), m_lines.size()))
             return std::nullopt;
-        const QStringView trimmed = QStringView(text).trimmed();
-        if (trimmed.isEmpty())
+        const QStringView content = trimmed(text);
+        if (content.isEmpty())
             continue;
         if (!started) {
-            if (trimmed != u"1CClientBankExchange")
+            if (content != u"1CClientBankExchange")
                 fail(number,
                     QStringLiteral("это не файл обмена с банком (нет строки «1CClientBankExchange»)"));
             started = true;
             continue;
         }
-        line(number, trimmed);
+        line(number, content);
     }
     if (!started)
         fail(1, QStringLiteral("файл пуст"));
@@ -108,9 +125,16 @@ std::optional<ExchangeReport> Reader::read(const ReadProgress &progress)
 void Reader::line(qsizetype number, QStringView text)
 {
     const qsizetype eq = text.indexOf(u'=');
-    const QStringView key = eq < 0 ? text : text.first(eq).trimmed();
-    const QStringView value = eq < 0 ? QStringView() : text.sliced(eq + 1).trimmed();
+    const QStringView key = eq < 0 ? text : trimmed(text.first(eq));
+    const QStringView value = eq < 0 ? QStringView() : trimmed(text.sliced(eq + 1));
 
+    // Most lines are a payment order's values: one look-up of the key, before the section lines.
+    if (m_where == Where::PaymentOrder && eq >= 0) {
+        if (const int k = SectionValues::keyOf(key); k >= 0) {
+            m_values.set(k, value, number);
+            return;
+        }
+    }
     if (key == u"СекцияДокумент") {
         dropOpenDocument(number, QStringLiteral("новый раздел до конца предыдущего"));
         startDocument(number, value);
@@ -130,8 +154,6 @@ void Reader::line(qsizetype number, QStringView text)
     } else if (m_where == Where::PaymentOrder) {
         if (eq < 0 && !m_refusal)
             m_refusal = LineNote { number, QStringLiteral("ожидается «Ключ=Значение»") };
-        else if (eq >= 0)
-            m_values.set(key, value, number);
     } else if (m_where == Where::Outside) {
         if (eq < 0)
             m_stray.append({ number, QStringLiteral("непонятная строка «%1» пропущена").arg(text.left(60)) });
@@ -238,6 +260,7 @@ qsizetype countDocumentSections(const QString &path)
     const QList<QByteArrayMatcher> matchers = { QByteArrayMatcher(platform::cp1251::encode(marker)),
         QByteArrayMatcher(platform::cp866::encode(marker)), QByteArrayMatcher(marker.toUtf8()) };
     QList<qsizetype> counts(matchers.size());
+    QList<qsizetype> looked = { 0, 1, 2 }; // the code pages the file may still be in
     constexpr qint64 kPiece = 1 << 20;
     const qsizetype overlap = marker.toUtf8().size() - 1;
     QByteArray piece;
@@ -248,7 +271,7 @@ qsizetype countDocumentSections(const QString &path)
             break;
         const qsizetype kept = std::min(overlap, piece.size());
         piece = piece.right(kept) + more;
-        for (qsizetype m = 0; m < matchers.size(); ++m) {
+        for (qsizetype m : std::as_const(looked)) {
             const qsizetype length = matchers.at(m).pattern().size();
             for (qsizetype at = matchers.at(m).indexIn(piece); at >= 0;
                  at = matchers.at(m).indexIn(piece, at + 1)) {
@@ -256,6 +279,10 @@ qsizetype countDocumentSections(const QString &path)
                     ++counts[m];
             }
         }
+        // Once an end line is found, the file's code page is known.
+        if (looked.size() > 1
+            && std::any_of(counts.cbegin(), counts.cend(), [](qsizetype n) { return n > 0; }))
+            looked.removeIf([&counts](qsizetype m) { return counts.at(m) == 0; });
     }
     return *std::max_element(counts.cbegin(), counts.cend());
 }

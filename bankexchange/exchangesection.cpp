@@ -5,8 +5,9 @@
 #include "amount.h"
 #include "exchangekeys.h"
 #include "exchangetext.h"
+#include "textindex.h"
 
-#include <QHash>
+#include <algorithm>
 
 #include <array>
 #include <span>
@@ -15,21 +16,28 @@ namespace bankexchange {
 
 namespace {
 
-// The key table's keys and aliases as strings made once, so that looking up a key and filling a
-// document's fields copies no text.
+// The key table's keys, found from their characters, and the document field each one fills with
+// the longest text it takes.
 struct KeyTable {
-    QHash<QString, int> index;
-    QList<QString> aliases;
+    TextIndex index = TextIndex(keyTexts());
+    QList<int> fields;
+    QList<qsizetype> limits;
 
     KeyTable()
     {
-        const auto keys = sectionKeys();
-        for (qsizetype i = 0; i < qsizetype(keys.size()); ++i) {
-            index.insert(keys[i].key.toString(), int(i));
-            aliases.append(keys[i].alias.toString());
+        for (const SectionKey &k : sectionKeys()) {
+            fields.append(fieldOf(k.alias));
+            limits.append(fieldLimit(k.alias));
         }
     }
-    int of(QStringView key) const { return index.value(QString::fromRawData(key.data(), key.size()), -1); }
+
+    static QList<QStringView> keyTexts()
+    {
+        QList<QStringView> texts;
+        for (const SectionKey &k : sectionKeys())
+            texts.append(k.key);
+        return texts;
+    }
 };
 
 const KeyTable &keyTable()
@@ -40,7 +48,7 @@ const KeyTable &keyTable()
 
 int key(QStringView name)
 {
-    const int i = keyTable().of(name);
+    const int i = SectionValues::keyOf(name);
     Q_ASSERT(i >= 0);
     return i;
 }
@@ -124,21 +132,25 @@ SectionValues::SectionValues() : m_values(qsizetype(sectionKeys().size()))
 {
 }
 
+int SectionValues::keyOf(QStringView name)
+{
+    return keyTable().index.of(name);
+}
+
 void SectionValues::start(qsizetype line)
 {
     for (int i : std::as_const(m_set))
         m_values[i] = Value();
     m_set.clear();
+    m_text.resize(0); // keeps its room for the next section
     m_line = line;
 }
 
-void SectionValues::set(QStringView name, QStringView text, qsizetype line)
+void SectionValues::set(int key, QStringView text, qsizetype line)
 {
-    const int i = keyTable().of(name);
-    if (i < 0)
-        return;
-    m_values[i] = { text.toString(), line };
-    m_set.append(i);
+    m_values[key] = { m_text.size(), text.size(), line };
+    m_text += text;
+    m_set.append(key);
 }
 
 std::optional<ExchangeDocument> SectionValues::document(LineNote &refusal, QList<LineNote> &cut) const
@@ -147,81 +159,90 @@ std::optional<ExchangeDocument> SectionValues::document(LineNote &refusal, QList
     const KeyTable &table = keyTable();
 
     ExchangeDocument doc;
-    doc.date = parseDate(value(k.date).text);
+    doc.date = parseDate(text(k.date));
     if (!doc.date.isValid()) {
-        const Value &v = value(k.date);
-        refusal = v.text.isEmpty()
+        refusal = text(k.date).isEmpty()
             ? LineNote { m_line, QStringLiteral("нет даты документа") }
-            : LineNote { v.line, QStringLiteral("неверная дата документа «%1»").arg(v.text) };
+            : LineNote { value(k.date).line,
+                  QStringLiteral("неверная дата документа «%1»").arg(text(k.date)) };
         return std::nullopt;
     }
-    const QString figures = amountFromExchange(value(k.amount).text);
+    const QStringView amount = text(k.amount);
+    const QString figures = amountFromExchange(QString::fromRawData(amount.data(), amount.size()));
     if (figures.isEmpty()) {
-        const Value &v = value(k.amount);
-        refusal = v.text.isEmpty() ? LineNote { m_line, QStringLiteral("нет суммы") }
-                                   : LineNote { v.line, QStringLiteral("неверная сумма «%1»").arg(v.text) };
+        refusal = amount.isEmpty()
+            ? LineNote { m_line, QStringLiteral("нет суммы") }
+            : LineNote { value(k.amount).line, QStringLiteral("неверная сумма «%1»").arg(amount) };
         return std::nullopt;
     }
 
-    // A value longer than its field is cut there, noted at the line of the key it came from.
-    auto put = [&](const QString &alias, const QString &text, int from) {
-        if (text.isEmpty())
+    // Room for the document's texts: the section's values cut to their fields, a few joined lines'
+    // ends and an INN taken from a name.
+    qsizetype room = figures.size() + 32;
+    for (int i : m_set)
+        room += std::min(value(i).size, table.limits.at(i));
+    doc.fields.reserve(room);
+    // The block of key takes value; one longer than the block is cut there, noted at the line of
+    // the key it came from.
+    auto putFrom = [&](int key, QStringView value, int from) {
+        if (value.isEmpty())
             return;
-        const qsizetype limit = fieldLimit(alias);
-        if (text.size() <= limit) {
-            doc.fields.insert(alias, text);
-            return;
-        }
-        doc.fields.insert(alias, text.left(limit));
-        cut.append({ value(from).line,
-            QStringLiteral("«%1» длиннее %2 знаков, обрезано").arg(sectionKeys()[from].key).arg(limit) });
+        const qsizetype limit = table.limits.at(key);
+        doc.fields.insert(table.fields.at(key), value.left(limit));
+        if (value.size() > limit)
+            cut.append({ this->value(from).line,
+                QStringLiteral("«%1» длиннее %2 знаков, обрезано").arg(sectionKeys()[from].key).arg(limit) });
     };
-    doc.fields.insert(table.aliases.at(k.amount), figures);
+    auto put = [&](int key, QStringView value) { putFrom(key, value, key); };
+    doc.fields.insert(table.fields.at(k.amount), figures);
 
     const auto all = sectionKeys();
     for (int i = 0; i < int(all.size()); ++i) {
-        if (all[i].kind != KeyKind::Direct || value(i).text.isEmpty())
+        if (all[i].kind != KeyKind::Direct || text(i).isEmpty())
             continue;
         // Commercial documents: "0" in the basis document's number and date stands for nothing.
-        if ((i == k.basisNumber || i == k.basisDate) && value(k.status).text.isEmpty()
-            && value(i).text == u"0")
+        if ((i == k.basisNumber || i == k.basisDate) && text(k.status).isEmpty() && text(i) == u"0")
             continue;
         // Two keys may carry one block (ПлательщикСчет and ПлательщикРасчСчет): the first given wins.
-        if (!doc.fields.contains(table.aliases.at(i)))
-            put(table.aliases.at(i), value(i).text, i);
+        if (!doc.fields.contains(table.fields.at(i)))
+            put(i, text(i));
     }
 
     // A party's name: "Плательщик1" alone, else "Плательщик" without the "ИНН …" some programs put
     // before it. In statements "Плательщик2"…"4" hold the account, the bank and its town.
     auto party = [&](int combined, int name, int inn) {
-        const auto [innText, rest] = splitCombined(value(combined).text);
-        if (value(name).text.isEmpty())
-            put(table.aliases.at(combined), rest.toString(), combined);
+        const auto [innText, rest] = splitCombined(text(combined));
+        if (text(name).isEmpty())
+            put(combined, rest);
         else
-            put(table.aliases.at(name), value(name).text, name);
-        if (value(inn).text.isEmpty())
-            put(table.aliases.at(inn), innText.toString(), combined);
+            put(name, text(name));
+        if (text(inn).isEmpty())
+            putFrom(inn, innText, combined);
     };
     party(k.payer, k.payerName, k.payerInn);
     party(k.recipient, k.recipientName, k.recipientInn);
 
-    // Numbered lines joined into one block; false when none holds text.
+    // Numbered lines joined into one block; false when none holds text. Most files give the first
+    // line alone, which goes in as it stands.
     auto lines = [&](std::span<const int> numbered) {
-        QStringList texts;
-        int first = -1;
-        for (int n : numbered) {
-            texts.append(value(n).text);
-            if (first < 0 && !value(n).text.isEmpty())
-                first = n;
+        const auto given = [this](int n) { return !text(n).isEmpty(); };
+        const auto first = std::find_if(numbered.begin(), numbered.end(), given);
+        if (first == numbered.end())
+            return false;
+        if (first == numbered.begin() && std::none_of(first + 1, numbered.end(), given)) {
+            put(*first, text(*first));
+            return true;
         }
-        if (first >= 0)
-            put(table.aliases.at(first), joinLines(texts), first);
-        return first >= 0;
+        QStringList texts;
+        for (int n : numbered)
+            texts.append(text(n).toString());
+        put(*first, joinLines(texts));
+        return true;
     };
     lines(k.payerBank);
     lines(k.recipientBank);
     if (!lines(k.purposeLines))
-        put(table.aliases.at(k.purpose), value(k.purpose).text, k.purpose);
+        put(k.purpose, text(k.purpose));
     return doc;
 }
 

@@ -4,31 +4,32 @@
 
 namespace bankexchange {
 
-QStringList splitLines(const QString &text, qsizetype count)
+TextLines textLines(QStringView text)
 {
-    QStringList lines;
-    const QStringView all(text);
+    TextLines lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i <= all.size(); ++i) {
-        if (i < all.size() && all[i] != u'\r' && all[i] != u'\n')
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\r' && text[i] != u'\n')
             continue;
-        const QStringView line = all.mid(start, i - start).trimmed();
+        const QStringView line = text.mid(start, i - start).trimmed();
         if (!line.isEmpty())
-            lines.append(line.toString());
+            lines.append(line);
         start = i + 1;
-    }
-    while (lines.size() > count) {
-        lines[count - 1] += u' ' + lines.at(count);
-        lines.removeAt(count);
     }
     return lines;
 }
 
-QString oneLine(const QString &text)
+QString oneLine(QStringView text)
 {
     if (!text.contains(u'\r') && !text.contains(u'\n'))
-        return text.trimmed();
-    return splitLines(text, 1).value(0);
+        return text.trimmed().toString();
+    QString line;
+    for (QStringView part : textLines(text)) {
+        if (!line.isEmpty())
+            line += u' ';
+        line += part;
+    }
+    return line;
 }
 
 QString joinLines(const QStringList &lines)

@@ -4,14 +4,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 namespace bankexchange {
 
-// The text's lines (CR LF, CR or LF end a line), at most count of them: the rest joins the last one
-// with blanks. Empty lines are dropped.
-QStringList splitLines(const QString &text, qsizetype count);
+// The lines of a text, views into it.
+using TextLines = QVarLengthArray<QStringView, 8>;
+
+// The text's lines (CR LF, CR or LF end a line), trimmed; empty lines are dropped.
+TextLines textLines(QStringView text);
 // The lines of a block's text as one line, joined with blanks.
-QString oneLine(const QString &text);
+QString oneLine(QStringView text);
 // Lines back into a block's text, joined with CR LF; empty lines at the end dropped.
 QString joinLines(const QStringList &lines);
 

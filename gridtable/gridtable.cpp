@@ -55,6 +55,38 @@ void GridTable::relayoutRows(int rows, const QList<bool> &skipped)
     compactIfWasteful();
 }
 
+void GridTable::trimRows(int rows)
+{
+    rows = std::max(rows, 1);
+    if (rows >= m_rows)
+        return;
+    for (int c = 0; c < m_columns; ++c) {
+        for (int r = rows; r < m_rows; ++r) {
+            const auto at = m_cells.cbegin() + indexOf(c, r);
+            dropTexts(at, at + 1);
+        }
+    }
+    // Each column moves down to where the shorter columns put it; reordered rows are gathered
+    // first, since a column's new place may overlap its old cells.
+    QList<Span> column;
+    Span *cells = m_cells.data();
+    for (int c = 0; c < m_columns; ++c) {
+        const Span *from = cells + columnStart(c);
+        if (!m_storedRows.isEmpty()) {
+            column.resize(rows);
+            for (int r = 0; r < rows; ++r)
+                column[r] = from[m_storedRows.at(r)];
+            from = column.constData();
+        }
+        std::memmove(cells + qsizetype(c) * rows, from, std::size_t(rows) * sizeof(Span));
+    }
+    m_cells.resize(qsizetype(m_columns) * rows);
+    m_storedRows.clear();
+    m_rows = rows;
+    m_heights.resize(rows);
+    compactIfWasteful();
+}
+
 void GridTable::setColumnCount(int columns)
 {
     columns = std::max(columns, 1);

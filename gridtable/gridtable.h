@@ -35,6 +35,9 @@ public:
     // columns are empty and take the default height or width.
     void setRowCount(int rows);
     void setColumnCount(int columns);
+    // Keeps the first rows rows (at least 1; no more than there are) where they lie, without a
+    // second table: the cells of the rows dropped stay allocated until the table is next laid out.
+    void trimRows(int rows);
 
     // The cell's text, valid as long as the table keeps its blocks: until it is reset, compacted
     // or destroyed. A cell outside the table reads as empty, as the grid control reads it.

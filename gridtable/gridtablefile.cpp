@@ -137,9 +137,10 @@ void checkNothingLeft(TextReader &in)
 
 } // namespace
 
-void readGridTable(GridTable &table, const QString &path, const platform::ProgramDir &programDir)
+void readGridTable(
+    GridTable &table, const QString &path, const platform::ProgramDir &programDir, platform::FileStamp *stamp)
 {
-    TextReader in(path);
+    TextReader in(path, stamp);
     const QString firstLine = in.readLine();
     const Version version = versionOf(firstLine);
     const int fileRows = strToInt(version == Version::Bare ? firstLine : in.readLine());

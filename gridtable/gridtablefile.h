@@ -8,7 +8,8 @@
 
 namespace platform {
 class ProgramDir;
-}
+struct FileStamp;
+} // namespace platform
 
 namespace gridtable {
 
@@ -16,8 +17,10 @@ namespace gridtable {
 // every cell) and leaves at least one record row. A book register (a file in the program
 // directory's Document folder) read from "Ver1" or "Ver2" is brought to the current layout.
 // Throws platform::RuntimeError when the file cannot be read or a count or size is no integer;
-// the table may then be partly filled.
-void readGridTable(GridTable &table, const QString &path, const platform::ProgramDir &programDir);
+// the table may then be partly filled. With stamp, also stamps the file as it was read, even when the
+// read then fails (platform::TextReader).
+void readGridTable(GridTable &table, const QString &path, const platform::ProgramDir &programDir,
+    platform::FileStamp *stamp = nullptr);
 
 // Creates or replaces the file in version "Ver2.1"; a failed write leaves the old file whole.
 // Throws platform::RuntimeError.

@@ -211,4 +211,16 @@ void encode(QStringView text, QByteArray &bytes)
     }
 }
 
+qsizetype encodeHeld(QStringView text, char *out)
+{
+    qsizetype held = 0;
+    for (; held < text.size(); ++held) {
+        const int b = code(text[held]);
+        if (b < 0)
+            break;
+        out[held] = static_cast<char>(b);
+    }
+    return held;
+}
+
 } // namespace platform::cp1251

@@ -14,6 +14,9 @@ void decode(QByteArrayView bytes, QString &text);
 QByteArray encode(QStringView text);
 // Appends the encoded text to bytes.
 void encode(QStringView text, QByteArray &bytes);
+// Writes the code of each character of text into out up to the first one the code page lacks;
+// returns how many it wrote. out has room for text.size() bytes.
+qsizetype encodeHeld(QStringView text, char *out);
 bool canEncode(QChar c);
 bool canEncode(QStringView text);
 // The character's Windows-1251 code, or -1 when the code page lacks it.

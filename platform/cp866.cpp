@@ -2,7 +2,7 @@
 // Code page 866: ASCII below 0x80 and a fixed table of Cyrillic letters and box drawing above it.
 #include "cp866.h"
 
-#include <QHash>
+#include <array>
 
 namespace platform::cp866 {
 
@@ -15,15 +15,23 @@ constexpr char16_t upperHalf[128 + 1] = u"АБВГДЕЖЗИЙКЛМНОПРСТ
                                         u"рстуфхцчшщъыьэюя"
                                         u"ЁёЄєЇїЎў°∙·√№¤■\u00A0";
 
-const QHash<char16_t, char> &encodingTable()
+// The byte of every character up to the last one the upper half holds (U+25A0), 0 where the code
+// page has none: encoding a long text looks each character up once.
+constexpr char16_t kLastMapped = 0x25A0;
+constexpr std::array<unsigned char, kLastMapped + 1> kCodes = [] {
+    std::array<unsigned char, kLastMapped + 1> codes {};
+    for (std::size_t i = 0; i < 128; ++i)
+        codes[upperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+    return codes;
+}();
+
+int code(char16_t u)
 {
-    static const QHash<char16_t, char> table = [] {
-        QHash<char16_t, char> t;
-        for (int i = 0; i < 128; ++i)
-            t.insert(upperHalf[i], char(0x80 + i));
-        return t;
-    }();
-    return table;
+    if (u < 0x80)
+        return u;
+    if (u <= kLastMapped && kCodes[u] != 0)
+        return kCodes[u];
+    return -1;
 }
 
 } // namespace
@@ -43,19 +51,28 @@ QByteArray encode(QStringView text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    const QHash<char16_t, char> &table = encodingTable();
     for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            bytes.append(char(c.unicode()));
-        else
-            bytes.append(table.value(c.unicode(), '?'));
+        const int b = code(c.unicode());
+        bytes.append(char(b < 0 ? '?' : b));
     }
     return bytes;
 }
 
+qsizetype encodeHeld(QStringView text, char *out)
+{
+    qsizetype held = 0;
+    for (; held < text.size(); ++held) {
+        const int b = code(text[held].unicode());
+        if (b < 0)
+            break;
+        out[held] = static_cast<char>(b);
+    }
+    return held;
+}
+
 bool canEncode(QChar c)
 {
-    return c.unicode() < 0x80 || encodingTable().contains(c.unicode());
+    return code(c.unicode()) >= 0;
 }
 
 } // namespace platform::cp866

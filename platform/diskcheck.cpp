@@ -1,36 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// File stamps and the writes that respect them.
+// Writes that respect the stamp of the file read.
 #include "diskcheck.h"
 
 #include "runtimeerror.h"
 #include "setaside.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 
 namespace platform {
 
-FileStamp FileStamp::of(const QString &path)
+void DiskCheck::noteRead(FileStamp stamp)
 {
-    const QFileInfo info(path);
-    FileStamp stamp;
-    if (!info.isFile())
-        return stamp;
-    stamp.exists = true;
-    stamp.size = info.size();
-    stamp.modified = info.lastModified();
-    // A file that cannot be read is known by its size and time alone.
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (file.open(QIODevice::ReadOnly) && hash.addData(&file))
-        stamp.hash = hash.result();
-    return stamp;
-}
-
-void DiskCheck::noteRead()
-{
-    m_stamp = FileStamp::of(m_path);
+    m_stamp = std::move(stamp);
     m_read = true;
 }
 

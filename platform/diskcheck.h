@@ -2,24 +2,14 @@
 // The check before a write that the file on disk is still the one read, and the conflict copy when not.
 #pragma once
 
-#include <QByteArray>
+#include "filestamp.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
 
 namespace platform {
-
-// What a file was on disk: whether it was there, its size, its modification time and a hash of its bytes.
-struct FileStamp {
-    bool exists = false;
-    qint64 size = 0;
-    QDateTime modified;
-    QByteArray hash;
-
-    static FileStamp of(const QString &path);
-    bool operator==(const FileStamp &) const = default;
-};
 
 // A file the program reads and later writes over, while another program (a second copy of this one on
 // a shared folder, an editor) may write it too: a write goes over the file only while it is still
@@ -30,7 +20,9 @@ public:
 
     const QString &path() const { return m_path; }
     // Takes what the file is now as the version read; call after reading it (or finding it missing).
-    void noteRead();
+    void noteRead() { noteRead(FileStamp::of(m_path)); }
+    // Takes stamp, what the reader found (TextReader), as the version read.
+    void noteRead(FileStamp stamp);
     // Runs write(target): target is the file itself while it is still the one read (or was never
     // read), and then the written file becomes the one read; otherwise target is
     // "<name>.conflict-<yyyyMMdd-HHmmss>" beside it, and a RuntimeError naming the copy follows the

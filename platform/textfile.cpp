@@ -12,6 +12,16 @@
 
 namespace platform {
 
+namespace {
+
+// The characters of category Other_Control, without a look at the table: the two ranges it holds.
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+}
+
+} // namespace
+
 QString singleLine(QStringView value)
 {
     QString line;
@@ -21,19 +31,78 @@ QString singleLine(QStringView value)
         // A CR LF pair is one line break, so one blank.
         if (c == u'\r' && i + 1 < value.size() && value.at(i + 1) == u'\n')
             ++i;
-        line += c.category() == QChar::Other_Control ? QChar(u' ') : c;
+        line += isControl(c) ? QChar(u' ') : c;
     }
     return line;
 }
 
-TextReader::TextReader(const QString &path)
+bool isSingleLine(QStringView value)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw openError(path, FileAction::Read);
-    m_bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ioError(path, FileAction::Read);
+    return std::none_of(value.begin(), value.end(), isControl);
+}
+
+namespace {
+
+// The parts a file is read in: large enough for few reads, small beside a large register.
+constexpr qint64 kLeastPart = 4096;
+constexpr qint64 kPartSize = qint64(1) << 20;
+
+} // namespace
+
+TextReader::TextReader(const QString &path, FileStamp *stamp) : m_path(path), m_file(path), m_stamp(stamp)
+{
+    if (!m_file.open(QIODevice::ReadOnly))
+        throw failed(openError(path, FileAction::Read));
+    if (m_stamp)
+        m_reading.emplace();
+    readPart();
+}
+
+TextReader::~TextReader()
+{
+    if (!m_reading)
+        return;
+    try {
+        do
+            m_pos = m_bytes.size();
+        while (readPart());
+        *m_stamp = m_readStamp;
+    } catch (const RuntimeError &) {
+        // failed() has stamped the file as it is on disk.
+    }
+}
+
+RuntimeError TextReader::failed(const RuntimeError &error)
+{
+    if (m_stamp)
+        *m_stamp = FileStamp::of(m_path);
+    m_reading.reset();
+    return error;
+}
+
+bool TextReader::readPart()
+{
+    if (m_fileEnded)
+        return false;
+    // Sized by what is left and a byte more, so that a small file is read, and closed, at once; a file
+    // without a size (or one that grew) is read on until a read comes back short.
+    QByteArray part(std::clamp(m_file.size() - m_file.pos() + 1, kLeastPart, kPartSize), Qt::Uninitialized);
+    const qint64 read = m_file.read(part.data(), part.size());
+    if (read < 0)
+        throw failed(ioError(m_path, FileAction::Read));
+    m_fileEnded = read < part.size();
+    part.truncate(read);
+    if (m_reading)
+        m_reading->add(part);
+    if (m_fileEnded) {
+        part.squeeze();
+        if (m_reading)
+            m_readStamp = m_reading->stamp(m_file);
+        m_file.close();
+    }
+    m_bytes = m_pos < m_bytes.size() ? m_bytes.sliced(m_pos) + part : part;
+    m_pos = 0;
+    return true;
 }
 
 // A line ends at CR LF, at a lone CR or at a lone LF; a final line end starts no new line.
@@ -41,15 +110,27 @@ QStringView TextReader::readLineView()
 {
     if (atEnd())
         return QStringView();
+    qsizetype end = m_pos;
+    // A line, or its CR LF, that runs on into the next part is read whole.
+    while (true) {
+        const char *data = m_bytes.constData();
+        while (end < m_bytes.size() && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        const bool open = end == m_bytes.size() || (data[end] == '\r' && end + 1 == m_bytes.size());
+        if (!open || m_fileEnded)
+            break;
+        end -= m_pos;
+        readPart();
+    }
     const qsizetype size = m_bytes.size();
     const char *data = m_bytes.constData();
-    qsizetype end = m_pos;
-    while (end < size && data[end] != '\r' && data[end] != '\n')
-        ++end;
     cp1251::decode(QByteArrayView(data + m_pos, end - m_pos), m_line);
     if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
         ++end;
     m_pos = end + 1;
+    // The next part is read now, so that atEnd() tells whether a line follows.
+    if (m_pos >= size && !m_fileEnded)
+        readPart();
     // An empty line reads as empty, not as no line.
     return m_line.isNull() ? QStringView(u"") : QStringView(m_line);
 }
@@ -63,9 +144,7 @@ TextWriter::TextWriter(const QString &path) : m_path(path), m_file(path)
 
 void TextWriter::writeLine(QStringView line)
 {
-    const bool clean = std::none_of(
-        line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-    cp1251::encode(clean ? line : QStringView(singleLine(line)), m_buffer);
+    cp1251::encode(isSingleLine(line) ? line : QStringView(singleLine(line)), m_buffer);
     m_buffer += "\r\n";
 }
 
@@ -80,9 +159,12 @@ void TextWriter::writeLines(QStringView text)
         writeLine(line);
 }
 
-void TextWriter::writeBytes(QByteArrayView bytes)
+void TextWriter::writeBytes(const QByteArray &bytes)
 {
-    m_buffer += bytes;
+    if (m_buffer.isEmpty())
+        m_buffer = bytes;
+    else
+        m_buffer += bytes;
 }
 
 void TextWriter::commit()

@@ -3,27 +3,50 @@
 #pragma once
 
 #include "fileerror.h"
+#include "filestamp.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
-// Reads a whole file at once; reading past the last line gives empty lines, as the run time does.
+// Reads a file a part at a time, so that a large file is never held whole beside what is made of it;
+// reading past the last line gives empty lines, as the run time does.
 class TextReader {
 public:
-    // Throws RuntimeError ("File not found", "File access denied", "I/O error %d").
-    explicit TextReader(const QString &path);
+    // Throws RuntimeError ("File not found", "File access denied", "I/O error %d"). The file stays
+    // open until its end is read: a file under a mebibyte is read whole here. With stamp, the reader
+    // also stamps the bytes it reads, when it is destroyed: it reads the rest of the file first if
+    // it has not reached its end. A file that cannot be opened or read is stamped as FileStamp::of
+    // finds it.
+    explicit TextReader(const QString &path, FileStamp *stamp = nullptr);
+    ~TextReader();
+    TextReader(const TextReader &) = delete;
+    TextReader &operator=(const TextReader &) = delete;
 
     QString readLine() { return readLineView().toString(); }
-    // The same line, valid until the next read: a long file is decoded a line at a time.
+    // The same line, valid until the next read: a long file is decoded a line at a time. Throws
+    // RuntimeError ("I/O error %d") when the next part of the file cannot be read.
     QStringView readLineView();
-    bool atEnd() const { return m_pos >= m_bytes.size(); }
+    bool atEnd() const { return m_pos >= m_bytes.size() && m_fileEnded; }
 
 private:
-    QByteArray m_bytes; // the whole file as it is on disk
+    // Keeps the bytes from m_pos on and appends the next part of the file. Returns false at its end.
+    bool readPart();
+    RuntimeError failed(const RuntimeError &error);
+
+    QString m_path;
+    QFile m_file;
+    FileStamp *m_stamp;
+    std::optional<ReadStamp> m_reading; // while there is a stamp to make
+    FileStamp m_readStamp; // made at the end of the file, which is closed then
+    QByteArray m_bytes; // the part of the file being read, as it is on disk
     QString m_line; // the line read last
     qsizetype m_pos = 0;
+    bool m_fileEnded = false;
 };
 
 // Writes lines ended by CR LF into a temporary file that replaces the target only on commit(),
@@ -38,8 +61,8 @@ public:
     void writeLine(QStringView line);
     // A text of several lines (a cell, a block's text): one line for each of its lines.
     void writeLines(QStringView text);
-    // Bytes already encoded, for files in another code page.
-    void writeBytes(QByteArrayView bytes);
+    // Bytes already encoded, for files in another code page; the first are written without a copy.
+    void writeBytes(const QByteArray &bytes);
     // Throws RuntimeError ("Disk full", "File access denied", "I/O error %d"); the old file stays.
     void commit();
 
@@ -51,5 +74,7 @@ private:
 
 // The value with its line breaks, tabs and other control characters turned into spaces.
 QString singleLine(QStringView value);
+// Whether the value has none of them, so that it is its own singleLine.
+bool isSingleLine(QStringView value);
 
 } // namespace platform

@@ -25,16 +25,24 @@ bool isGroupSpace(QChar c)
     return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
-// The rouble digits with the spaces between their groups taken out; empty when the spaces do not
-// stand between groups of three digits (the first group may be shorter).
-std::optional<QString> roubleDigits(QStringView roubles)
+struct Roubles {
+    qint64 value = 0;
+    qsizetype digits = 0;
+};
+
+// The roubles of their digits with the spaces between the groups taken out; none when the spaces do
+// not stand between groups of three digits (the first group may be shorter) or there are too many
+// digits for an amount.
+std::optional<Roubles> roublesOf(QStringView text)
 {
-    QString digits;
+    Roubles roubles;
     qsizetype group = 0; // digits since the last space
     bool grouped = false;
-    for (QChar c : roubles) {
+    for (QChar c : text) {
         if (isDigit(c)) {
-            digits += c;
+            if (++roubles.digits > kMaxRoubleDigits)
+                return std::nullopt;
+            roubles.value = roubles.value * 10 + (c.unicode() - u'0');
             ++group;
             continue;
         }
@@ -45,7 +53,7 @@ std::optional<QString> roubleDigits(QStringView roubles)
     }
     if (grouped && group != 3)
         return std::nullopt;
-    return digits;
+    return roubles;
 }
 
 } // namespace
@@ -61,13 +69,13 @@ std::optional<qint64> amountInKopecks(QStringView figures)
     const QStringView kopecks = separator == text.end() ? QStringView() : text.mid(at + 1);
     if (kopecks.size() > 2 || !allDigits(kopecks))
         return std::nullopt;
-    const std::optional<QString> roubles = roubleDigits(text.left(at));
+    const std::optional<Roubles> roubles = roublesOf(text.left(at));
     // No rouble digits at all is an amount only below one rouble: "-50", ",5".
-    if (!roubles || roubles->size() > kMaxRoubleDigits || (roubles->isEmpty() && kopecks.isEmpty()))
+    if (!roubles || (roubles->digits == 0 && kopecks.isEmpty()))
         return std::nullopt;
-    const qint64 whole = roubles->isEmpty() ? 0 : roubles->toLongLong();
-    const int cents = QString(kopecks.toString() + u"00").left(2).toInt();
-    return whole * 100 + cents;
+    const int tens = kopecks.isEmpty() ? 0 : kopecks[0].unicode() - u'0';
+    const int ones = kopecks.size() < 2 ? 0 : kopecks[1].unicode() - u'0';
+    return roubles->value * 100 + tens * 10 + ones;
 }
 
 QString checkAmount(const QString &figures)

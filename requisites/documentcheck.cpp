@@ -7,6 +7,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+
 namespace requisites {
 
 namespace {
@@ -16,13 +19,37 @@ namespace {
 constexpr QStringView taxServiceAccount = u"03100643000000018500";
 constexpr QStringView singleTaxPaymentCode = u"18201061201010000510";
 
+// The fields a document check reads, in the order of the form.
+enum Field {
+    PayerInn,
+    PayerKpp,
+    Amount,
+    PayerAccount,
+    PayerBik,
+    PayerCorrespondent,
+    RecipientBik,
+    RecipientCorrespondent,
+    RecipientAccount,
+    RecipientInn,
+    RecipientKpp,
+    Uin,
+    Status,
+    Kbk,
+    Oktmo,
+    Basis,
+    Period,
+    Number,
+    Date,
+    FieldCount
+};
+
 struct FieldName {
     QStringView alias;
     QStringView name;
 };
 
-// The fields in the order of the form, with the names a summary gives them.
-constexpr FieldName fieldNames[] = {
+// The fields by Field, with the names a summary gives them.
+constexpr FieldName fieldNames[FieldCount] = {
     { u"<ИНН1>", u"ИНН плательщика" },
     { u"<КПП1>", u"КПП плательщика" },
     { u"<Сумма1>", u"Сумма" },
@@ -44,6 +71,13 @@ constexpr FieldName fieldNames[] = {
     { u"<252>", u"Дата документа" },
 };
 
+// The aliases are static texts, used without a copy.
+QString aliasOf(Field field)
+{
+    const QStringView alias = fieldNames[field].alias;
+    return QString::fromRawData(alias.data(), alias.size());
+}
+
 QString nameOf(const QString &alias)
 {
     for (const FieldName &f : fieldNames) {
@@ -57,15 +91,16 @@ QString nameOf(const QString &alias)
 
 QList<Finding> checkDocument(const FieldText &text, const BikKnown &bikKnown)
 {
-    // The aliases are static texts, read without a copy.
-    auto t = [&text](QStringView alias) {
-        return text(QString::fromRawData(alias.data(), alias.size())).trimmed();
-    };
-    const QString payerBik = t(u"<БИК1>");
-    const QString recipientBik = t(u"<БИК2>");
-    const QString recipientAccount = t(u"<Сч.N5>");
-    const QString status = t(u"<210>");
-    const bool singleTaxPayment = t(u"<45>") == singleTaxPaymentCode;
+    // Each field is read once; most texts have no blanks to trim.
+    std::array<QString, FieldCount> v;
+    for (int f = 0; f < FieldCount; ++f) {
+        QString &value = v[std::size_t(f)];
+        value = text(aliasOf(Field(f)));
+        if (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()))
+            value = std::move(value).trimmed();
+    }
+    auto t = [&v](Field f) -> const QString & { return v[std::size_t(f)]; };
+    const bool singleTaxPayment = t(Kbk) == singleTaxPaymentCode;
 
     auto bikReason = [&bikKnown](const QString &bik) {
         QString reason = checkBik(bik);
@@ -90,41 +125,40 @@ QList<Finding> checkDocument(const FieldText &text, const BikKnown &bikKnown)
         return reason;
     };
 
+    const QString &status = t(Status);
     QString statusReason = checkPayerStatus(status);
-    if (statusReason.isEmpty() && recipientAccount == taxServiceAccount && !status.isEmpty()
+    if (statusReason.isEmpty() && t(RecipientAccount) == taxServiceAccount && !status.isEmpty()
         && status != u"01" && status != u"13")
         statusReason = QStringLiteral("В платеже налоговому органу статус плательщика — 01 или 13");
 
-    const QString oktmo = t(u"<30>");
-    const QString basis = t(u"<10>");
-    const QString period = t(u"<25>");
-    const QString number = t(u"<35>");
-    const QString date = t(u"<252>");
-    const QList<Finding> all = {
-        { QStringLiteral("<ИНН1>"), checkInn(t(u"<ИНН1>")) },
-        { QStringLiteral("<КПП1>"), checkKpp(t(u"<КПП1>")) },
-        { QStringLiteral("<Сумма1>"), checkAmount(t(u"<Сумма1>")) },
-        { QStringLiteral("<Сч.N1>"), checkClientAccount(t(u"<Сч.N1>"), payerBik) },
-        { QStringLiteral("<БИК1>"), bikReason(payerBik) },
-        { QStringLiteral("<СЧ.N2>"), correspondentReason(t(u"<СЧ.N2>"), payerBik, t(u"<Сч.N1>")) },
-        { QStringLiteral("<БИК2>"), bikReason(recipientBik) },
-        { QStringLiteral("<Сч.N4>"), correspondentReason(t(u"<Сч.N4>"), recipientBik, recipientAccount) },
-        { QStringLiteral("<Сч.N5>"), checkClientAccount(recipientAccount, recipientBik) },
-        { QStringLiteral("<ИНН2>"), checkInn(t(u"<ИНН2>")) },
-        { QStringLiteral("<КПП2>"), checkKpp(t(u"<КПП2>")) },
-        { QStringLiteral("<Код>"), checkUin(t(u"<Код>")) },
-        { QStringLiteral("<210>"), statusReason },
-        { QStringLiteral("<45>"), checkBudgetClassificationCode(t(u"<45>")) },
-        { QStringLiteral("<30>"), zeroInSingleTaxPayment(oktmo, checkOktmo(oktmo)) },
-        { QStringLiteral("<10>"), zeroInSingleTaxPayment(basis, {}) },
-        { QStringLiteral("<25>"), zeroInSingleTaxPayment(period, checkTaxPeriod(period)) },
-        { QStringLiteral("<35>"), zeroInSingleTaxPayment(number, {}) },
-        { QStringLiteral("<252>"), zeroInSingleTaxPayment(date, checkBasisDocumentDate(date)) },
-    };
+    std::array<QString, FieldCount> reasons;
+    reasons[PayerInn] = checkInn(t(PayerInn));
+    reasons[PayerKpp] = checkKpp(t(PayerKpp));
+    reasons[Amount] = checkAmount(t(Amount));
+    reasons[PayerAccount] = checkClientAccount(t(PayerAccount), t(PayerBik));
+    reasons[PayerBik] = bikReason(t(PayerBik));
+    reasons[PayerCorrespondent] = correspondentReason(t(PayerCorrespondent), t(PayerBik), t(PayerAccount));
+    reasons[RecipientBik] = bikReason(t(RecipientBik));
+    reasons[RecipientCorrespondent]
+        = correspondentReason(t(RecipientCorrespondent), t(RecipientBik), t(RecipientAccount));
+    reasons[RecipientAccount] = checkClientAccount(t(RecipientAccount), t(RecipientBik));
+    reasons[RecipientInn] = checkInn(t(RecipientInn));
+    reasons[RecipientKpp] = checkKpp(t(RecipientKpp));
+    reasons[Uin] = checkUin(t(Uin));
+    reasons[Status] = statusReason;
+    reasons[Kbk] = checkBudgetClassificationCode(t(Kbk));
+    reasons[Oktmo] = zeroInSingleTaxPayment(t(Oktmo), checkOktmo(t(Oktmo)));
+    reasons[Basis] = zeroInSingleTaxPayment(t(Basis), {});
+    reasons[Period] = zeroInSingleTaxPayment(t(Period), checkTaxPeriod(t(Period)));
+    reasons[Number] = zeroInSingleTaxPayment(t(Number), {});
+    reasons[Date] = zeroInSingleTaxPayment(t(Date), checkBasisDocumentDate(t(Date)));
+
     QList<Finding> findings;
-    for (const Finding &f : all) {
-        if (!f.reason.isEmpty())
-            findings.append(f);
+    findings.reserve(
+        std::count_if(reasons.cbegin(), reasons.cend(), [](const QString &r) { return !r.isEmpty(); }));
+    for (int f = 0; f < FieldCount; ++f) {
+        if (!reasons[std::size_t(f)].isEmpty())
+            findings.append({ aliasOf(Field(f)), reasons[std::size_t(f)] });
     }
     return findings;
 }

@@ -4,11 +4,11 @@
 
 #include "registerlogic.h"
 
-#include "bankexchange/amount.h"
 #include "editor/amounttext.h"
 #include "editor/fieldmap.h"
 #include "platform/dateconvert.h"
 #include "platform/datetimeformat.h"
+#include "requisites/amount.h"
 #include "workspace/settings.h"
 
 #include <limits>
@@ -18,7 +18,7 @@ namespace app {
 namespace {
 
 // A number the book can count on: digits only, few enough for a whole number.
-bool isWholeNumber(const QString &number)
+bool isWholeNumber(QStringView number)
 {
     constexpr qsizetype kMostDigits = 18;
     if (number.isEmpty() || number.size() > kMostDigits)
@@ -75,8 +75,8 @@ DocumentImport::DocumentImport(const printform::PrintForm &form, gridtable::Grid
             m_dateColumns.append(c);
         else if (block.Alias == words)
             m_wordsColumns.append(c);
-        else
-            m_columns.insert(block.Alias, c);
+        else if (const int field = bankexchange::fieldOf(block.Alias); field >= 0)
+            m_fieldColumns[field].append(c);
     }
     // The free rows are found once for all documents, so a large import into a large book stays linear.
     for (int r = 1; r < reg.rowCount(); ++r) {
@@ -107,35 +107,62 @@ int DocumentImport::takeRow()
 
 void DocumentImport::add(const bankexchange::ExchangeDocument &doc)
 {
-    const int row = takeRow();
-    QString number = doc.fields.value(QStringLiteral("<Nomer>"));
+    Pending pending { takeRow(), doc, {}, {}, {} };
+    const QStringView number = doc.fields.view(m_numberField);
     if (isWholeNumber(number)) {
         m_nextNumber = std::max(m_nextNumber, number.toLongLong() + 1);
+        pending.number = number.toString();
     } else {
-        number = formatDocumentNumber(m_nextNumber++, m_digitCount);
+        pending.number = formatDocumentNumber(m_nextNumber++, m_digitCount);
         ++m_numbered;
     }
-    for (auto field = doc.fields.cbegin(); field != doc.fields.cend(); ++field) {
-        for (auto c = m_columns.constFind(field.key()); c != m_columns.cend() && c.key() == field.key(); ++c)
-            m_reg.setCell(*c, row, field.value());
-    }
-    for (int c : std::as_const(m_numberColumns))
-        m_reg.setCell(c, row, number);
     auto date = m_dateTexts.find(doc.date);
     if (date == m_dateTexts.end())
         date = m_dateTexts.insert(doc.date, platform::dateToStr(doc.date, m_locale));
-    for (int c : std::as_const(m_dateColumns))
-        m_reg.setCell(c, row, *date);
-    const QString amount = bankexchange::amountToExchange(doc.fields.value(QStringLiteral("<Сумма1>")));
-    if (!amount.isEmpty()) {
-        for (int c : std::as_const(m_wordsColumns))
-            m_reg.setCell(c, row, editor::amountInWords(amount.toDouble(), m_formats));
-    }
-    const auto text = [&doc](const QString &alias) { return doc.fields.value(alias); };
+    pending.date = *date;
+    // The document outlives the checks and the amount's reading, so its texts are lent to them
+    // without a copy.
+    const auto text = [&doc](const QString &alias) {
+        const QStringView view = doc.fields.view(alias);
+        return QString::fromRawData(view.data(), view.size());
+    };
+    // Kopecks over a hundred are the nearest double to the amount, as its decimal text would read.
+    const std::optional<qint64> kopecks = requisites::amountInKopecks(doc.fields.view(m_amountField));
+    if (kopecks && !m_wordsColumns.isEmpty())
+        pending.words = editor::amountInWords(double(*kopecks) / 100, m_formats);
     if (!requisites::checkDocument(text, m_bikKnown).isEmpty())
         ++m_withWarnings;
-    m_lastRow = row;
+    m_lastRow = pending.row;
     ++m_added;
+    if (m_pending.isEmpty())
+        m_pending.reserve(kPendingDocuments);
+    m_pending.append(std::move(pending));
+    if (m_pending.size() == kPendingDocuments)
+        writePending();
+}
+
+// Column after column: a column's cells lie together, a row's across the whole table.
+void DocumentImport::writePending()
+{
+    for (int field = 0; field < bankexchange::kFieldCount; ++field) {
+        for (int c : m_fieldColumns.at(field)) {
+            for (const Pending &p : std::as_const(m_pending)) {
+                // The row's cells are empty, so only the fields with text are written.
+                if (const QStringView text = p.document.fields.view(field); !text.isEmpty())
+                    m_reg.setCell(c, p.row, text);
+            }
+        }
+    }
+    const auto write = [this](const QList<int> &columns, QString Pending::*text) {
+        for (int c : columns) {
+            for (const Pending &p : std::as_const(m_pending))
+                m_reg.setCell(c, p.row, p.*text);
+        }
+    };
+    write(m_numberColumns, &Pending::number);
+    write(m_dateColumns, &Pending::date);
+    write(m_wordsColumns, &Pending::words);
+    m_pending.clear();
 }
 
 void DocumentImport::expect(qsizetype documents)
@@ -147,7 +174,10 @@ void DocumentImport::expect(qsizetype documents)
 
 int DocumentImport::finish(int selectedRow)
 {
-    m_reg.setRowCount(m_usedRows);
+    writePending();
+    // Room was made for every section; those that were not payment orders leave rows over, cut off
+    // in place so that a large register is not held twice.
+    m_reg.trimRows(m_usedRows);
     return m_lastRow < 0 ? selectedRow : m_lastRow;
 }
 
@@ -159,6 +189,7 @@ void DocumentImport::undo()
     }
     m_reg.setRowCount(m_rowsBefore);
     m_reused.clear();
+    m_pending.clear();
     m_added = m_withWarnings = m_numbered = 0;
     m_lastRow = -1;
 }

@@ -12,7 +12,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QMultiHash>
 #include <QStringList>
 
 namespace workspace {
@@ -39,6 +38,7 @@ public:
         const platform::Locale &locale, const workspace::AmountFormats &formats,
         requisites::BikKnown bikKnown);
 
+    // The register has the document after finish(), or after a few hundred more.
     void add(const bankexchange::ExchangeDocument &doc);
     // Makes room for that many more documents at once.
     void expect(qsizetype documents);
@@ -53,7 +53,19 @@ public:
     qsizetype numbered() const { return m_numbered; }
 
 private:
+    // A document read and checked, waiting with its row to be written into the register.
+    struct Pending {
+        int row;
+        bankexchange::ExchangeDocument document;
+        QString number;
+        QString date;
+        QString words;
+    };
+    // Documents are written into the register a few hundred at a time.
+    static constexpr qsizetype kPendingDocuments = 256;
+
     int takeRow();
+    void writePending();
 
     gridtable::GridTable &m_reg;
     int m_digitCount;
@@ -61,10 +73,14 @@ private:
     const workspace::AmountFormats &m_formats;
     requisites::BikKnown m_bikKnown;
     int m_columnCount = 0;
-    QMultiHash<QString, int> m_columns; // the register's columns by their blocks' aliases
+    const int m_numberField = bankexchange::fieldOf(u"<Nomer>");
+    const int m_amountField = bankexchange::fieldOf(u"<Сумма1>");
+    QList<QList<int>> m_fieldColumns = QList<QList<int>>(
+        bankexchange::kFieldCount); // the register's columns by the document fields of their blocks
     QList<int> m_numberColumns, m_dateColumns, m_wordsColumns;
     QHash<QDate, QString> m_dateTexts; // a statement's documents share few dates
     qint64 m_nextNumber = 0;
+    QList<Pending> m_pending;
     QList<int> m_freeRows;
     QList<std::pair<int, QStringList>> m_reused; // free rows written over, with their cells before
     int m_rowsBefore = 0;

@@ -15,7 +15,11 @@ void BookHold::take(const QString &book, const QString &registerPath)
     }
     m_book = book;
     m_disk = platform::DiskCheck(registerPath);
-    m_disk.noteRead();
+}
+
+void BookHold::noteRead(platform::FileStamp stamp)
+{
+    m_disk.noteRead(std::move(stamp));
 }
 
 void BookHold::release()

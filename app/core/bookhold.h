@@ -18,8 +18,10 @@ namespace app {
 class BookHold {
 public:
     // Takes the lock of the book's register, keeping the lock already held when it is the same
-    // book's, and takes the register on disk as the one read; call before reading the register.
+    // book's; call before reading the register, and noteRead after.
     void take(const QString &book, const QString &registerPath);
+    // Takes stamp, what the reader of the register found, as the register read.
+    void noteRead(platform::FileStamp stamp);
     // Gives the lock up; there is no book held then.
     void release();
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the import of a bank file of 170,000 payment orders into a book beside the floor, reading the
 // same file's lines with the text layer (limit 3x), and prints the peak memory of the import beside the
-// file's size (limit 3x).
+// file's size (limit 3x), also for a file whose sections of other kinds leave rows to trim at the end.
 #include "app/core/bankdocuments.h"
 #include "app/core/registerlogic.h"
 #include "bankexchange/exchangereader.h"
@@ -27,12 +27,15 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kDocuments = 170000;
+// In the second file every tenth section is a bank order, which the import skips.
+constexpr int kOtherKindEvery = 10;
 constexpr double kTimeLimit = 3.0;
 constexpr double kMemoryLimit = 3.0;
 
 // A statement as a bank client writes it: the keys a payment order uses, about 600 bytes a document,
-// one in five a tax payment, purposes of varying length.
-QString generatedFile()
+// one in five a tax payment, purposes of varying length; with otherKindEvery, every so many sections
+// are bank orders besides.
+QString generatedFile(int otherKindEvery)
 {
     QString text = u"1CClientBankExchange\r\nВерсияФормата=1.03\r\nКодировка=Windows\r\n"
                    u"Отправитель=Бухгалтерия\r\nДатаНачала=01.01.2026\r\nДатаКонца=31.12.2026\r\n"
@@ -44,8 +47,11 @@ QString generatedFile()
     for (int i = 1; i <= kDocuments; ++i) {
         const QString date = QDate(2026, 1, 1).addDays(i % 365).toString(u"dd.MM.yyyy"_s);
         const bool tax = i % 5 == 0;
-        text += u"СекцияДокумент=Платежное поручение\r\nНомер="_s + QString::number(i) + u"\r\nДата="_s + date
-            + u"\r\nСумма="_s + QString::number(1000 + i * 7) + u'.' + QString::number(10 + i % 90)
+        const bool other = otherKindEvery > 0 && i % otherKindEvery == 0;
+        text += (other ? u"СекцияДокумент=Банковский ордер\r\nНомер="_s
+                       : u"СекцияДокумент=Платежное поручение\r\nНомер="_s)
+            + QString::number(i) + u"\r\nДата="_s + date + u"\r\nСумма="_s + QString::number(1000 + i * 7)
+            + u'.' + QString::number(10 + i % 90)
             + u"\r\nПлательщикСчет=40702810738060051258\r\nПлательщик=ИНН 7707083893 ПАО \"Сбербанк "
               u"России\"\r\n"
               u"ПлательщикИНН=7707083893\r\nПлательщикБанк1=ПАО СБЕРБАНК\r\nПлательщикБИК=044525225\r\n"
@@ -67,9 +73,18 @@ QString generatedFile()
     return text + u"КонецФайла\r\n"_s;
 }
 
+void writeFile(const QString &path, int otherKindEvery)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(platform::cp1251::encode(generatedFile(otherKindEvery))) < 0)
+        qFatal("cannot write the bank file");
+}
+
 struct Fixture {
     QTemporaryDir dir;
     QString path = dir.filePath(u"kl_to_1c.txt"_s);
+    QString mixedPath = dir.filePath(u"kl_to_1c_mixed.txt"_s);
     printform::PrintForm form;
     gridtable::GridTable emptyRegister;
     platform::Locale locale;
@@ -77,9 +92,8 @@ struct Fixture {
 
     Fixture()
     {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(platform::cp1251::encode(generatedFile())) < 0)
-            qFatal("cannot write the bank file");
+        writeFile(path, 0);
+        writeFile(mixedPath, kOtherKindEvery);
         form.LoadPrintForm(QStringLiteral(DATA_SOURCE_DIR "/Платежка.frd"));
         QStringList aliases;
         for (const printform::Tar &block : form.blocks())
@@ -90,11 +104,11 @@ struct Fixture {
     }
 
     // Reads the file into a copy of the empty register; returns the documents added.
-    qsizetype import(gridtable::GridTable &reg) const
+    qsizetype import(gridtable::GridTable &reg, const QString &file) const
     {
         reg = emptyRegister;
         app::DocumentImport adding(form, reg, 6, locale, formats, {});
-        app::importExchange(path, adding);
+        app::importExchange(file, adding);
         adding.finish(1);
         return adding.added();
     }
@@ -111,7 +125,7 @@ void BM_ImportBankFile(benchmark::State &state)
     const Fixture &f = fixture();
     for (auto _ : state) {
         gridtable::GridTable reg;
-        benchmark::DoNotOptimize(f.import(reg));
+        benchmark::DoNotOptimize(f.import(reg, f.path));
     }
 }
 
@@ -127,19 +141,22 @@ void BM_ReadLines(benchmark::State &state)
     }
 }
 
-void printMemory()
+void printMemory(const char *what, const QString &path)
 {
     const Fixture &f = fixture();
-    const double fileSize = double(QFileInfo(f.path).size());
+    const double fileSize = double(QFileInfo(path).size());
     const double mb = 1024.0 * 1024.0;
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
     const double before = benchdata::statusBytes("VmHWM:");
-    gridtable::GridTable reg;
-    const qsizetype documents = f.import(reg);
+    qsizetype documents = 0;
+    {
+        gridtable::GridTable reg;
+        documents = f.import(reg, path);
+    }
     const double peak = benchdata::statusBytes("VmHWM:") - before;
     const double ratio = peak / fileSize;
-    std::printf("bank file: %lld documents, %.1f MB\n", static_cast<long long>(documents), fileSize / mb);
+    std::printf("%s: %lld documents, %.1f MB\n", what, static_cast<long long>(documents), fileSize / mb);
     std::printf("  peak memory while importing it into a book: %.1f MB = %.2fx the file (limit %.0fx: %s)\n",
         peak / mb, ratio, kMemoryLimit, ratio <= kMemoryLimit ? "within" : "OUTSIDE");
 }
@@ -151,8 +168,9 @@ BENCHMARK(BM_ReadLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    fixture();
-    printMemory();
+    const Fixture &f = fixture();
+    printMemory("bank file", f.path);
+    printMemory("bank file with every tenth section a bank order", f.mixedPath);
     RatioReporter reporter;
     runBenchmarks(argc, argv, reporter);
     reporter.printRatio("importing 170,000 documents", "BM_ImportBankFile", "BM_ReadLines", kTimeLimit);

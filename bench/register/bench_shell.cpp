@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times the program itself, offscreen, on program folders whose books hold 10,000 and 50,000 generated
-// documents: start-up to the painted register view beside reading the register and showing an empty main
-// window; closing the editor, switching between the two books and exit beside the file work each does
+// Times the program itself, offscreen, on program folders whose books hold 1,000, 10,000 and 50,000 generated
+// documents: start-up to the painted register view beside reading the register and showing it in a plain
+// table view; closing the editor, switching between the two books and exit beside the file work each does
 // (limit 1.5x each); closing the editor's floor includes the repaint of a plain table view over the same
-// rows. Prints the peak memory of the start-up beside the register's file.
+// rows. Prints the start-up's peak memory over an empty Qt window beside the register's file.
 #include "bench/common/generatedregister.h"
 #include "bench/common/processmemory.h"
 #include "bench/ratioreporter.h"
@@ -25,14 +25,13 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QListWidget>
-#include <QMainWindow>
+#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +41,10 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr double kLimit = 1.5;
+// The small book of a new user, beside the benchmarks' usual sizes.
+constexpr int kFewDocuments = 1000;
+// The main window's size when the program starts.
+constexpr QSize kWindowSize(1000, 680);
 
 const benchdata::ProgramFolder &folder(int documents)
 {
@@ -124,6 +127,45 @@ private:
     std::unique_ptr<PaintWatch> m_paints;
 };
 
+// A plain table view over a register's documents, with its column widths and row heights.
+class PlainView : public QAbstractTableModel {
+public:
+    explicit PlainView(gridtable::GridTable table) : m_table(std::move(table))
+    {
+        m_view.setModel(this);
+        m_view.verticalHeader()->hide();
+        m_view.verticalHeader()->setDefaultSectionSize(gridtable::GridTable::kDefaultRowHeight);
+        for (int c = 0; c < m_table.columnCount(); ++c)
+            m_view.setColumnWidth(c, m_table.columnWidth(c));
+        for (int r = 1; r < m_table.rowCount(); ++r) {
+            if (m_table.rowHeight(r) != gridtable::GridTable::kDefaultRowHeight)
+                m_view.setRowHeight(r - 1, m_table.rowHeight(r));
+        }
+    }
+    // The same size, font, header and current row as the program's view.
+    void match(const gridtable::StringGrid &grid)
+    {
+        m_view.setFont(grid.font());
+        m_view.horizontalHeader()->setFixedHeight(grid.horizontalHeader()->height());
+        m_view.resize(grid.size());
+        m_view.setCurrentIndex(index(grid.currentRow() - 1, 0));
+        m_view.scrollTo(m_view.currentIndex());
+    }
+    int rowCount(const QModelIndex & = {}) const override { return m_table.rowCount() - 1; }
+    int columnCount(const QModelIndex & = {}) const override { return m_table.columnCount(); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return m_table.cell(index.column(), index.row() + 1).toString();
+    }
+    QTableView &view() { return m_view; }
+
+private:
+    gridtable::GridTable m_table;
+    QTableView m_view;
+};
+
 double seconds(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e9;
@@ -149,9 +191,10 @@ void BM_StartUpFloor(benchmark::State &state)
         timer.start();
         gridtable::GridTable reg;
         gridtable::readGridTable(reg, f.registerPath(u"Касса"_s), platform::ProgramDir(f.path()));
-        auto window = std::make_unique<QMainWindow>();
-        PaintWatch paints(window.get(), [] { return true; });
-        window->show();
+        auto plain = std::make_unique<PlainView>(std::move(reg));
+        plain->view().resize(kWindowSize);
+        PaintWatch paints(plain->view().viewport(), [] { return true; });
+        plain->view().show();
         paints.wait();
         state.SetIterationTime(seconds(timer));
     }
@@ -177,42 +220,6 @@ void BM_CloseEditor(benchmark::State &state)
     }
 }
 
-// A plain table view over the texts of the program's view, the same size and rows.
-class PlainView : public QAbstractTableModel {
-public:
-    explicit PlainView(const gridtable::StringGrid &grid) : m_table(grid.table())
-    {
-        m_view.setModel(this);
-        m_view.setFont(grid.font());
-        m_view.horizontalHeader()->setFixedHeight(grid.horizontalHeader()->height());
-        m_view.verticalHeader()->hide();
-        m_view.verticalHeader()->setDefaultSectionSize(gridtable::GridTable::kDefaultRowHeight);
-        for (int c = 0; c < m_table.columnCount(); ++c)
-            m_view.setColumnWidth(c, m_table.columnWidth(c));
-        for (int r = 1; r < m_table.rowCount(); ++r) {
-            if (m_table.rowHeight(r) != gridtable::GridTable::kDefaultRowHeight)
-                m_view.setRowHeight(r - 1, m_table.rowHeight(r));
-        }
-        m_view.resize(grid.size());
-        m_view.setCurrentIndex(index(grid.currentRow() - 1, 0));
-        m_view.scrollTo(m_view.currentIndex());
-        m_view.show();
-    }
-    int rowCount(const QModelIndex & = {}) const override { return m_table.rowCount() - 1; }
-    int columnCount(const QModelIndex & = {}) const override { return m_table.columnCount(); }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::DisplayRole)
-            return {};
-        return m_table.cell(index.column(), index.row() + 1).toString();
-    }
-    QWidget *viewport() { return m_view.viewport(); }
-
-private:
-    gridtable::GridTable m_table;
-    QTableView m_view;
-};
-
 // The files they read: the print form for the save and again for the activation, and the books folder;
 // then a plain table view over the same rows repaints, as the program's view does.
 void BM_CloseEditorFloor(benchmark::State &state)
@@ -220,8 +227,10 @@ void BM_CloseEditorFloor(benchmark::State &state)
     const benchdata::ProgramFolder &f = folder(int(state.range(0)));
     Program program(f.path());
     program.grid().setCurrentRow(program.grid().table().rowCount() / 2);
-    PlainView plain(program.grid());
-    PaintWatch paints(plain.viewport(), [] { return true; });
+    PlainView plain(program.grid().table());
+    plain.match(program.grid());
+    plain.view().show();
+    PaintWatch paints(plain.view().viewport(), [] { return true; });
     paints.wait();
     workspace::Workspace &ws = program.ws();
     const app::Books books(ws.programDir);
@@ -231,7 +240,7 @@ void BM_CloseEditorFloor(benchmark::State &state)
         ws.printForm.LoadPrintForm(ws.printFormPath());
         ws.printForm.LoadPrintForm(ws.printFormPath());
         benchmark::DoNotOptimize(books.list());
-        plain.viewport()->update();
+        plain.view().viewport()->update();
         paints.wait();
         state.SetIterationTime(seconds(timer));
     }
@@ -302,7 +311,10 @@ void BM_ExitFloor(benchmark::State &state)
 
 void timed(benchmark::internal::Benchmark *b)
 {
-    b->Arg(benchdata::kSmallBook)->Arg(benchdata::kLargeBook)->Unit(benchmark::kMillisecond);
+    b->Arg(kFewDocuments)
+        ->Arg(benchdata::kSmallBook)
+        ->Arg(benchdata::kLargeBook)
+        ->Unit(benchmark::kMillisecond);
     b->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 }
 void manual(benchmark::internal::Benchmark *b)
@@ -319,21 +331,58 @@ BENCHMARK(BM_SwitchBooksFloor)->Apply(timed);
 BENCHMARK(BM_Exit)->Apply(manual);
 BENCHMARK(BM_ExitFloor)->Apply(timed);
 
-// The resident memory the start-up adds at its peak, beside the register's file.
-void printStartUpMemory(int documents)
+// The peak resident memory of a process of its own that starts the program on folder and waits for its
+// view painted, or with no folder shows an empty QWidget: its floor, the same Qt measured the same way.
+int printPeakMemory(const QString &folder)
 {
-    const benchdata::ProgramFolder &f = folder(documents);
-    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
-    const double before = benchdata::statusBytes("VmRSS:");
-    {
-        const Program program(f.path());
-        const double peak = benchdata::statusBytes("VmHWM:") - before;
-        const double file = double(QFileInfo(f.registerPath(u"Касса"_s)).size());
-        const double mb = 1024.0 * 1024.0;
-        std::printf(
-            "start-up with %d documents: peak memory %.1f MB beside the register file of %.1f MB (%.2fx)\n",
-            documents, peak / mb, file / mb, peak / file);
+    std::unique_ptr<Program> program;
+    QWidget empty;
+    if (folder.isEmpty()) {
+        PaintWatch paints(&empty, [] { return true; });
+        empty.show();
+        paints.wait();
+    } else {
+        program = std::make_unique<Program>(folder);
     }
+    std::printf("%.0f\n", benchdata::statusBytes("VmHWM:"));
+    return 0;
+}
+
+double peakMemory(const QString &folder)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), { u"--peak-memory"_s, folder });
+    process.waitForFinished(-1);
+    return process.readAllStandardOutput().trimmed().toDouble();
+}
+
+// The start-up's peak memory over an empty Qt window beside the register's file, at each size and, from the
+// two smaller sizes, split into a fixed part and a part for each byte of the register.
+void printStartUpMemory()
+{
+    constexpr double kMiB = 1024.0 * 1024.0;
+    const double floor = peakMemory(QString());
+    std::printf("peak memory of an empty Qt window: %.1f MiB\n", floor / kMiB);
+    std::map<int, std::pair<double, double>> sizes; // documents: file, memory over the floor
+    for (const int documents : { kFewDocuments, benchdata::kSmallBook, benchdata::kLargeBook }) {
+        const benchdata::ProgramFolder &f = folder(documents);
+        const double file = double(QFileInfo(f.registerPath(u"Касса"_s)).size());
+        const double over = peakMemory(f.path()) - floor;
+        const double limit = 3 * file + 10 * kMiB;
+        sizes[documents] = { file, over };
+        std::printf("start-up with %d documents: peak memory %.1f MiB over an empty Qt window, register file "
+                    "%.1f MiB (limit 3x file + 10 MiB = %.1f MiB: %s)\n",
+            documents, over / kMiB, file / kMiB, limit / kMiB, over <= limit ? "within" : "OUTSIDE");
+    }
+    const auto [fewFile, fewOver] = sizes[kFewDocuments];
+    const auto [smallFile, smallOver] = sizes[benchdata::kSmallBook];
+    const double perByte = (smallOver - fewOver) / (smallFile - fewFile);
+    const double fixed = fewOver - perByte * fewFile;
+    std::printf(
+        "start-up memory over an empty Qt window: fixed %.1f MiB (limit 10 MiB: %s), %.2f bytes a byte of "
+        "the register (limit 2.5: %s)\n",
+        fixed / kMiB, fixed <= 10 * kMiB ? "within" : "OUTSIDE", perByte,
+        perByte <= 2.5 ? "within" : "OUTSIDE");
 }
 
 std::string at(const char *benchmark, int documents)
@@ -347,11 +396,12 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    for (const int documents : { benchdata::kSmallBook, benchdata::kLargeBook })
-        printStartUpMemory(documents);
+    if (argc == 3 && qstrcmp(argv[1], "--peak-memory") == 0)
+        return printPeakMemory(QString::fromLocal8Bit(argv[2]));
+    printStartUpMemory();
     RatioReporter reporter;
     runBenchmarks(argc, argv, reporter);
-    for (const int documents : { benchdata::kSmallBook, benchdata::kLargeBook }) {
+    for (const int documents : { kFewDocuments, benchdata::kSmallBook, benchdata::kLargeBook }) {
         const std::string books = ", " + std::to_string(documents) + " documents";
         reporter.printRatio(("start-up" + books).c_str(), at("BM_StartUp", documents),
             at("BM_StartUpFloor", documents), kLimit);

@@ -4,13 +4,13 @@
 #include "bankexchange/exchangereader.h"
 #include "bankexchange/exchangewriter.h"
 
-#include "bankexchange/codepagefit.h"
-
 #include "platform/cp1251.h"
 #include "platform/cp866.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace bankexchange;
 
@@ -197,35 +197,62 @@ private slots:
         QCOMPARE(amountFromExchange(text), QString());
     }
 
-    void textFitsTheCodePage_data()
+    // A value goes into the file on its one line, in the code page: what the code page lacks becomes its
+    // nearest ASCII character and names the document as changed; a line break or another control
+    // character becomes a blank, so that no value splits its line.
+    void valuesFitTheirLineAndCodePage_data()
     {
         QTest::addColumn<int>("encoding");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("fitted");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("changed");
         const int dos = int(Encoding::Dos);
         const int windows = int(Encoding::Windows);
         QTest::newRow("DOS: quotes and dash")
-            << dos << u"ООО «Вектор» — филиал"_qs << u"ООО \"Вектор\" - филиал"_qs;
-        QTest::newRow("DOS: low and high quotes, en dash") << dos << u"„Заря“ – 2"_qs << u"\"Заря\" - 2"_qs;
-        QTest::newRow("DOS holds № and ё") << dos << u"Счёт № 5"_qs << u"Счёт № 5"_qs;
+            << dos << u"ООО «Вектор» — филиал"_qs << u"ООО \"Вектор\" - филиал"_qs << true;
+        QTest::newRow("DOS: low and high quotes, en dash")
+            << dos << u"„Заря“ – 2"_qs << u"\"Заря\" - 2"_qs << true;
+        QTest::newRow("DOS holds № and ё") << dos << u"Счёт № 5"_qs << u"Счёт № 5"_qs << false;
         QTest::newRow("Windows holds quotes and dashes")
-            << windows << u"ООО «Вектор» — филиал №1"_qs << u"ООО «Вектор» — филиал №1"_qs;
+            << windows << u"ООО «Вектор» — филиал №1"_qs << u"ООО «Вектор» — филиал №1"_qs << false;
         QTest::newRow("Windows: rouble sign, ellipsis kept")
-            << windows << u"100 ₽…"_qs << u"100 руб.…"_qs;
+            << windows << u"100 ₽…"_qs << u"100 руб.…"_qs << true;
         QTest::newRow("Windows: letter without a substitute")
-            << windows << u"Kėdainiai"_qs << u"K?dainiai"_qs;
+            << windows << u"Kėdainiai"_qs << u"K?dainiai"_qs << true;
         QTest::newRow("a character beyond the basic plane is one ?")
-            << windows << u"Заря 🌅"_qs << u"Заря ?"_qs;
+            << windows << u"Заря 🌅"_qs << u"Заря ?"_qs << true;
+        QTest::newRow("line breaks of every kind")
+            << windows << u"Оплата\r\nпо счету\rN 5\nза май"_qs << u"Оплата по счету N 5 за май"_qs << false;
+        QTest::newRow("DOS: tab, vertical tab, form feed, next line")
+            << dos << u"Оплата\tпо\u000Bсчету\u000CN 5\u0085за май"_qs << u"Оплата по счету N 5 за май"_qs
+            << false;
     }
 
-    void textFitsTheCodePage()
+    void valuesFitTheirLineAndCodePage()
     {
         QFETCH(int, encoding);
         QFETCH(QString, text);
-        QFETCH(QString, fitted);
-        QString changed = text;
-        QCOMPARE(fitToCodePage(changed, Encoding(encoding)), fitted != text);
-        QCOMPARE(changed, fitted);
+        QFETCH(QString, written);
+        QFETCH(bool, changed);
+        // Every kind of key: the number, the payer's name and bank, the purpose on one and on many lines.
+        ExchangeDocument doc = threeDocuments().at(0);
+        for (const char16_t *alias :
+            { u"<Nomer>", u"<Плательщик>", u"<Банк плательщика>", u"<Назначение платежа>" })
+            doc.fields.insert(QString::fromUtf16(alias), text);
+        const ExchangeFile file = writeExchange({ doc }, header(Encoding(encoding)));
+        QCOMPARE(file.fitted, changed ? QList<qsizetype> { 0 } : QList<qsizetype>());
+        const bool dos = Encoding(encoding) == Encoding::Dos;
+        const QString lines
+            = dos ? platform::cp866::decode(file.bytes) : platform::cp1251::decode(file.bytes);
+        for (const QString &key : { u"Номер"_qs, u"Плательщик1"_qs, u"НазначениеПлатежа"_qs })
+            QVERIFY2(lines.contains(u"\r\n" + key + u'=' + written + u"\r\n"), qPrintable(key));
+        // No byte below a blank but the line ends, and as many lines as a document of plain values.
+        QVERIFY(std::none_of(file.bytes.cbegin(), file.bytes.cend(),
+            [](char b) { return uchar(b) < 0x20 && b != '\r' && b != '\n'; }));
+        QCOMPARE(file.bytes.count("\r\n"),
+            writeExchange({ threeDocuments().at(1) }, header(Encoding(encoding))).bytes.count("\r\n"));
+        QCOMPARE(file.bytes.count('\r'), file.bytes.count("\r\n"));
+        QCOMPARE(file.bytes.count('\n'), file.bytes.count("\r\n"));
     }
 
     // The written file names the documents it changed and leaves out the one whose amount cannot be read.

@@ -485,6 +485,40 @@ private slots:
         QVERIFY(!(copy == table));
     }
 
+    void trimmingInPlaceKeepsTheFirstRows_data()
+    {
+        QTest::addColumn<bool>("reordered");
+        QTest::newRow("in stored order") << false;
+        QTest::newRow("after a sort") << true;
+    }
+
+    void trimmingInPlaceKeepsTheFirstRows()
+    {
+        QFETCH(bool, reordered);
+        GridTable table(3, 8);
+        for (int r = 0; r < 8; ++r) {
+            for (int c = 0; c < 3; ++c)
+                table.setCell(c, r, u"%1:%2"_s.arg(c).arg(r));
+            table.setRowHeight(r, 10 + r);
+        }
+        if (reordered)
+            table.reorderRows({ 7, 2, 5, 1, 6, 3, 4 });
+        GridTable laidOut = table;
+        laidOut.setRowCount(5);
+        table.trimRows(5);
+        QVERIFY(table == laidOut);
+        QCOMPARE(table.cell(2, 4), laidOut.cell(2, 4));
+        // The table goes on as any other: it grows, and it gives back the dropped rows' texts.
+        table.setRowCount(6);
+        table.setCell(1, 5, u"новая"_s);
+        table.squeeze();
+        QCOMPARE(table.cell(1, 5), u"новая"_s);
+        QCOMPARE(table.cell(0, 4), laidOut.cell(0, 4));
+        QCOMPARE(table.rowHeight(5), GridTable::kDefaultRowHeight);
+        table.trimRows(9); // more rows than there are: nothing changes
+        QCOMPARE(table.rowCount(), 6);
+    }
+
     void resizingKeepsCellsAndSizes()
     {
         GridTable table(2, 3);

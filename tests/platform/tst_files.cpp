@@ -74,6 +74,42 @@ private slots:
         QCOMPARE(lines, (QStringList { u"a"_qs, u"b"_qs, u"c"_qs, QString(), u"d"_qs }));
     }
 
+    // A large file is read a part (a mebibyte) at a time: a line, or the CR LF ending it, that runs
+    // from one part into the next is read whole, and the stamp covers every byte, also when the
+    // reading stops early.
+    void readsLinesAcrossItsParts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArrayList>("lines"); // the lines read, all or the first ones
+        const QByteArray part(1 << 20, 'a');
+        QTest::newRow("CR LF across")
+            << QByteArray(part.chopped(1) + "\r\nb\r\n") << QByteArrayList { part.chopped(1), "b" };
+        QTest::newRow("line over three parts") << QByteArray("x\r\n" + part + part + part + "\nb")
+                                               << QByteArrayList { "x", part + part + part, "b" };
+        QTest::newRow("ends with a part")
+            << QByteArray(part.chopped(2) + "\r\n") << QByteArrayList { part.chopped(2) };
+        QTest::newRow("reading stops early")
+            << QByteArray("x\r\n" + part + part + "\r\nb") << QByteArrayList { "x" };
+    }
+    void readsLinesAcrossItsParts()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArrayList, lines);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("register.ptd"));
+        writeBytes(path, bytes);
+        QByteArrayList read;
+        FileStamp stamp;
+        {
+            TextReader reader(path, &stamp);
+            while (!reader.atEnd() && read.size() < lines.size())
+                read.append(cp1251::encode(reader.readLine()));
+            QCOMPARE(reader.atEnd(), !QByteArray(QTest::currentDataTag()).contains("early"));
+        }
+        QCOMPARE(read, lines);
+        QCOMPARE(stamp, FileStamp::of(path));
+    }
+
     void openErrorsCarryTheRunTimeMessages()
     {
         QTemporaryDir dir;

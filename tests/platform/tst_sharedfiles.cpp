@@ -4,6 +4,7 @@
 #include "platform/filelock.h"
 #include "platform/runtimeerror.h"
 #include "platform/setaside.h"
+#include "platform/textfile.h"
 #include "tests/errorof.h"
 
 #include <QDir>
@@ -33,6 +34,18 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+}
+
+// Writes bytes and gives the file the modification time it had, as a program may within one tick of a
+// coarse clock.
+void writeBytesKeepingTime(const QString &path, const QByteArray &bytes)
+{
+    const QDateTime modified = QFileInfo(path).lastModified();
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    f.write(bytes);
+    QVERIFY(f.flush());
+    QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
 }
 
 const QDateTime kMoment(QDate(2026, 12, 20), QTime(15, 30, 0));
@@ -116,6 +129,41 @@ private slots:
         QFile::remove(file);
         QVERIFY(!errorOf([&] { check.write(write("mine 4"), kMoment); }).isEmpty());
         QVERIFY(!QFile::exists(file));
+    }
+
+    // The reader stamps the bytes it read, once it is done, without reading the file again: bytes written
+    // since at the same size and time still make the write go into a conflict copy, and the same bytes again
+    // do not.
+    void stampDescribesTheBytesRead()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"Касса.ptd"_s);
+        writeBytes(file, "Ver2.1\r\nread");
+        FileStamp stamp;
+        QCOMPARE(TextReader(file, &stamp).readLine(), u"Ver2.1"_s);
+        QCOMPARE(stamp, FileStamp::of(file));
+
+        writeBytesKeepingTime(file, "Ver2.1\r\nsame");
+        QVERIFY(!(stamp == FileStamp::of(file)));
+        writeBytesKeepingTime(file, "Ver2.1\r\nread");
+        QCOMPARE(stamp, FileStamp::of(file));
+
+        DiskCheck check(file);
+        check.noteRead(stamp);
+        writeBytesKeepingTime(file, "Ver2.1\r\nsame");
+        QVERIFY(!errorOf([&] {
+            check.write([](const QString &target) { writeBytes(target, "mine"); }, kMoment);
+        }).isEmpty());
+        QCOMPARE(readBytes(file), QByteArray("Ver2.1\r\nsame"));
+        QCOMPARE(readBytes(file + u".conflict-20261220-153000"_s), QByteArray("mine"));
+
+        // A file that is not there is stamped as missing before the reader fails.
+        const QString missing = dir.filePath(u"Склад.ptd"_s);
+        FileStamp none;
+        none.exists = true;
+        QVERIFY(!errorOf([&] { TextReader gone(missing, &none); }).isEmpty());
+        QCOMPARE(none, FileStamp::of(missing));
+        QVERIFY(!none.exists);
     }
 
     void lockIsHeldByOneProgramAndSaysWho()

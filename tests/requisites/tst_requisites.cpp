@@ -324,6 +324,7 @@ private slots:
         QTest::newRow("sign") << u"+5"_s << unreadable;
         QTest::newRow("equals inside") << u"12=34"_s << unreadable;
         QTest::newRow("no digits") << u"-"_s << unreadable;
+        QTest::newRow("fifteen rouble digits") << u"123 456 789 012 345-67"_s << qint64(12345678901234567);
         QTest::newRow("sixteen rouble digits") << u"1234567890123456="_s << unreadable;
     }
 

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a file was on disk when it was read: whether it was there, its size, its time and a hash of its bytes.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <future>
+#include <memory>
+
+class QCryptographicHash;
+class QFileDevice;
+
+namespace platform {
+
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    QDateTime modified;
+    // Empty for a file that is not there or cannot be read. A stamp of bytes read is hashed on a thread
+    // of its own, beside the work that follows the read, and waited for when it is compared.
+    std::shared_future<QByteArray> hash;
+
+    // Reads the file to stamp what it is now. A file that cannot be read is known by its size and
+    // time alone.
+    static FileStamp of(const QString &path);
+    bool operator==(const FileStamp &other) const;
+};
+
+// The stamp of a file read part after part, through one opening, to its end: it describes the bytes read,
+// whatever happened to the file on disk since. The parts are hashed in order on threads of their own,
+// beside the work on them.
+class ReadStamp {
+public:
+    ReadStamp();
+    void add(const QByteArray &part);
+    // The stamp of the parts added, with the time of file, still open.
+    FileStamp stamp(const QFileDevice &file) const;
+
+private:
+    qint64 m_size = 0;
+    std::shared_ptr<QCryptographicHash> m_hash;
+    std::shared_future<void> m_hashed; // the last part added
+};
+
+} // namespace platform
