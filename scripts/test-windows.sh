@@ -24,7 +24,7 @@ start_display() {
   rm -f "$1"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1" >/dev/null 2>&1 &
   XVFB=$!
-  trap '"$WINESERVER" -k 2>/dev/null; kill $XVFB 2>/dev/null || true' EXIT
+  trap '"$WINESERVER" -k 2>/dev/null || true; kill $XVFB 2>/dev/null || true' EXIT
   while [ ! -s "$1" ]; do sleep 0.2; done
   export DISPLAY=:$(cat "$1")
   openbox >/dev/null 2>&1 &
