@@ -96,7 +96,9 @@ QList<Finding> checkDocument(const FieldText &text, const BikKnown &bikKnown)
     for (int f = 0; f < FieldCount; ++f) {
         QString &value = v[std::size_t(f)];
         value = text(aliasOf(Field(f)));
-        if (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()))
+        // Read through a const view: a lent text (QString::fromRawData) would be copied by front().
+        const QString &lent = value;
+        if (!lent.isEmpty() && (lent.front().isSpace() || lent.back().isSpace()))
             value = std::move(value).trimmed();
     }
     auto t = [&v](Field f) -> const QString & { return v[std::size_t(f)]; };

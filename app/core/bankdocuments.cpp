@@ -2,6 +2,7 @@
 // Register rows to exchange documents through the print form's blocks, and new rows from them.
 #include "bankdocuments.h"
 
+#include "exchangereading.h"
 #include "registerlogic.h"
 
 #include "editor/amounttext.h"
@@ -78,6 +79,7 @@ DocumentImport::DocumentImport(const printform::PrintForm &form, gridtable::Grid
         else if (const int field = bankexchange::fieldOf(block.Alias); field >= 0)
             m_fieldColumns[field].append(c);
     }
+    m_wantsWords = !m_wordsColumns.isEmpty();
     // The free rows are found once for all documents, so a large import into a large book stays linear.
     for (int r = 1; r < reg.rowCount(); ++r) {
         if (reg.cell(kNumberColumn, r).isEmpty())
@@ -105,10 +107,33 @@ int DocumentImport::takeRow()
     return m_usedRows++;
 }
 
-void DocumentImport::add(const bankexchange::ExchangeDocument &doc)
+void DocumentImport::prepare(ReadDocument &read) const
 {
-    Pending pending { takeRow(), doc, {}, {}, {} };
-    const QStringView number = doc.fields.view(m_numberField);
+    // Kopecks over a hundred are the nearest double to the amount, as its decimal text would read.
+    const std::optional<qint64> kopecks
+        = requisites::amountInKopecks(read.document.fields.view(m_amountField));
+    if (kopecks && m_wantsWords)
+        read.words = editor::amountInWords(double(*kopecks) / 100, m_formats);
+    // The document outlives the checks, so its texts are lent to them without a copy.
+    const auto text = [&read](const QString &alias) {
+        const QStringView view = read.document.fields.view(alias);
+        return QString::fromRawData(view.data(), view.size());
+    };
+    read.warned = !requisites::checkDocument(text, m_bikKnown).isEmpty();
+}
+
+void DocumentImport::add(bankexchange::ExchangeDocument doc)
+{
+    ReadDocument read { std::move(doc), {}, false };
+    prepare(read);
+    add(std::move(read));
+}
+
+void DocumentImport::add(ReadDocument read)
+{
+    Pending pending { takeRow(), std::move(read.document), {}, {}, std::move(read.words) };
+    const bankexchange::ExchangeDocument &document = pending.document;
+    const QStringView number = document.fields.view(m_numberField);
     if (isWholeNumber(number)) {
         m_nextNumber = std::max(m_nextNumber, number.toLongLong() + 1);
         pending.number = number.toString();
@@ -116,21 +141,11 @@ void DocumentImport::add(const bankexchange::ExchangeDocument &doc)
         pending.number = formatDocumentNumber(m_nextNumber++, m_digitCount);
         ++m_numbered;
     }
-    auto date = m_dateTexts.find(doc.date);
+    auto date = m_dateTexts.find(document.date);
     if (date == m_dateTexts.end())
-        date = m_dateTexts.insert(doc.date, platform::dateToStr(doc.date, m_locale));
+        date = m_dateTexts.insert(document.date, platform::dateToStr(document.date, m_locale));
     pending.date = *date;
-    // The document outlives the checks and the amount's reading, so its texts are lent to them
-    // without a copy.
-    const auto text = [&doc](const QString &alias) {
-        const QStringView view = doc.fields.view(alias);
-        return QString::fromRawData(view.data(), view.size());
-    };
-    // Kopecks over a hundred are the nearest double to the amount, as its decimal text would read.
-    const std::optional<qint64> kopecks = requisites::amountInKopecks(doc.fields.view(m_amountField));
-    if (kopecks && !m_wordsColumns.isEmpty())
-        pending.words = editor::amountInWords(double(*kopecks) / 100, m_formats);
-    if (!requisites::checkDocument(text, m_bikKnown).isEmpty())
+    if (read.warned)
         ++m_withWarnings;
     m_lastRow = pending.row;
     ++m_added;
@@ -197,11 +212,24 @@ void DocumentImport::undo()
 std::optional<bankexchange::ExchangeReport> importExchange(
     const QString &path, DocumentImport &import, const bankexchange::ReadProgress &progress)
 {
+    // The file is read, and its documents made and checked, on threads of their own while this one
+    // writes them into the register; it waits for them no longer than keeps the progress answering.
+    constexpr std::chrono::milliseconds kLongestWait(50);
+    ExchangeReading reading(path, [&import](ReadDocument &read) { import.prepare(read); });
     // Room for every section at once: the register is laid out anew only while it is small, and
     // once more at the end when some sections were not payment orders.
     import.expect(bankexchange::countDocumentSections(path));
-    return bankexchange::loadExchange(
-        path, [&import](bankexchange::ExchangeDocument &doc) { import.add(doc); }, progress);
+    ExchangeReading::Batch batch;
+    while (reading.take(batch, kLongestWait)) {
+        for (ReadDocument &read : batch)
+            import.add(std::move(read));
+        if (progress && !progress(reading.bytesRead(), reading.size()))
+            return std::nullopt;
+    }
+    const std::optional<bankexchange::ExchangeReport> report = reading.report();
+    if (progress)
+        progress(reading.bytesRead(), reading.size());
+    return report;
 }
 
 } // namespace app

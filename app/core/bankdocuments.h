@@ -2,6 +2,8 @@
 // The register's documents as the bank exchange sees them, both ways.
 #pragma once
 
+#include "exchangereading.h"
+
 #include "bankexchange/exchangedocument.h"
 #include "bankexchange/exchangereader.h"
 
@@ -9,14 +11,11 @@
 #include "platform/locale.h"
 #include "printform/printform.h"
 #include "requisites/documentcheck.h"
+#include "workspace/settings.h"
 
 #include <QHash>
 #include <QList>
 #include <QStringList>
-
-namespace workspace {
-struct AmountFormats;
-}
 
 namespace app {
 
@@ -38,8 +37,12 @@ public:
         const platform::Locale &locale, const workspace::AmountFormats &formats,
         requisites::BikKnown bikKnown);
 
-    // The register has the document after finish(), or after a few hundred more.
-    void add(const bankexchange::ExchangeDocument &doc);
+    // Finds the document's amount in words and runs the requisite checks on it. It touches nothing
+    // add() changes, so that another thread may do it while add() runs.
+    void prepare(ReadDocument &read) const;
+    // Adds a prepared document: the register has it after finish(), or after a few hundred more.
+    void add(ReadDocument read);
+    void add(bankexchange::ExchangeDocument doc);
     // Makes room for that many more documents at once.
     void expect(qsizetype documents);
     // Ends the import; returns the last row written, or selectedRow when none was.
@@ -70,7 +73,7 @@ private:
     gridtable::GridTable &m_reg;
     int m_digitCount;
     const platform::Locale &m_locale;
-    const workspace::AmountFormats &m_formats;
+    const workspace::AmountFormats m_formats;
     requisites::BikKnown m_bikKnown;
     int m_columnCount = 0;
     const int m_numberField = bankexchange::fieldOf(u"<Nomer>");
@@ -78,6 +81,7 @@ private:
     QList<QList<int>> m_fieldColumns = QList<QList<int>>(
         bankexchange::kFieldCount); // the register's columns by the document fields of their blocks
     QList<int> m_numberColumns, m_dateColumns, m_wordsColumns;
+    bool m_wantsWords = false; // set before any document is prepared
     QHash<QDate, QString> m_dateTexts; // a statement's documents share few dates
     qint64 m_nextNumber = 0;
     QList<Pending> m_pending;
@@ -92,7 +96,8 @@ private:
 };
 
 // Reads the bank file at path into import, with room made for its documents first; progress as
-// bankexchange::loadExchange takes it.
+// bankexchange::loadExchange takes it, called on this thread. The file is read, and its documents
+// prepared (import.prepare), on threads of their own; what they throw is thrown here.
 std::optional<bankexchange::ExchangeReport> importExchange(
     const QString &path, DocumentImport &import, const bankexchange::ReadProgress &progress = {});
 
