@@ -75,10 +75,11 @@ int main(int argc, char *argv[])
     platform::installQtTranslations(application);
 #ifdef Q_OS_WIN
     // Started from its installed folder (the Start menu), the program works in the user's own folder.
-    const QString folder = app::userProgramFolder(QDir::currentPath(), QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    QDir().mkpath(folder);
-    QDir::setCurrent(folder);
+    const QString userFolder
+        = app::userProgramFolder(QDir::currentPath(), QCoreApplication::applicationDirPath(),
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QDir().mkpath(userFolder);
+    QDir::setCurrent(userFolder);
 #endif
     const platform::ProgramDir programDir = platform::ProgramDir::fromCurrentDirectory();
     platform::letOversizedWritesFail();

@@ -6,6 +6,7 @@ namespace platform {
 
 // On a minimal system the default face fontconfig gives may be a monospace one, in which the
 // captions do not fit their buttons; the windows then take DejaVu Sans, installed with the program.
+// On Windows a default face known only by a substitute name is replaced by the face that draws it.
 // Call once the application object exists.
 void useProportionalInterfaceFont();
 

@@ -5,17 +5,16 @@
 #include "rtfdocumentbuilder.h"
 #include "rtftokenizer.h"
 
+#include "platform/codepage.h"
 #include "platform/cp1251.h"
 
 #include <QColor>
 #include <QHash>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <optional>
 
 namespace richtext {
@@ -132,7 +131,7 @@ private:
     QByteArray m_fontName;
     QList<QColor> m_colors;
     std::optional<QColor> m_color;
-    std::map<int, std::unique_ptr<QStringDecoder>> m_decoders;
+    std::map<int, platform::CodePageDecoder> m_decoders;
 
     QList<RtfRun> m_runs;
     RtfCell m_cell;
@@ -260,8 +259,7 @@ void Reader::controlWord(const RtfToken &token)
         return;
 
     if (word == "ansicpg") {
-        if (value == 1251
-            || QStringDecoder(QByteArray("windows-" + QByteArray::number(value)).constData()).isValid())
+        if (value == 1251 || platform::CodePageDecoder(value).isValid())
             m_codePage = value;
     } else if (word == "deff") {
         m_defaultFont = value;
@@ -429,11 +427,8 @@ QString Reader::decode(QByteArrayView bytes)
         page = codePageOfCharset(m_fontCharset) ? codePageOfCharset(m_fontCharset) : page;
     if (page == 1251)
         return platform::cp1251::decode(bytes);
-    std::unique_ptr<QStringDecoder> &decoder = m_decoders[page];
-    if (!decoder)
-        decoder
-            = std::make_unique<QStringDecoder>(QByteArray("windows-" + QByteArray::number(page)).constData());
-    return decoder->isValid() ? decoder->decode(bytes) : platform::cp1251::decode(bytes);
+    platform::CodePageDecoder &decoder = m_decoders.try_emplace(page, page).first->second;
+    return decoder.isValid() ? decoder.decode(bytes) : platform::cp1251::decode(bytes);
 }
 
 void Reader::textBytes(QByteArrayView bytes)

@@ -58,6 +58,27 @@ source_version() {
     | sed 's/%2[bB]/+/g'
 }
 
+# Fetches the source package into the current folder: the version asked for (a second argument), or
+# else the newest one whose files the mirror serves (a security archive may list sources it lacks).
+fetch() {
+  local version first=""
+  if [ -n "${2:-}" ]; then
+    apt-get source -qq --download-only "$1=$2" >>fetch.log 2>&1
+    return
+  fi
+  for version in $(apt-cache showsrc "$1" | awk -v name="$1" '$1 == "Package:" { own = $2 == name }
+      own && $1 == "Version:" { print $2 }' | sort -urV); do
+    [ -n "$first" ] || first=$version
+    rm -f ./*.dsc ./*.tar.*
+    if apt-get source -qq --download-only "$1=$version" >>fetch.log 2>&1; then
+      [ "$version" = "$first" ] || printf 'build-windows: the mirror lacks the source of %s %s: building %s\n' \
+        "$1" "$first" "$version" >&2
+      return 0
+    fi
+  done
+  return 1
+}
+
 # Unpacks the source package into $SOURCES/package-version/source (patched, as Debian builds it)
 # and prints that folder; a third argument asks apt-get for that exact version. When a mirror has
 # the upstream tarball but not Debian's part, the upstream source is built as it is.
@@ -65,7 +86,7 @@ unpack() {
   local dir=$SOURCES/$1-$2 orig
   if [ ! -d "$dir/source" ]; then
     rm -rf "$dir" && mkdir -p "$dir"
-    if (cd "$dir" && apt-get source -qq --download-only "$1${3:+=$3}" >fetch.log 2>&1); then
+    if (cd "$dir" && fetch "$1" "${3:-}"); then
       (cd "$dir" && dpkg-source -q -x ./*.dsc source >unpack.log 2>&1) || fail "cannot unpack the source of $1 $2"
     else
       orig=$(find "$dir" -maxdepth 1 -name '*.orig.tar.*' | head -n 1)
@@ -161,6 +182,9 @@ build_dependencies() {
   current libzip "$zip zlib $zlib" || { say "libzip $zip"; build_libzip "$zip"; mark libzip "$zip zlib $zlib"; }
   current qrencode "$qr" || { say "qrencode $qr"; build_qrencode "$qr"; mark qrencode "$qr"; }
   current qt6-base "$qt" || { say "qt6-base $qt (about 15 minutes)"; build_qtbase "$qt"; mark qt6-base "$qt"; }
+  # Qt's Russian catalogue, of the host's Qt of the same version, where the cross-built Qt looks for
+  # it when the suites run (the installed program has its own copy).
+  install -D -m 644 -t "$DEPS/translations" /usr/share/qt6/translations/qtbase_ru.qm
 }
 
 build_programs() {

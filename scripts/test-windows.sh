@@ -1,13 +1,13 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Tests the Windows build under Wine: the cross-built suites run by ctest under wine64 (offscreen,
-# in the C and the Russian locale), then a smoke test on Xvfb: the installer run silently in a new
-# Wine prefix, the program started from the Start menu in a fresh user folder, a document added
-# and saved as PDF, the program closed and its book on disk. Screenshots go to build/windows-smoke.
+# Tests the Windows build under Wine: the cross-built suites run by ctest under wine64 on a virtual
+# display (in the C and the Russian locale), then a smoke test there: the installer run silently in
+# a new Wine prefix, the program started from the Start menu in a fresh user folder, a document
+# added and saved as PDF, the program closed and its book on disk. Screenshots go to
+# build/windows-smoke.
 #   scripts/test-windows.sh [--suites | --smoke]
 set -euo pipefail
 SRC=$(cd "$(dirname "$0")/.." && pwd)
-JOBS=${JOBS:-4}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 fail() { printf 'test-windows: %s\n' "$*" >&2; exit 1; }
@@ -21,9 +21,10 @@ done
 # A virtual display with a window manager, which makes windows active at once: the suites of
 # windows wait for that.
 start_display() {
+  rm -f "$1"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1" >/dev/null 2>&1 &
   XVFB=$!
-  trap '"$WINESERVER" -k 2>/dev/null; kill $XVFB 2>/dev/null || true' EXIT
+  trap '"$WINESERVER" -k 2>/dev/null || true; kill $XVFB 2>/dev/null || true' EXIT
   while [ ! -s "$1" ]; do sleep 0.2; done
   export DISPLAY=:$(cat "$1")
   openbox >/dev/null 2>&1 &
@@ -40,16 +41,24 @@ make_prefix() {
   done
 }
 
-# The suites run offscreen; those that fail there, where no window becomes active, run again one
-# at a time on the virtual display, which decides.
+# The suites run one at a time on the virtual display with Qt's windows platform: Qt's offscreen
+# platform for Windows makes no window active, which the suites of windows wait for, and suites of
+# windows side by side take the activation from each other.
 suites() {
-  say "suites under Wine"
+  say "suites under Wine, one at a time on the virtual display (log in build/windows-suites.log)"
   export WINEPREFIX=$SRC/build/windows-wine
   start_display "$SRC/build/windows-wine.display"
   make_prefix
-  env -u DISPLAY ctest --preset windows -j"$JOBS" --timeout 300 >"$SRC/build/windows-suites.log" 2>&1 && return
-  say "suites that failed offscreen, on the virtual display"
-  ctest --preset windows --rerun-failed --timeout 300
+  # One Wine server and its services for all the suites, started apart from them: a suite starting
+  # while the last one's server shuts down can fail before it runs, and services a suite started
+  # would hold its output open until ctest's timeout.
+  "$WINESERVER" -p || true
+  wineboot >/dev/null 2>&1 || true
+  local status=0
+  ctest --preset windows --timeout 300 >"$SRC/build/windows-suites.log" 2>&1 || status=$?
+  "$WINESERVER" -k || true
+  sed -n '/tests passed/,$p' "$SRC/build/windows-suites.log"
+  return $status
 }
 
 shot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$1"; }

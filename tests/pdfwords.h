@@ -2,6 +2,8 @@
 // The words of a PDF file with their boxes in millimetres, page by page, as pdftotext -bbox finds them.
 #pragma once
 
+#include "tests/pdfreaders.h"
+
 #include <QList>
 #include <QProcess>
 #include <QRectF>

@@ -3,6 +3,8 @@
 // from the page rendered at 300 dpi.
 #pragma once
 
+#include "tests/pdfreaders.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>

@@ -59,6 +59,7 @@ class TestPaymentQr : public QObject {
 private slots:
     void switchedInTheSettingsAndPrintedInThePdf()
     {
+        SKIP_WITHOUT_PDF_READERS();
         ShellFixture shell;
         shell.startWithDocuments({ { u"1"_s } });
         fillFirstDocument(shell);

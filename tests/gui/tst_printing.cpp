@@ -2,9 +2,11 @@
 // Printing and previewing documents from the register and the editor, the quick view, PDF and the form
 // designer.
 #include "shellfixture.h"
+#include "tests/pdfreaders.h"
 
 #include "printform/printwindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -214,6 +216,7 @@ private slots:
         QCOMPARE(shell.errors(), QStringList());
         QCOMPARE(shell.ui.scriptedDialogs.saveFiles.requests().at(0).fileName,
             u"Платежное поручение N 000001.pdf"_s);
+        SKIP_WITHOUT_PDF_READERS();
         QProcess text;
         text.start(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s });
         QVERIFY(text.waitForFinished());
@@ -242,7 +245,9 @@ private slots:
             trigger(editor, "Button17");
         });
         click(&shell.main(), "RxSpeedButton3");
-        QCOMPARE(shell.errors(), (QStringList(2, u"Файл \"%1\" уже существует. Заменить его?"_s.arg(path))));
+        QCOMPARE(shell.errors(),
+            (QStringList(
+                2, u"Файл \"%1\" уже существует. Заменить его?"_s.arg(QDir::toNativeSeparators(path)))));
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.readAll().startsWith("%PDF"));

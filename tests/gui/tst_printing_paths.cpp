@@ -119,6 +119,7 @@ class TestPrintingPaths : public QObject {
 private slots:
     void everyPathShowsTheDocumentAsTyped()
     {
+        SKIP_WITHOUT_PDF_READERS();
         ShellFixture shell;
         const QString f9File = shell.path(u"F9.pdf"_s);
         platform::QtPrinter printer;
@@ -186,6 +187,7 @@ private slots:
     // F9 into a file puts the form where "Сохранить в PDF" does, at the place of form 0401060.
     void printingToAFileAndSavingAsPdfAgree()
     {
+        SKIP_WITHOUT_PDF_READERS();
         ShellFixture shell;
         const QString f9File = shell.path(u"F9.pdf"_s);
         platform::QtPrinter printer;

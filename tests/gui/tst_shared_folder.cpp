@@ -66,9 +66,15 @@ struct SecondProgram {
     }
 };
 
+// The computer as the lock names it: on Windows, as the system spells it (in capitals).
 QString holder()
 {
-    return u"пользователь buh, компьютер %1"_s.arg(QSysInfo::machineHostName());
+#ifdef Q_OS_WIN
+    const QString computer = qEnvironmentVariable("COMPUTERNAME");
+#else
+    const QString computer = QSysInfo::machineHostName();
+#endif
+    return u"пользователь buh, компьютер %1"_s.arg(computer);
 }
 
 } // namespace

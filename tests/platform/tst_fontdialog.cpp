@@ -2,6 +2,7 @@
 // The font dialog opens on the font it was given, also under the Russian texts, and keeps its face when
 // that face is shown as another installed one.
 #include "platform/fontcolordialog.h"
+#include "platform/interfacefont.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -16,6 +17,9 @@ using namespace platform;
 class TestFontDialog : public QObject {
     Q_OBJECT
 private slots:
+    // As the program does at its start.
+    void initTestCase() { useProportionalInterfaceFont(); }
+
     void opensOnTheFontAndOkUntouchedKeepsIt_data()
     {
         QTest::addColumn<QFont>("font");

@@ -172,6 +172,10 @@ private slots:
     }
     void desktopModalRunsALocalLoop()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Under Wine, where the Windows build is tested, the dialog shown again gets no window "
+              "(CreateWindowEx fails) and the local loop never ends");
+#endif
         QFETCH(int, how);
         QFETCH(int, result);
         QtModalRunner runner;

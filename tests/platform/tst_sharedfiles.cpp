@@ -175,7 +175,9 @@ private slots:
         QVERIFY(first.tryLock());
         FileLock second(file);
         QVERIFY(!second.tryLock());
-        QCOMPARE(second.holder(), u"пользователь buh, компьютер %1"_s.arg(QSysInfo::machineHostName()));
+        // Windows gives the computer's name in capitals: its names are the same in either case.
+        const QString holder = u"пользователь buh, компьютер %1"_s.arg(QSysInfo::machineHostName());
+        QVERIFY2(second.holder().compare(holder, Qt::CaseInsensitive) == 0, qPrintable(second.holder()));
         first.unlock();
         QVERIFY(second.tryLock());
     }

@@ -40,6 +40,7 @@ private slots:
         rendering::DrawOnPage(pdf, form, {}, { 0, 0 });
         pdf.endJob();
 
+        SKIP_WITHOUT_PDF_READERS();
         const QList<pdfwords::Page> pages = pdfwords::pagesOf(path);
         QCOMPARE(pages.size(), 1);
         pdfwords::Page words = pages.first();

@@ -77,11 +77,13 @@ private slots:
         QString reason;
         const QString pdf = printed(form, dir.path(), true, reason);
         QVERIFY2(reason.isEmpty(), qPrintable(reason));
+        SKIP_WITHOUT_PDF_READERS();
         QCOMPARE(decodedQr(pdf), expected);
     }
 
     void noCodeWhenTurnedOffOrWithoutAnAccount()
     {
+        SKIP_WITHOUT_PDF_READERS();
         QTemporaryDir dir;
         QString reason;
         PrintForm off = filledForm(u"Казначейство России (ФНС России)"_s);

@@ -84,6 +84,8 @@ void TestRichText::readsText_data()
 
     QTest::newRow("Windows-1251 by default") << "{\\rtf1 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}"_ba << u"Привет"_s;
     QTest::newRow("\\ansicpg1252") << "{\\rtf1\\ansi\\ansicpg1252 caf\\'e9}"_ba << u"café"_s;
+    QTest::newRow("double-byte code page")
+        << "{\\rtf1\\ansi\\ansicpg936 \\'c4\\'e3\\'ba\\'c3}"_ba << u"你好"_s;
     QTest::newRow("font charset over code page")
         << "{\\rtf1\\ansicpg1252{\\fonttbl{\\f1\\fcharset204 Arial;}}\\f1 \\'e4\\'e0}"_ba << u"да"_s;
     QTest::newRow("\\u with one fallback") << "{\\rtf1 a\\u8776?b}"_ba << u"a≈b"_s;
