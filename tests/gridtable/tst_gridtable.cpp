@@ -6,6 +6,7 @@
 #include "platform/programdir.h"
 #include "platform/runtimeerror.h"
 #include "tests/errorof.h"
+#include "tests/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,20 +20,6 @@ using gridtable::GridTable;
 using platform::ProgramDir;
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // The lines of a grid table file, CR LF after each, in Windows-1251.
 QByteArray fileOf(const QStringList &lines)

@@ -3,6 +3,7 @@
 // is written over it, and a write that fails at exit keeps the old file.
 #include "shellfixture.h"
 #include "tests/errorof.h"
+#include "tests/filebytes.h"
 
 #include "platform/filewrites.h"
 
@@ -19,19 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Damage = std::function<QByteArray(const QByteArray &)>;
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // Replaces line `index` (from 0) of a file with CR LF line ends.
 Damage replaceLine(int index, const QByteArray &line)

@@ -2,6 +2,7 @@
 // Two programs on one program folder (a shared drive): the book and the databases have one writer,
 // a file changed on disk is never written over, and a damaged database is kept.
 #include "shellfixture.h"
+#include "tests/filebytes.h"
 
 #include "platform/filelock.h"
 #include "refdb/databasewindow.h"
@@ -23,19 +24,6 @@ const QList<QStringList> kDocuments = {
     { u"000001"_s, u"01.02.2004"_s, u"ООО Ромашка"_s, u"01"_s },
     { u"000002"_s, u"02.02.2004"_s, u"ЗАО Лютик"_s, u"02"_s },
 };
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // A second program on the folder of the first: its own seams, workspace and windows.
 struct SecondProgram {

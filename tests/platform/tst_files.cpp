@@ -7,6 +7,7 @@
 #include "platform/runtimeerror.h"
 #include "platform/textfile.h"
 #include "tests/errorof.h"
+#include "tests/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,19 +25,6 @@ using namespace platform;
 
 class TestFiles : public QObject {
     Q_OBJECT
-
-private:
-    static QByteArray readBytes(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void writeBytes(const QString &path, const QByteArray &bytes)
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
 
 private slots:
     void roundTripsWindows1251WithCrLf()

@@ -6,6 +6,7 @@
 #include "platform/setaside.h"
 #include "platform/textfile.h"
 #include "tests/errorof.h"
+#include "tests/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,19 +23,6 @@ using namespace platform;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // Writes bytes and gives the file the modification time it had, as a program may within one tick of a
 // coarse clock.

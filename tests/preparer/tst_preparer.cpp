@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // NEW.EXE fills a program folder with the default data, byte for byte, and never overwrites a file.
 #include "preparer/preparefolder.h"
+#include "tests/filebytes.h"
 
 #include "platform/runtimeerror.h"
 
@@ -30,12 +31,6 @@ class TestPreparer : public QObject {
     Q_OBJECT
 
 private:
-    static QByteArray readBytes(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
     // Every shipped file of data/, relative to it; the generator's sources are not shipped.
     static QStringList shippedFiles()
     {

@@ -5,6 +5,7 @@
 #include "platform/runtimeerror.h"
 #include "printform/printform.h"
 #include "tests/errorof.h"
+#include "tests/filebytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,19 +19,6 @@ namespace {
 QString fixture(const char *name)
 {
     return QStringLiteral(TESTS_SOURCE_DIR "/fixtures/") + QLatin1String(name);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 QByteArray encode(const QString &text)
