@@ -13,7 +13,7 @@ namespace refdb {
 namespace {
 
 constexpr int kBikLength = 9;
-constexpr int kMaxBanks = 1 << 20;
+constexpr int kMaxBanks = 1 << 18;
 
 struct DirectoryColumn {
     const char16_t *caption;
@@ -65,8 +65,8 @@ void readBankDirectory(gridtable::GridTable &table, const QString &path, const s
     table.setRowCount(int(std::min<qint64>(QFileInfo(path).size() / kBytesPerBank, kMaxBanks)) + 2);
     int banks = 0;
     const auto addRow = [&] {
-        // Ten times the banks of the Bank of Russia's whole directory: a file with more is damaged,
-        // and reading on would only fill the memory.
+        // Over two and a half times the largest directory a user keeps (100,000 banks): a file with
+        // more is damaged, and reading on would only fill the memory (a few bytes of file make a bank).
         if (++banks > kMaxBanks)
             throw platform::RuntimeError(QStringLiteral("Out of memory"));
         if (banks >= table.rowCount())

@@ -3,7 +3,10 @@
 #include "viewfields.h"
 
 #include "platform/convert.h"
+#include "platform/runtimeerror.h"
 #include "platform/textfile.h"
+
+#include <QFileInfo>
 
 namespace app {
 namespace {
@@ -14,12 +17,20 @@ QString blankIfEmpty(const QString &text)
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
+// Every field takes four lines and every line at least one byte; the fields describe the register's
+// columns, of which no register holds more.
+constexpr int kMaxFields = 4096;
+
 } // namespace
 
 ViewFields readViewFields(const QString &path)
 {
     platform::TextReader reader(path);
     const int count = platform::strToInt(reader.readLine());
+    // A damaged count ends the read like any other read error before it fills memory with fields
+    // that a read past the file's end would throw away.
+    if (count > kMaxFields || 4 * qint64(count) > QFileInfo(path).size())
+        throw platform::RuntimeError(QStringLiteral("Out of memory"));
     ViewFields fields;
     for (int i = 0; i < count; ++i) {
         tpole field;

@@ -178,6 +178,27 @@ private slots:
         QVERIFY(!fields.at(0).shown);
         QVERIFY(fields.at(1).shown);
     }
+
+    void aCountTheFileCannotHoldIsRefusedBeforeReading_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::newRow("more fields than lines") << u"2147483647"_s;
+        QTest::newRow("more fields than a register has columns") << u"5000"_s;
+    }
+    void aCountTheFileCannotHoldIsRefusedBeforeReading()
+    {
+        QFETCH(QString, count);
+        QStringList lines { count };
+        for (int i = 0; i < 6000; ++i)
+            lines << u"a"_s << u"A"_s << u"10"_s << u"TRUE"_s;
+        writeLines(path(u"settebl.ini"_s), lines);
+        try {
+            readViewFields(path(u"settebl.ini"_s));
+            QFAIL("read");
+        } catch (const platform::RuntimeError &error) {
+            QCOMPARE(error.message(), u"Out of memory"_s);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsFiles)
