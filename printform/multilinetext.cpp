@@ -14,13 +14,12 @@ QString readMultiLineText(platform::TextReader &in, const TextMarkers &markers)
         return {};
     QString text;
     while (!in.atEnd()) {
-        const QString line = in.readLine();
+        const QStringView line = in.readLineView();
         if (line == markers.end)
             return text;
-        if (text.isEmpty())
-            text = line;
-        else
-            text += QStringLiteral("\r\n") + line;
+        if (!text.isEmpty())
+            text.append(u"\r\n");
+        text.append(line);
     }
     throw platform::RuntimeError(QStringLiteral("Read beyond end of file"));
 }
