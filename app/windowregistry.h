@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace platform {
 class Ui;
@@ -82,11 +83,11 @@ public:
     TForm21 &form21();
     reports::TForm25 &form25();
 
-    // What the first activation and the book actions hand to windows that may not exist yet; a window
+    // What the first activation and the book actions hand to windows that may not exist yet: a window
     // created later takes it as it is created.
     // False while the editor does not exist.
     bool editorVisible() const;
-    // The editor takes the settings' colour as it is created.
+    // An editor created later takes the settings' colour.
     void applyEditorColour(qint32 windowsColour);
     // The settings window's controls take the workspace's settings (as it is created, too).
     void loadSettingsWindow();
