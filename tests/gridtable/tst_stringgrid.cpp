@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -188,6 +189,28 @@ private slots:
             }
         }
         QCOMPARE(differing, 0);
+    }
+
+    // The lines kept for a text draw it again in another row and at another place, in that row's colours.
+    void keptLinesDrawTheTextWhereverItShows()
+    {
+        GridTable table(2, 40);
+        for (int r = 1; r < 40; ++r) {
+            table.setCell(0, r, QString::number(r % 3));
+            table.setCell(1, r, u"Оплата по счёту № %1\r\nСумма 1 000,00"_s.arg(r % 3));
+            table.setRowHeight(r, 32);
+        }
+        table.setColumnWidth(1, 120);
+        StringGrid grid;
+        grid.resize(300, 200);
+        grid.setTable(table);
+        grid.setCurrentRow(1);
+        grid.viewport()->grab();
+        grid.setCurrentRow(6);
+        grid.verticalScrollBar()->setValue(2);
+        const QImage kept = grid.viewport()->grab().toImage();
+        grid.setItemDelegate(new QStyledItemDelegate(&grid));
+        QCOMPARE(kept, grid.viewport()->grab().toImage());
     }
 
     void selectsWholeRows()
