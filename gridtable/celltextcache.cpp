@@ -31,9 +31,17 @@ void CellTextCache::paint(
     const QWidget *widget = cell.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
 
-    const Key key { cell.text, cell.rect.size(), cell.font, style };
-    QList<TextRun> *lines = m_lines.object(key);
-    if (!lines) {
+    // What places the text: the row's colours and its alternate ground do not.
+    const QStyleOptionViewItem::ViewItemFeatures placing = cell.features
+        & (QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDecoration
+            | QStyleOptionViewItem::HasCheckIndicator);
+    const Key key { cell.text, cell.rect.size(), cell.font, cell.displayAlignment, placing,
+        cell.textElideMode, cell.direction, style };
+    // A copy shares the runs kept, and stays whole if a text too long to keep is dropped at once.
+    QList<TextRun> lines;
+    if (const QList<TextRun> *kept = m_lines.object(key)) {
+        lines = *kept;
+    } else {
         // The style draws the text alone where the cell's corner is the origin; its runs are kept.
         QStyleOptionViewItem text = cell;
         text.rect.moveTo(0, 0);
@@ -41,11 +49,11 @@ void CellTextCache::paint(
         QPainter onRecorder(&recorder);
         style->drawControl(QStyle::CE_ItemViewItem, &text, &onRecorder, widget);
         onRecorder.end();
-        lines = new QList<TextRun>(recorder.takeRuns());
+        lines = recorder.takeRuns();
         qsizetype characters = 1;
-        for (const TextRun &run : std::as_const(*lines))
+        for (const TextRun &run : std::as_const(lines))
             characters += run.text.text().size();
-        m_lines.insert(key, lines, characters);
+        m_lines.insert(key, new QList<TextRun>(lines), characters);
     }
 
     const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
@@ -58,7 +66,7 @@ void CellTextCache::paint(
     painter->save();
     painter->setClipRect(cell.rect, Qt::IntersectClip);
     painter->setPen(colour);
-    for (const TextRun &run : std::as_const(*lines)) {
+    for (const TextRun &run : std::as_const(lines)) {
         painter->setFont(run.font);
         painter->drawStaticText(cell.rect.topLeft() + run.topLeft, run.text);
     }

@@ -191,18 +191,22 @@ private slots:
         QCOMPARE(differing, 0);
     }
 
-    // The lines kept for a text draw it again in another row and at another place, in that row's colours.
+    // The lines kept for a text draw it again in another row and at another place, in that row's colours;
+    // the same text aligned otherwise in a column as wide is laid out on its own.
     void keptLinesDrawTheTextWhereverItShows()
     {
-        GridTable table(2, 40);
+        GridTable table(3, 40);
         for (int r = 1; r < 40; ++r) {
             table.setCell(0, r, QString::number(r % 3));
-            table.setCell(1, r, u"Оплата по счёту № %1\r\nСумма 1 000,00"_s.arg(r % 3));
+            for (const int c : { 1, 2 })
+                table.setCell(c, r, u"Оплата по счёту № %1\r\nСумма 1 000,00"_s.arg(r % 3));
             table.setRowHeight(r, 32);
         }
         table.setColumnWidth(1, 120);
+        table.setColumnWidth(2, 120);
         StringGrid grid;
-        grid.resize(300, 200);
+        grid.resize(400, 200);
+        grid.setFormattedColumns({ 2 }, [](QStringView text) { return text.toString(); });
         grid.setTable(table);
         grid.setCurrentRow(1);
         grid.viewport()->grab();
@@ -211,6 +215,23 @@ private slots:
         const QImage kept = grid.viewport()->grab().toImage();
         grid.setItemDelegate(new QStyledItemDelegate(&grid));
         QCOMPARE(kept, grid.viewport()->grab().toImage());
+    }
+
+    // A text longer than all that is kept together is drawn all the same, at every paint.
+    void drawsATextTooLongToKeep()
+    {
+        GridTable table(1, 2);
+        table.setCell(0, 1, u"Оплата по счёту "_s.repeated(5000));
+        table.setColumnWidth(0, 150);
+        table.setRowHeight(1, 40);
+        StringGrid grid;
+        grid.resize(200, 100);
+        grid.setTable(table);
+        const QImage first = grid.viewport()->grab().toImage();
+        const QImage again = grid.viewport()->grab().toImage();
+        grid.setItemDelegate(new QStyledItemDelegate(&grid));
+        QCOMPARE(first, grid.viewport()->grab().toImage());
+        QCOMPARE(again, first);
     }
 
     void selectsWholeRows()
