@@ -191,10 +191,18 @@ private slots:
         QCOMPARE(differing, 0);
     }
 
-    // The lines kept for a text draw it again in another row and at another place, in that row's colours;
-    // the same text aligned otherwise in a column as wide is laid out on its own.
+    // The lines kept for a text draw it again in another row and at another place, in that row's colours,
+    // on a screen of any pixel ratio; the same text aligned otherwise in a column as wide is laid out on its
+    // own.
+    void keptLinesDrawTheTextWhereverItShows_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("a pixel a point") << 1.0;
+        QTest::newRow("two pixels a point") << 2.0;
+    }
     void keptLinesDrawTheTextWhereverItShows()
     {
+        QFETCH(qreal, ratio);
         GridTable table(3, 40);
         for (int r = 1; r < 40; ++r) {
             table.setCell(0, r, QString::number(r % 3));
@@ -208,13 +216,20 @@ private slots:
         grid.resize(400, 200);
         grid.setFormattedColumns({ 2 }, [](QStringView text) { return text.toString(); });
         grid.setTable(table);
+        const auto shot = [&](qreal pixelRatio) {
+            QImage picture(grid.viewport()->size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(pixelRatio);
+            picture.fill(Qt::white);
+            grid.viewport()->render(&picture);
+            return picture;
+        };
         grid.setCurrentRow(1);
-        grid.viewport()->grab();
+        shot(1.0);
         grid.setCurrentRow(6);
         grid.verticalScrollBar()->setValue(2);
-        const QImage kept = grid.viewport()->grab().toImage();
+        const QImage kept = shot(ratio);
         grid.setItemDelegate(new QStyledItemDelegate(&grid));
-        QCOMPARE(kept, grid.viewport()->grab().toImage());
+        QCOMPARE(kept, shot(ratio));
     }
 
     // A text longer than all that is kept together is drawn all the same, at every paint.
