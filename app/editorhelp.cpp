@@ -8,17 +8,17 @@ namespace app {
 
 void EditorHelp::loadTopic(const QString &path)
 {
-    m_viewer.LoadFile(path);
+    m_viewer().LoadFile(path);
 }
 
 int EditorHelp::windowHeight() const
 {
-    return m_viewer.height();
+    return m_viewer().height();
 }
 
 void EditorHelp::showTopic()
 {
-    m_viewer.ShowViewer();
+    m_viewer().ShowViewer();
 }
 
 } // namespace app

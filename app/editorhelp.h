@@ -4,6 +4,9 @@
 
 #include "editor/helpviewer.h"
 
+#include <functional>
+#include <utility>
+
 namespace auxiliary {
 class TForm16;
 }
@@ -12,14 +15,15 @@ namespace app {
 
 class EditorHelp : public editor::HelpViewer {
 public:
-    explicit EditorHelp(auxiliary::TForm16 &viewer) : m_viewer(viewer) { }
+    // The viewer is asked for at each use: it need not exist before the editor's first help.
+    explicit EditorHelp(std::function<auxiliary::TForm16 &()> viewer) : m_viewer(std::move(viewer)) { }
 
     void loadTopic(const QString &path) override;
     int windowHeight() const override;
     void showTopic() override;
 
 private:
-    auxiliary::TForm16 &m_viewer;
+    std::function<auxiliary::TForm16 &()> m_viewer;
 };
 
 } // namespace app

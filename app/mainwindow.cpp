@@ -2,17 +2,12 @@
 // The main window's creation, activation, painting and closing.
 #include "mainwindow.h"
 
-#include "bookdialog.h"
-#include "fielddialog.h"
-#include "searchdialog.h"
-#include "settingsdialog.h"
 #include "ui_mainwindow.h"
 #include "windowregistry.h"
 
 #include "app/core/programoptions.h"
 #include "app/core/registerview.h"
 #include "auxiliary/firststartguide.h"
-#include "editor/editorwindow.h"
 #include "gridtable/gridtablefile.h"
 #include "platform/filecopy.h"
 #include "platform/guard.h"
@@ -97,7 +92,7 @@ void TForm1::FormActivate()
 {
     m_similarMode = false;
     loadActivationForm();
-    setTemplateBoxPath(m_windows.form8().templatePath());
+    setTemplateBoxPath(m_windows.bookDialogTemplatePath());
     refillBooksIfChanged();
     if (m_form->RxTextListBox1->count() > 0)
         m_form->RxTextListBox1->setCurrentRow(0);
@@ -116,7 +111,7 @@ void TForm1::FormActivate()
         RebuildView();
     // The window system may deliver a late activation (after a dialog) while the editor is open: that
     // view comes before the editor's save, so the editor's close builds it again.
-    if (m_windows.form2().isVisible())
+    if (m_windows.editorVisible())
         m_viewCurrent = false;
     // Once the register is shown, so that the texts can keep clear of its first row.
     if (first)
@@ -142,8 +137,7 @@ void TForm1::firstActivation()
     const QString fieldsPath = m_ws.programDir.file(QStringLiteral("settebl.ini"));
     platform::readOrSetAside(
         fieldsPath, QStringLiteral("settebl.ini"), [&] { m_viewFields = readViewFields(fieldsPath); });
-    m_windows.form15().setFields(&m_viewFields);
-    m_windows.form20().setFields(m_viewFields);
+    m_windows.showViewFields(m_viewFields);
     workspace::Settings settings = m_setyp.read([this](const QString &book) {
         // A retry keeps the register it has read, or the book the user has opened since, and the
         // documents added to it.
@@ -167,8 +161,8 @@ void TForm1::firstActivation()
     settings.supportAddress = m_ws.settings.supportAddress;
     settings.paymentQr = m_ws.settings.paymentQr;
     m_ws.settings = settings;
-    m_windows.form2().applyEditorColour(m_ws.settings.editorColour);
-    m_windows.form9().loadSettings();
+    m_windows.applyEditorColour(m_ws.settings.editorColour);
+    m_windows.loadSettingsWindow();
     selectCurrentBookInPanel();
     m_firstActivation = false;
 }
@@ -192,7 +186,7 @@ void TForm1::paintEvent(QPaintEvent *event)
 
 void TForm1::FormPaintRequests()
 {
-    if (m_windows.form2().isVisible())
+    if (m_windows.editorVisible())
         return;
     if (m_ws.editorFlags.newDocumentRequest)
         AddDocument();

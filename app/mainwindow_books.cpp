@@ -111,9 +111,7 @@ void TForm1::openBook(const QString &name)
     m_ws.registerTable = std::move(reg);
     m_ws.registerRow = 1;
     setDeletedDocuments({});
-    TForm8 &dialog = m_windows.form8();
-    dialog.setBookName(m_currentBook);
-    dialog.setTemplatePath(fillTemplate);
+    m_windows.presetBookDialog(m_currentBook, fillTemplate);
     setTemplateBoxPath(fillTemplate);
     m_registerToSetAside = false;
     if (m_bookHold.readOnly())

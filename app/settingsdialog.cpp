@@ -7,7 +7,6 @@
 
 #include "app/core/programoptions.h"
 #include "editor/amountformatdialog.h"
-#include "editor/editorwindow.h"
 #include "platform/colors.h"
 #include "platform/cp1251validator.h"
 #include "platform/datetimeformat.h"
@@ -142,7 +141,7 @@ void TForm9::Panel3Click()
         return;
     m_ws.settings.editorColour = platform::colorToWindows(*colour);
     showColour();
-    m_windows.form2().applyEditorColour(m_ws.settings.editorColour);
+    m_windows.applyEditorColour(m_ws.settings.editorColour);
 }
 
 void TForm9::Button3Click()

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's windows, created once in the fixed order and kept until the end; windows reach each other
-// here.
+// The program's windows, each created once and kept until the end: those whose creation reads or locks a file
+// in the fixed order at start, the others when first asked for; windows reach each other here.
 #pragma once
 
 #include "app/core/knownbanks.h"
+#include "app/core/viewfields.h"
+
+#include <QString>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace platform {
 class Ui;
@@ -48,39 +53,62 @@ class TForm21;
 
 class WindowRegistry {
 public:
-    // Creates every window that exists so far, each after the ones before it in the program's order.
+    // Creates the main window and the windows that read or lock their files, in the program's order.
     WindowRegistry(workspace::Workspace &ws, platform::Ui &ui);
     ~WindowRegistry();
     WindowRegistry(const WindowRegistry &) = delete;
     WindowRegistry &operator=(const WindowRegistry &) = delete;
 
     TForm1 &form1() const { return *m_form1; }
-    editor::TForm2 &form2() const { return *m_form2; }
     refdb::DatabaseWindow &form3() const { return *m_form3; }
     refdb::DatabaseWindow &form4() const { return *m_form4; }
     refdb::DatabaseWindow &form6() const { return *m_form6; }
     refdb::DatabaseWindow &form7() const { return *m_form7; }
-    printform::TForm5 &form5() const { return *m_form5; }
-    TForm8 &form8() const { return *m_form8; }
-    TForm9 &form9() const { return *m_form9; }
     refdb::DatabaseWindow &form10() const { return *m_form10; }
-    editor::TForm11 &form11() const { return *m_form11; }
-    auxiliary::TForm12 &form12() const { return *m_form12; }
-    auxiliary::TForm13 &form13() const { return *m_form13; }
     refdb::TForm14 &form14() const { return *m_form14; }
-    TForm15 &form15() const { return *m_form15; }
-    auxiliary::TForm16 &form16() const { return *m_form16; }
     refdb::TForm18 &form18() const { return *m_form18; }
-    printform::TMainForm2 &mainForm2() const { return *m_mainForm2; }
-    TForm20 &form20() const { return *m_form20; }
-    TForm21 &form21() const { return *m_form21; }
-    reports::TForm25 &form25() const { return *m_form25; }
+
+    // Created at the first call, with the state they would have had from the start.
+    editor::TForm2 &form2();
+    printform::TForm5 &form5();
+    TForm8 &form8();
+    TForm9 &form9();
+    editor::TForm11 &form11();
+    auxiliary::TForm12 &form12();
+    auxiliary::TForm13 &form13();
+    TForm15 &form15();
+    auxiliary::TForm16 &form16();
+    printform::TMainForm2 &mainForm2();
+    TForm20 &form20();
+    TForm21 &form21();
+    reports::TForm25 &form25();
+
+    // What the first activation and the book actions hand to windows that may not exist yet: a window
+    // created later takes it as it is created.
+    // False while the editor does not exist.
+    bool editorVisible() const;
+    // An editor created later takes the settings' colour.
+    void applyEditorColour(qint32 windowsColour);
+    // The settings window's controls take the workspace's settings (as it is created, too).
+    void loadSettingsWindow();
+    // The view fields into the field dialog's list and, as they are now, into the search dialog's.
+    void showViewFields(ViewFields &fields);
+    // The book dialog's name and fill template.
+    void presetBookDialog(const QString &bookName, const QString &templatePath);
+    QString bookDialogTemplatePath() const;
 
     // The bank directory and the two bank databases, where the requisite checks look a BIK up.
     BankTables bankTables() const;
 
 private:
-    // Destroyed in reverse order: the main window last.
+    workspace::Workspace &m_ws;
+    platform::Ui &m_ui;
+    // Held for the field and search dialogs and the book dialog until they exist.
+    ViewFields *m_viewFields = nullptr;
+    std::optional<ViewFields> m_searchFields;
+    std::optional<std::pair<QString, QString>> m_bookDialogPreset;
+
+    // Destroyed in reverse order, whenever each was created: the main window last.
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<editor::TForm2> m_form2;
     std::unique_ptr<refdb::DatabaseWindow> m_form3;

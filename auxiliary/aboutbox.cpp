@@ -26,8 +26,7 @@ TForm13::TForm13(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
     QPalette white = m_form->Label1->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     m_form->Label1->setPalette(white);
-    m_form->Label1->setText(
-        QStringLiteral("Сегодня ") + platform::dateToStr(QDate::currentDate(), ws.locale));
+    m_form->Label1->setText(QStringLiteral("Сегодня ") + platform::dateToStr(ws.startDate, ws.locale));
     m_form->Image1->installEventFilter(this);
     m_form->Label1->installEventFilter(this);
 }

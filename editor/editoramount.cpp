@@ -81,7 +81,7 @@ void TForm2::AmountToWords()
     if (!requisites::amountInKopecks(figures)) {
         // Words and a VAT line of an earlier amount would be saved beside figures they do not name.
         m_form->Memo5->clear();
-        m_vatDialog->withdrawLine();
+        vatDialog().withdrawLine();
     }
     const qint64 kopecks = amountOfField(figures);
     m_form->Memo5->setText(amountInWords(double(kopecks) / 100, m_ws.settings.amountFormats));
@@ -91,6 +91,13 @@ void TForm2::NormaliseAmountField()
 {
     if (cutAmountField())
         m_form->Edit12->setText(normalisedAmount(m_form->Edit12->text()));
+}
+
+TForm17 &TForm2::vatDialog()
+{
+    if (!m_vatDialog)
+        m_vatDialog = std::make_unique<TForm17>(m_ui, m_ws.locale, *m_form->Edit12, *m_form->Memo6, this);
+    return *m_vatDialog;
 }
 
 void TForm2::Button5Click()
@@ -103,8 +110,9 @@ void TForm2::Button5Click()
         return;
     }
     // The line is computed for the amount of this document, not the one of the last opening.
-    m_vatDialog->recomputeLine();
-    m_ui.showModal(m_vatDialog.get());
+    TForm17 &vat = vatDialog();
+    vat.recomputeLine();
+    m_ui.showModal(&vat);
 }
 
 } // namespace editor

@@ -52,10 +52,11 @@ private:
 
 } // namespace
 
-void TForm2::setPrintWindows(printform::TForm5 &printWindow, printform::ScriptHost &host)
+void TForm2::setPrintWindows(
+    std::function<printform::TForm5 &()> printWindow, std::function<printform::ScriptHost &()> host)
 {
-    m_printWindow = &printWindow;
-    m_scriptHost = &host;
+    m_printWindow = std::move(printWindow);
+    m_scriptHost = std::move(host);
 }
 
 void TForm2::connectPrintCommands()
@@ -83,7 +84,8 @@ QString TForm2::printTitle() const
 printform::rendering::DrawContext TForm2::drawContext() const
 {
     m_paymentQrReason.clear();
-    printform::rendering::DrawContext context { m_scriptHost, m_ws.programDir.path(), {} };
+    printform::rendering::DrawContext context { m_scriptHost ? &m_scriptHost() : nullptr,
+        m_ws.programDir.path(), {} };
     context.paymentQr = m_ws.settings.paymentQr;
     context.paymentQrReason = &m_paymentQrReason;
     return context;
@@ -164,13 +166,14 @@ void TForm2::Button13Click()
     form.SetAllFonts(modelFont(input));
     FillBlocksForPrint();
     printform::PrintForm drawn = form;
-    QImage page = m_printWindow->blankImage(kPreviewWidth);
+    printform::TForm5 &preview = m_printWindow();
+    QImage page = preview.blankImage(kPreviewWidth);
     QPainter painter(&page);
     printform::rendering::ScaleAndDraw(painter, drawn, drawContext(), kPreviewFactor, kPreviewFactor);
     painter.end();
     reportPaymentQr();
-    m_printWindow->setImage(page);
-    m_ui.showModal(m_printWindow);
+    preview.setImage(page);
+    m_ui.showModal(&preview);
     form.LoadPrintForm(m_ws.printFormPath());
 }
 

@@ -30,21 +30,28 @@ void TForm2::connectTaxRow()
         new CodeList(QStringLiteral("ListBox3"), paymentTypeItems(), *m_form->Edit25, m_form->page));
     // Field 105 has no lookup.
     m_form->SpeedButton6->hide();
-    connect(
-        m_form->SpeedButton4, &QToolButton::clicked, this, [this] { m_ui.showModal(m_periodDialog.get()); });
+    connect(m_form->SpeedButton4, &QToolButton::clicked, this, [this] { m_ui.showModal(&periodDialog()); });
     const auto helps = [this](QToolButton *button, const QString &topic) {
         connect(button, &QToolButton::clicked, this,
             platform::guarded(m_ui, [this, topic] { ShowHelpTopic(topic); }));
     };
     helps(m_form->SpeedButton8, QStringLiteral("\\help\\НДОП.DCL"));
     helps(m_form->SpeedButton1, QStringLiteral("\\help\\Дата документа.DCL"));
-    connect(m_periodDialog.get(), &TForm19::helpRequested, this,
-        platform::guarded(m_ui, this, &TForm2::ShowHelpTopic));
     connect(m_form->actionClearTax, &QAction::triggered, this, &TForm2::ClearTaxFields);
     connect(m_form->actionSettings, &QAction::triggered, this, [this] {
         if (m_settingsWindow)
-            m_ui.showModal(m_settingsWindow);
+            m_ui.showModal(&m_settingsWindow());
     });
+}
+
+TForm19 &TForm2::periodDialog()
+{
+    if (!m_periodDialog) {
+        m_periodDialog = std::make_unique<TForm19>(m_ui, *m_form->Edit15, m_ws.startDate, this);
+        connect(m_periodDialog.get(), &TForm19::helpRequested, this,
+            platform::guarded(m_ui, this, &TForm2::ShowHelpTopic));
+    }
+    return *m_periodDialog;
 }
 
 void TForm2::ClearTaxFields()

@@ -47,10 +47,8 @@ TForm2::TForm2(workspace::Workspace &ws, platform::Ui &ui, QWidget *parent)
 {
     m_form->setupUi(this);
     m_fields = std::make_unique<Fields>(*m_form);
-    m_vatDialog = std::make_unique<TForm17>(ui, ws.locale, *m_form->Edit12, *m_form->Memo6, this);
-    m_periodDialog = std::make_unique<TForm19>(ui, *m_form->Edit15, this);
     m_form->DateTimePicker1->setDisplayFormat(qtDateFormat(ws.locale));
-    m_form->DateTimePicker1->setDate(QDate::currentDate());
+    m_form->DateTimePicker1->setDate(ws.startDate);
     for (QMenu *menu : m_form->MainMenu1->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
         collectActions(menu, m_menuActions);
     connectCommands();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QAction;
 
@@ -94,13 +95,14 @@ public:
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
-    // The VAT dialog and the tax period composer, created once with the editor.
-    TForm17 &vatDialog() const { return *m_vatDialog; }
+    // The VAT dialog and the tax period composer, created once when first needed.
+    TForm17 &vatDialog();
     // The warnings on wrong requisites, checked when a field is left and on saving.
     RequisiteMarks &requisiteMarks() const { return *m_requisiteMarks; }
 
-    // The print window and the script host of the print and preview commands; set once they exist.
-    void setPrintWindows(printform::TForm5 &printWindow, printform::ScriptHost &host);
+    // The print window and the script host of the print and preview commands, asked for at each use.
+    void setPrintWindows(
+        std::function<printform::TForm5 &()> printWindow, std::function<printform::ScriptHost &()> host);
     QString documentNumber() const;
     // Loads the print form and fills it for printing: the fonts and line thickness of the settings,
     // the fields with the date in the settings' date format.
@@ -111,11 +113,11 @@ public:
     void PrintCopies(int copies);
     // PrepareForPrint, then the form on the running job's page as printing draws it; loads the form again.
     void DrawPdfPage(platform::Printer &printer);
-    TForm19 &periodDialog() const { return *m_periodDialog; }
+    TForm19 &periodDialog();
     // The help window and the settings window live in other modules; until they are set, the help
     // buttons and the menu item "Настройка" do nothing.
     void setHelpViewer(HelpViewer *viewer) { m_helpViewer = viewer; }
-    void setSettingsWindow(QWidget *window) { m_settingsWindow = window; }
+    void setSettingsWindow(std::function<QWidget &()> window) { m_settingsWindow = std::move(window); }
 
     // Commands and reactions, connected through the handler guard.
     void Button2Click(); // "Печать"
@@ -190,10 +192,10 @@ private:
     std::unique_ptr<RequisiteMarks> m_requisiteMarks; // goes before the fields it reads
     std::unique_ptr<TForm19> m_periodDialog;
     HelpViewer *m_helpViewer = nullptr;
-    QWidget *m_settingsWindow = nullptr;
+    std::function<QWidget &()> m_settingsWindow;
     QList<QAction *> m_menuActions;
-    printform::TForm5 *m_printWindow = nullptr;
-    printform::ScriptHost *m_scriptHost = nullptr;
+    std::function<printform::TForm5 &()> m_printWindow;
+    std::function<printform::ScriptHost &()> m_scriptHost;
     QString m_saveDialogFileName;
     int m_tag = 0;
     bool m_templateEditMode = false;

@@ -13,12 +13,12 @@
 
 namespace editor {
 
-TForm19::TForm19(const platform::Ui &ui, QLineEdit &period, QWidget *parent)
+TForm19::TForm19(const platform::Ui &ui, QLineEdit &period, const QDate &today, QWidget *parent)
     : QDialog(parent), m_form(std::make_unique<::Ui::TForm19>()), m_period(period)
 {
     m_form->setupUi(this);
-    m_form->SpinEdit1->setValue(QDate::currentDate().year());
-    m_form->DateEdit1->setDate(QDate::currentDate());
+    m_form->SpinEdit1->setValue(today.year());
+    m_form->DateEdit1->setDate(today);
     m_form->ComboBox5->setCurrentIndex(-1);
     for (QRadioButton *radio : radios())
         connect(radio, &QRadioButton::clicked, this, [this, radio] { checkRadio(radio); });

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QDate;
 class QLineEdit;
 class QRadioButton;
 
@@ -23,8 +24,8 @@ class TForm19 : public QDialog {
     Q_OBJECT
 
 public:
-    // period is the editor's field 107; it must outlive the dialog.
-    TForm19(const platform::Ui &ui, QLineEdit &period, QWidget *parent = nullptr);
+    // period is the editor's field 107; it must outlive the dialog. The year and the date start at today.
+    TForm19(const platform::Ui &ui, QLineEdit &period, const QDate &today, QWidget *parent = nullptr);
     ~TForm19() override;
 
     // Recomputes the result box (Label1 "Сформировать").

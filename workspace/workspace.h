@@ -10,6 +10,7 @@
 #include "platform/programdir.h"
 #include "printform/printform.h"
 
+#include <QDate>
 #include <QString>
 
 namespace workspace {
@@ -27,6 +28,9 @@ public:
     Workspace(platform::ProgramDir dir, platform::Locale locale);
 
     platform::ProgramDir programDir; // taken once at start-up
+    // The day the program started: the "today" of windows that are made as the program starts, also
+    // those made only when first needed.
+    QDate startDate = QDate::currentDate();
     platform::Locale locale; // decimal separator, short date format
     printform::PrintForm printForm; // one model, loaded afresh by each user
     gridtable::GridTable registerTable; // the current book's register
