@@ -96,17 +96,20 @@ void TForm1::openBook(const QString &name)
     const QString fillTemplate = m_books.readTemplatePath(name);
     m_bookHold.take(name, m_books.registerPath(name));
     platform::FileStamp stamp;
-    try {
-        gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir, &stamp);
-    } catch (const platform::RuntimeError &error) {
-        m_bookHold.noteRead(stamp);
-        // A book without its register stays out: the current book and its register are kept.
-        if (!m_books.hasRegister(name))
-            throw;
-        readError = error.text();
-    }
-    if (readError.isEmpty())
-        m_bookHold.noteRead(stamp);
+    // Read again when the book's last holder wrote it anew while the lock was being taken.
+    do {
+        readError.clear();
+        try {
+            gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir, &stamp);
+        } catch (const platform::RuntimeError &error) {
+            // A book without its register stays out: the current book and its register are kept.
+            if (!m_books.hasRegister(name)) {
+                m_bookHold.noteRead(stamp);
+                throw;
+            }
+            readError = error.text();
+        }
+    } while (!m_bookHold.noteRead(stamp));
     m_currentBook = name;
     m_ws.registerTable = std::move(reg);
     m_ws.registerRow = 1;

@@ -5,6 +5,7 @@
 #include <QLockFile>
 #include <QString>
 
+#include <future>
 #include <memory>
 
 namespace platform {
@@ -22,8 +23,14 @@ public:
     // Takes the lock, or keeps it when this lock already holds it; false when another running
     // program holds it.
     bool tryLock();
+    // Starts tryLock() on a thread of its own and returns at once: creating the lock files and
+    // syncing them to disk goes on beside the caller's work. Every other member waits for it first,
+    // so what it finds is the same as if tryLock() had been called here.
+    void tryLockAhead();
+    // Waits for a lock started ahead to be taken or found held by another program.
+    void wait() const;
     void unlock();
-    bool isLocked() const { return m_lock && m_lock->isLocked(); }
+    bool isLocked() const;
     const QString &path() const { return m_path; }
 
     // Who holds the lock that tryLock() found taken: "пользователь ivanov, компьютер buh-2".
@@ -31,7 +38,9 @@ public:
 
 private:
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    // Set by wait() from the lock started ahead.
+    mutable std::unique_ptr<QLockFile> m_lock;
+    mutable std::future<std::unique_ptr<QLockFile>> m_pending;
 };
 
 // The name of the user this program runs for, as the system gives it; empty when it gives none.

@@ -19,7 +19,7 @@ DatabaseWindow::DatabaseWindow(
     : ReferenceWindow(databaseConfig(database).window, ui, parent), m_config(databaseConfig(database)),
       m_programDir(programDir), m_lock(programDir.file(m_config.fileName)), m_disk(m_lock.path())
 {
-    m_lock.tryLock();
+    m_lock.tryLockAhead();
     form().Panel1->setVisible(m_config.recordOperations);
     form().Button4->hide();
     const auto on = [this](QPushButton *button, void (DatabaseWindow::*handler)()) {

@@ -16,7 +16,7 @@ class DatabaseWindow : public ReferenceWindow {
     Q_OBJECT
 
 public:
-    // Takes the lock of the database's file and reads it; a missing or unreadable one is reported
+    // Starts taking the lock of the database's file and reads it; a missing or unreadable one is reported
     // and leaves an empty table, a damaged one is set aside first.
     DatabaseWindow(Database database, const platform::ProgramDir &programDir, platform::Ui &ui,
         QWidget *parent = nullptr);

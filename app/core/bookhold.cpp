@@ -4,22 +4,45 @@
 
 #include "platform/runtimeerror.h"
 
+#include <QFileInfo>
+
+#include <utility>
+
 namespace app {
+namespace {
+
+// Whether the file at path still has the size and time of stamp; a file written anew has a new time.
+bool stillOnDisk(const platform::FileStamp &stamp, const QString &path)
+{
+    const QFileInfo now(path);
+    if (!now.isFile())
+        return !stamp.exists;
+    return stamp.exists && now.size() == stamp.size && now.lastModified() == stamp.modified;
+}
+
+} // namespace
 
 void BookHold::take(const QString &book, const QString &registerPath)
 {
+    m_readBesideLock = false;
     if (!m_lock || m_lock->path() != registerPath || !m_lock->isLocked()) {
         auto lock = std::make_unique<platform::FileLock>(registerPath);
-        lock->tryLock();
+        lock->tryLockAhead();
         m_lock = std::move(lock);
+        m_readBesideLock = true;
     }
     m_book = book;
     m_disk = platform::DiskCheck(registerPath);
 }
 
-void BookHold::noteRead(platform::FileStamp stamp)
+bool BookHold::noteRead(platform::FileStamp stamp)
 {
+    // The book's last holder writes the register before it gives the lock up, so a register read
+    // while the lock was being taken may be gone once it is taken; after that nobody else writes it.
+    const bool current
+        = !std::exchange(m_readBesideLock, false) || readOnly() || stillOnDisk(stamp, m_disk.path());
     m_disk.noteRead(std::move(stamp));
+    return current;
 }
 
 void BookHold::release()

@@ -18,10 +18,12 @@ namespace app {
 class BookHold {
 public:
     // Takes the lock of the book's register, keeping the lock already held when it is the same
-    // book's; call before reading the register, and noteRead after.
+    // book's; call before reading the register, and noteRead after: the lock is taken beside the read.
     void take(const QString &book, const QString &registerPath);
-    // Takes stamp, what the reader of the register found, as the register read.
-    void noteRead(platform::FileStamp stamp);
+    // Takes stamp, what the reader of the register found, as the register read. False when the
+    // register must be read again (and noted again): the program that held the book before wrote it
+    // anew after it was read, while the lock was being taken.
+    bool noteRead(platform::FileStamp stamp);
     // Gives the lock up; there is no book held then.
     void release();
 
@@ -42,6 +44,7 @@ public:
 private:
     QString m_book;
     std::unique_ptr<platform::FileLock> m_lock;
+    bool m_readBesideLock = false; // the lock was started by take() and the read not yet noted
     platform::DiskCheck m_disk { QString() };
 };
 

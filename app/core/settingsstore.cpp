@@ -15,7 +15,7 @@ namespace app {
 
 SettingsStore::SettingsStore(QString path) : m_disk(path), m_lock(std::move(path))
 {
-    m_lock.tryLock();
+    m_lock.tryLockAhead();
 }
 
 QString damagedSettingsNotice(const QString &setAsideNote)
@@ -48,6 +48,9 @@ void SettingsStore::readChecked(const std::function<void()> &step)
 
 workspace::Settings SettingsStore::read(const std::function<void(const QString &)> &openBook)
 {
+    // Read only once the lock is decided: a file read while its last holder could still write it
+    // would be stale under the lock.
+    m_lock.wait();
     std::optional<SetypReader> reader;
     QString book;
     readChecked([&] {

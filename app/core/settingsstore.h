@@ -20,7 +20,7 @@ namespace app {
 // other leaves it as it is.
 class SettingsStore {
 public:
-    // Takes the file's lock.
+    // Starts taking the file's lock beside the start-up; read() waits for it.
     explicit SettingsStore(QString path);
 
     // Reads line 1 and hands the book's name (empty for none) to openBook, then reads the rest.

@@ -4,11 +4,13 @@
 #include "shellfixture.h"
 #include "tests/filebytes.h"
 
+#include "app/core/bookhold.h"
 #include "platform/filelock.h"
 #include "refdb/databasewindow.h"
 
 #include <QDir>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 #ifdef Q_OS_UNIX
 #include <sys/wait.h>
@@ -114,6 +116,45 @@ private slots:
         QVERIFY(saved.contains(u"ЗАО Лютик"_s));
         QVERIFY(!saved.contains(u"999999"_s));
         QVERIFY(!QFile::exists(shell.path(u"Document/Касса.ptd.lock"_s)));
+    }
+
+    // The register is read while its lock is being taken: when the program that held the book wrote
+    // it anew meanwhile (at its exit, before giving the lock up), it is read again under the lock.
+    void registerWrittenWhileItsLockIsTakenIsReadAgain()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"Касса.ptd"_s);
+        app::BookHold hold;
+        hold.take(u"Касса"_s, path);
+        const platform::FileStamp missing = platform::FileStamp::of(path);
+        writeBytes(path, "Ver2.1\r\n0\r\n");
+        QVERIFY(!hold.noteRead(missing));
+        const platform::FileStamp read = platform::FileStamp::of(path);
+        QVERIFY(hold.noteRead(missing)); // the second read is noted as it is
+        hold.release();
+
+        hold.take(u"Касса"_s, path);
+        writeBytes(path, "Ver2.1\r\n1\r\n35\r\n");
+        QVERIFY(!hold.noteRead(read));
+        const platform::FileStamp written = platform::FileStamp::of(path);
+        QVERIFY(hold.noteRead(written));
+        QVERIFY(!hold.readOnly());
+
+        // The same book again keeps its lock, held all along: what was read stays read.
+        hold.take(u"Касса"_s, path);
+        QVERIFY(hold.noteRead(read));
+        // Another program opens the book read-only and never writes it, whatever it read.
+        app::BookHold other;
+        other.take(u"Касса"_s, path);
+        QVERIFY(other.noteRead(read));
+        QVERIFY(other.readOnly());
+        QCOMPARE(other.heldElsewhere(), u"Книга «Касса» открыта в другой программе (%1)"_s.arg(holder()));
+        // A register unchanged since it was read needs no second read.
+        hold.release();
+        app::BookHold next;
+        next.take(u"Касса"_s, path);
+        QVERIFY(next.noteRead(written));
+        QVERIFY(!next.readOnly());
     }
 
 #ifdef Q_OS_UNIX

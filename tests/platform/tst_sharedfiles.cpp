@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #ifdef Q_OS_UNIX
 #include <sys/wait.h>
 #include <unistd.h>
@@ -168,6 +170,71 @@ private slots:
         QVERIFY2(second.holder().compare(holder, Qt::CaseInsensitive) == 0, qPrintable(second.holder()));
         first.unlock();
         QVERIFY(second.tryLock());
+    }
+
+    // A lock started ahead finds what tryLock() would have found, whoever asks first.
+    void lockStartedAheadFindsTheSame()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"Касса.ptd"_s);
+        const QString holder = u"пользователь buh, компьютер %1"_s.arg(QSysInfo::machineHostName());
+        {
+            FileLock first(file);
+            QVERIFY(first.tryLock());
+            FileLock ahead(file);
+            ahead.tryLockAhead();
+            QVERIFY2(ahead.holder().compare(holder, Qt::CaseInsensitive) == 0, qPrintable(ahead.holder()));
+            QVERIFY(!ahead.isLocked());
+            first.unlock();
+            QVERIFY(ahead.tryLock());
+        }
+        {
+            FileLock ahead(file);
+            ahead.tryLockAhead();
+            ahead.tryLockAhead(); // keeps the lock under way
+            QVERIFY(ahead.tryLock());
+            FileLock second(file);
+            QVERIFY(!second.tryLock());
+            QVERIFY2(second.holder().compare(holder, Qt::CaseInsensitive) == 0, qPrintable(second.holder()));
+            ahead.tryLockAhead(); // keeps the lock held
+            QVERIFY(ahead.isLocked());
+        }
+        // Started beside another program's tryLock(), exactly one of them holds the file.
+        for (int round = 0; round < 20; ++round) {
+            FileLock ahead(file);
+            ahead.tryLockAhead();
+            FileLock second(file);
+            const bool secondHolds = second.tryLock();
+            QCOMPARE(ahead.isLocked(), !secondHolds);
+            QVERIFY(ahead.holder().compare(holder, Qt::CaseInsensitive) == 0);
+        }
+    }
+
+    // Giving a lock up while it is still being taken waits for it and removes both lock files.
+    void lockGivenUpWhileBeingTaken_data()
+    {
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("unlock") << false;
+        QTest::newRow("destructor") << true;
+    }
+
+    void lockGivenUpWhileBeingTaken()
+    {
+        QFETCH(bool, destroyed);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"Касса.ptd"_s);
+        auto ahead = std::make_unique<FileLock>(file);
+        ahead->tryLockAhead();
+        if (destroyed) {
+            ahead.reset();
+        } else {
+            ahead->unlock();
+            QVERIFY(!ahead->isLocked());
+        }
+        QVERIFY(!QFile::exists(file + u".lock"_s));
+        QVERIFY(!QFile::exists(file + u".lock.user"_s));
+        FileLock next(file);
+        QVERIFY(next.tryLock());
     }
 
 #ifdef Q_OS_UNIX
