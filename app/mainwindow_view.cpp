@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "promotion.h"
+#include "standardicon.h"
 #include "ui_mainwindow.h"
 
 #include "platform/guard.h"
@@ -55,7 +56,7 @@ void TForm1::applyIcons()
               { m_form->SpeedButton3, QStyle::SP_TrashIcon }, { m_form->SpeedButton4, QStyle::SP_ArrowLeft },
               { m_form->SpeedButton5, QStyle::SP_ArrowRight } };
     for (const auto &[item, icon] : books)
-        item->setIcon(look->standardIcon(icon));
+        item->setIcon(shownStandardIcon(*look, icon));
     const std::pair<QToolButton *, QStyle::StandardPixmap> commands[]
         = { { m_form->RxSpeedButton2, QStyle::SP_FileIcon },
               { m_form->RxSpeedButton3, QStyle::SP_FileDialogContentsView },
@@ -64,7 +65,7 @@ void TForm1::applyIcons()
               { m_form->RxSpeedButton1, QStyle::SP_DialogSaveButton },
               { m_form->RxSpeedButton5, QStyle::SP_FileLinkIcon } };
     for (const auto &[button, icon] : commands) {
-        button->setIcon(look->standardIcon(icon));
+        button->setIcon(shownStandardIcon(*look, icon));
         button->setIconSize(QSize(24, 24));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     }

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -160,6 +159,26 @@ QStringList templateFiles(const QString &folder)
     return files;
 }
 
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Windows device names stay devices whatever extension follows them.
+bool isDeviceName(QStringView name)
+{
+    const qsizetype dot = name.indexOf(u'.');
+    const QStringView stem = dot >= 0 ? name.first(dot) : name;
+    const auto is = [](QStringView part, QLatin1StringView device) {
+        return part.compare(device, Qt::CaseInsensitive) == 0;
+    };
+    if (stem.size() == 3)
+        return is(stem, "CON"_L1) || is(stem, "PRN"_L1) || is(stem, "AUX"_L1) || is(stem, "NUL"_L1);
+    return stem.size() == 4 && (is(stem.first(3), "COM"_L1) || is(stem.first(3), "LPT"_L1)) && stem[3] >= u'1'
+        && stem[3] <= u'9';
+}
+
+} // namespace
+
 bool isSafeBookName(const QString &name)
 {
     // An empty name would make the hidden record ".bok", a book that can never become current.
@@ -168,10 +187,7 @@ bool isSafeBookName(const QString &name)
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name.contains(QLatin1Char(':')))
         return false;
-    // Windows device names stay devices whatever extension follows them.
-    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return !device.match(name.trimmed()).hasMatch();
+    return !isDeviceName(name.trimmed());
 }
 
 } // namespace app

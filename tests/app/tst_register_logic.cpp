@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Register rules: column naming, next number, row choice, deletion, the four sorts and the view.
+// Register rules: column naming, next number, row choice, deletion, the four sorts, the view, book names.
+#include "app/core/books.h"
 #include "app/core/registerlogic.h"
 #include "app/core/registerview.h"
 
@@ -47,6 +48,24 @@ class TestRegisterLogic : public QObject {
     Q_OBJECT
 
 private slots:
+    // Windows device names, in any letter case, with any extension and blanks around, are no book names.
+    void bookNamesThatAreDevices_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("safe");
+        for (const QString &device : { u"CON"_s, u"prn"_s, u"Aux"_s, u"nul.txt"_s, u"COM1"_s, u"com9.a.b"_s,
+                 u"LPT5."_s, u" lpt1 "_s, u"CON.Касса"_s })
+            QTest::newRow(qPrintable(device)) << device << false;
+        for (const QString &book : { u"Касса"_s, u"CONS"_s, u"con1"_s, u"COM0"_s, u"COM10"_s, u"LPT"_s,
+                 u"xnul"_s, u"aux_1.txt"_s, u".con"_s, u"Касса.CON"_s })
+            QTest::newRow(qPrintable(book)) << book << true;
+    }
+    void bookNamesThatAreDevices()
+    {
+        QFETCH(QString, name);
+        QTEST(isSafeBookName(name), "safe");
+    }
+
     void namesColumnsFromAliases_data()
     {
         QTest::addColumn<QString>("alias");

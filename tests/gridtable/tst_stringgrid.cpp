@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -188,6 +189,64 @@ private slots:
             }
         }
         QCOMPARE(differing, 0);
+    }
+
+    // The lines kept for a text draw it again in another row and at another place, in that row's colours,
+    // on a screen of any pixel ratio; the same text aligned otherwise in a column as wide is laid out on its
+    // own.
+    void keptLinesDrawTheTextWhereverItShows_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("a pixel a point") << 1.0;
+        QTest::newRow("two pixels a point") << 2.0;
+    }
+    void keptLinesDrawTheTextWhereverItShows()
+    {
+        QFETCH(qreal, ratio);
+        GridTable table(3, 40);
+        for (int r = 1; r < 40; ++r) {
+            table.setCell(0, r, QString::number(r % 3));
+            for (const int c : { 1, 2 })
+                table.setCell(c, r, u"Оплата по счёту № %1\r\nСумма 1 000,00"_s.arg(r % 3));
+            table.setRowHeight(r, 32);
+        }
+        table.setColumnWidth(1, 120);
+        table.setColumnWidth(2, 120);
+        StringGrid grid;
+        grid.resize(400, 200);
+        grid.setFormattedColumns({ 2 }, [](QStringView text) { return text.toString(); });
+        grid.setTable(table);
+        const auto shot = [&](qreal pixelRatio) {
+            QImage picture(grid.viewport()->size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(pixelRatio);
+            picture.fill(Qt::white);
+            grid.viewport()->render(&picture);
+            return picture;
+        };
+        grid.setCurrentRow(1);
+        shot(1.0);
+        grid.setCurrentRow(6);
+        grid.verticalScrollBar()->setValue(2);
+        const QImage kept = shot(ratio);
+        grid.setItemDelegate(new QStyledItemDelegate(&grid));
+        QCOMPARE(kept, shot(ratio));
+    }
+
+    // A text longer than all that is kept together is drawn all the same, at every paint.
+    void drawsATextTooLongToKeep()
+    {
+        GridTable table(1, 2);
+        table.setCell(0, 1, u"Оплата по счёту "_s.repeated(5000));
+        table.setColumnWidth(0, 150);
+        table.setRowHeight(1, 40);
+        StringGrid grid;
+        grid.resize(200, 100);
+        grid.setTable(table);
+        const QImage first = grid.viewport()->grab().toImage();
+        const QImage again = grid.viewport()->grab().toImage();
+        grid.setItemDelegate(new QStyledItemDelegate(&grid));
+        QCOMPARE(first, grid.viewport()->grab().toImage());
+        QCOMPARE(again, first);
     }
 
     void selectsWholeRows()
