@@ -21,10 +21,24 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <utility>
 
 namespace app {
+namespace {
+
+// Only focus coming back from another window of the program (a dialog or form) activates the main
+// window: not from another program (no active window), nor from a message box, the error box of
+// the handler guard included, nor from a window that stands beside it without taking the focus
+// (the first-start guide).
+bool handsBackAnActivation(const QWidget *window)
+{
+    return window != nullptr && !qobject_cast<const QMessageBox *>(window)
+        && !window->testAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+} // namespace
 
 TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget *parent)
     : QMainWindow(parent), m_ws(ws), m_ui(ui), m_windows(windows), m_form(std::make_unique<::Ui::TForm1>()),
@@ -58,6 +72,13 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
     connectSearchAndSettings();
     applyIcons();
     addBankExchangeCommands();
+    // The focus may pass through the first-start guide on its way from this window to another one
+    // (Wine hands it first to the topmost window): the window it reaches counts.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        const QWidget *active = QApplication::activeWindow();
+        if (active != this && handsBackAnActivation(active))
+            m_leftForProgramWindow = true;
+    });
 }
 
 TForm1::~TForm1() = default;
@@ -75,13 +96,7 @@ void TForm1::setTemplateBoxPath(const QString &path)
 bool TForm1::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowDeactivate) {
-        // Only focus coming back from another window of the program (a dialog or form) activates
-        // the main window: not from another program (no active window), nor from a message box,
-        // the error box of the handler guard included, nor from a window that stands beside it
-        // without taking the focus (the first-start guide).
-        const QWidget *next = QApplication::activeWindow();
-        m_leftForProgramWindow = next != nullptr && !qobject_cast<const QMessageBox *>(next)
-            && !next->testAttribute(Qt::WA_ShowWithoutActivating);
+        m_leftForProgramWindow = handsBackAnActivation(QApplication::activeWindow());
     } else if (event->type() == QEvent::WindowActivate && std::exchange(m_leftForProgramWindow, false)) {
         platform::runGuarded(m_ui, [this] { FormActivate(); });
     }
@@ -105,14 +120,18 @@ void TForm1::FormActivate()
         aliases.append(block.Alias);
     // The names of the new-year transition stand through the activation its dialog causes.
     const bool renamed = !std::exchange(m_keepColumnNames, false) && nameColumns(m_ws.registerTable, aliases);
+    const int editorRow = m_ws.registerRow;
     // After an action that rebuilt the view as its window closed (the editor, a dialog), the
     // activation that follows would only build the same view again.
     if (first || renamed || !viewShowsRegister())
         RebuildView();
     // The window system may deliver a late activation (after a dialog) while the editor is open: that
-    // view comes before the editor's save, so the editor's close builds it again.
-    if (m_windows.editorVisible())
+    // view comes before the editor's save, so the editor's close builds it again. The editor saves
+    // into its row still, though the view (without a new document's empty row) marks another.
+    if (m_windows.editorVisible()) {
         m_viewCurrent = false;
+        m_ws.registerRow = editorRow;
+    }
     // Once the register is shown, so that the texts can keep clear of its first row.
     if (first)
         showPromotion();

@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 #include "workspace/workspace.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPushButton>
@@ -241,7 +242,8 @@ void TForm1::NewYear()
         texts.append(text);
     }
     nameColumns(m_ws.registerTable, texts);
-    m_keepColumnNames = true;
+    // Unless the window system has already handed the focus back during the dialog (as Wine does).
+    m_keepColumnNames = QApplication::activeWindow() != this;
 }
 
 void TForm1::setBooksPanelVisible(bool visible)

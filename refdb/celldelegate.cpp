@@ -18,6 +18,11 @@ CellDelegate::CellDelegate(Look look, QObject *parent) : QStyledItemDelegate(par
 {
 }
 
+bool CellDelegate::tooLow(int rowHeight, int textHeight)
+{
+    return textHeight + kCellInset > rowHeight;
+}
+
 int CellDelegate::textHeight(const QString &text, const QFontMetrics &metrics, int width)
 {
     return int(cellLines(text, metrics, width - 2 * kCellInset).size()) * metrics.height();
@@ -60,7 +65,7 @@ void CellDelegate::paint(
     }
     painter->restore();
     const int needed = int(lines.size()) * lineHeight;
-    if (needed > option.rect.height())
+    if (tooLow(option.rect.height(), needed))
         emit rowTooLow(index.row() + 1, needed + kGrowthMargin);
 }
 

@@ -24,6 +24,8 @@ public:
     static int textHeight(const QString &text, const QFontMetrics &metrics, int width);
     // What a row too low for its text grows by beyond the text's height.
     static constexpr int kGrowthMargin = 5;
+    // Whether a row of rowHeight cuts lines of textHeight, which start kCellInset below its top.
+    static bool tooLow(int rowHeight, int textHeight);
 
 signals:
     // A cell's lines need more than its row's height; the row should grow to height.

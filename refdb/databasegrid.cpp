@@ -55,7 +55,7 @@ void DatabaseGrid::fitRow(int row)
     for (int c = 0; c < table().columnCount(); ++c)
         needed = std::max(
             needed, CellDelegate::textHeight(table().cell(c, row).toString(), fontMetrics(), columnWidth(c)));
-    if (needed > rowHeight(row - 1))
+    if (CellDelegate::tooLow(rowHeight(row - 1), needed))
         growRow(row, needed + CellDelegate::kGrowthMargin);
 }
 

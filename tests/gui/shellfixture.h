@@ -84,8 +84,13 @@ public:
     {
         // Windows shown and hidden by scripted showings take and give up the focus first.
         QCoreApplication::processEvents();
-        if (QApplication::activeWindow() == &main()) {
-            QWidget other;
+        // From the main window itself, or from the first-start guide (which Wine makes active for a
+        // moment as other windows come and go), the focus goes through a window of the test first.
+        // That window goes once the main window is active again: one that closes while it is active
+        // hands the focus to a window the system picks, the guide on top.
+        QWidget other;
+        const QWidget *active = QApplication::activeWindow();
+        if (active == &main() || (active && active->testAttribute(Qt::WA_ShowWithoutActivating))) {
             other.show();
             other.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&other));
@@ -149,6 +154,9 @@ public:
             dialog->findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
         });
         child<QAction>(&main(), "SpeedButton1")->trigger();
+        // The focus comes back from the dialog now, not during a test's later steps (where a window
+        // system that hands it back by itself, as Windows does, would deliver it).
+        activate();
         gridtable::GridTable &reg = ws->registerTable;
         reg.setRowCount(int(documents.size()) + 1);
         const QStringList columns = { QStringLiteral("№"), QStringLiteral("Дата "),

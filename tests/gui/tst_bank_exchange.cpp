@@ -299,7 +299,9 @@ private slots:
         f.ui.scriptedDialogs.saveFiles.enqueue(file);
         f.ui.scriptedBoxes.enqueueAnswer(platform::mrNo);
         trigger(&f.main(), "ExportToBankDos");
-        QCOMPARE(f.errors(), QStringList { u"Файл \"%1\" уже существует. Заменить его?"_qs.arg(file) });
+        QCOMPARE(f.errors(),
+            QStringList {
+                u"Файл \"%1\" уже существует. Заменить его?"_qs.arg(QDir::toNativeSeparators(file)) });
         QCOMPARE(f.lines(u"1c_to_kl.txt"_qs), QStringList { u"старый файл"_qs });
 
         f.ui.scriptedDialogs.saveFiles.enqueue(file);

@@ -265,17 +265,40 @@ private slots:
         shell.start();
         refdb::TForm18 &taxes = shell.windows->form18();
         QCOMPARE(taxes.table().rowHeight(1), 24);
-        shell.ui.scriptedWindows.enqueue([](QWidget *window) {
+        // Which names wrap depends on the interface font: the first that does in the window's.
+        int tall = 0;
+        int lines = 0; // their height
+        const auto paintAndClose = [](QWidget *window) {
             window->grab();
             QCoreApplication::processEvents();
             click(window, "Button6");
+        };
+        shell.ui.scriptedWindows.enqueue([&](QWidget *window) {
+            const auto *grid = window->findChild<refdb::DatabaseGrid *>();
+            const QFontMetrics metrics = grid->fontMetrics();
+            for (int r = 1; r < grid->table().rowCount() && tall == 0; ++r) {
+                lines = refdb::CellDelegate::textHeight(
+                    grid->table().cell(1, r).toString(), metrics, grid->columnWidth(1));
+                if (lines > metrics.height())
+                    tall = r;
+            }
+            paintAndClose(window);
         });
         shell.ui.showModal(&taxes);
-        const int grown = taxes.table().rowHeight(2);
+        QVERIFY(tall > 1);
+        const int grown = taxes.table().rowHeight(tall);
         QVERIFY2(grown > 24, qPrintable(QString::number(grown)));
         shell.restart();
-        QCOMPARE(shell.windows->form18().table().rowHeight(2), grown);
-        QCOMPARE(shell.windows->form18().table().rowHeight(1), 24);
+        refdb::TForm18 &reopened = shell.windows->form18();
+        QCOMPARE(reopened.table().rowHeight(tall), grown);
+        QCOMPARE(reopened.table().rowHeight(1), 24);
+
+        // A row just as high as the lines still cuts the last one: the first starts 3 pixels down.
+        reopened.table().setRowHeight(tall, lines);
+        reopened.grid().refresh();
+        shell.ui.scriptedWindows.enqueue(paintAndClose);
+        shell.ui.showModal(&reopened);
+        QCOMPARE(reopened.table().rowHeight(tall), lines + refdb::CellDelegate::kGrowthMargin);
     }
 
     // Enter in a search field takes the row; in the taxes window it presses "Вставить в документ ".

@@ -72,6 +72,26 @@ private slots:
         QCOMPARE(shell.errors(), QStringList());
     }
 
+    // A late activation while a new document is edited builds a view without its empty row, which
+    // marks another document: the save still goes into the new row.
+    void anActivationWhileANewDocumentIsEditedLeavesTheOthersAlone()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kTaxes);
+        shell.grid().setCurrentRow(2);
+        shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            shell.activate();
+            type(child<QPlainTextEdit>(editor, "Memo4"), u"Дельта"_s);
+            trigger(editor, "Button11");
+            trigger(editor, "Button17");
+        });
+        click(&shell.main(), "RxSpeedButton2");
+        QCOMPARE(shell.errors(), QStringList());
+        const QStringList recipients = { u"Альфа"_s, u"Бета"_s, u"Гамма"_s, u"Дельта"_s };
+        QCOMPARE(shell.registerColumn(u"Получатель"_s), recipients);
+        QCOMPARE(shell.viewColumn(u"Получатель"_s), recipients);
+    }
+
     void sortsBudgetCodesAndShowsTheViewOnce()
     {
         ShellFixture shell;

@@ -3,11 +3,13 @@
 // program and message boxes do not.
 #include "shellfixture.h"
 
+#include "auxiliary/firststartguide.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/qtmodal.h"
 
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
 
@@ -46,12 +48,15 @@ protected:
         QWidget *active = QApplication::activeWindow();
         if (!active || !active->isVisible() || m_answering)
             return;
-        // Answered outside the timer event, which does not fire again while a box it opened is up.
+        // Answered outside the timer event, which does not fire again while a box it opened is up; by
+        // then the window may be gone (a window of the test that was active for a moment).
         m_answering = true;
         QMetaObject::invokeMethod(
             this,
-            [this, active] {
+            [this, active = QPointer<QWidget>(active)] {
                 m_answering = false;
+                if (!active)
+                    return;
                 if (auto *box = qobject_cast<QMessageBox *>(active)) {
                     texts << box->text();
                     box->defaultButton()->click();
@@ -69,6 +74,16 @@ protected:
 private:
     bool m_answering = false;
 };
+
+// The number block's text differs from its alias, so that the two namings of the columns differ.
+void giveTheNumberBlockAText(ShellFixture &shell)
+{
+    QStringList form = shell.lines(u"Платежка.frd"_s);
+    const qsizetype text = form.indexOf(u"PaymentKind"_s) - 2;
+    QCOMPARE(form.value(text), u"<Nomer>"_s);
+    form[text] = u"<Номер>"_s;
+    shell.writeLines(u"Платежка.frd"_s, form);
+}
 
 // Lets the main window take the focus back after a box has closed.
 void settle(ShellFixture &shell)
@@ -100,6 +115,31 @@ private slots:
         QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000004"_s }));
         // Coming back from a window of the program activates it, and the view is built anew.
         shell.activate();
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000003"_s, u"000004"_s }));
+    }
+
+    // Wine hands the focus first to the window on top, the first-start guide, on its way from the
+    // main window to another one: coming back from that one still activates, from the guide alone not.
+    void theGuideOnTheWayToAnotherWindowIsNoStop()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        QWidget &guide = shell.windows->form12();
+        QVERIFY(guide.isVisible());
+        shell.grid().setCurrentRow(2);
+        click(&shell.main(), "Button2");
+        const auto activate = [](QWidget &window) {
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+        };
+        activate(guide);
+        activate(shell.main());
+        QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000004"_s }));
+        activate(guide);
+        QWidget other;
+        other.show();
+        activate(other);
+        activate(shell.main());
         QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000003"_s, u"000004"_s }));
     }
 
@@ -191,12 +231,7 @@ private slots:
     void newYearColumnNamesStandUntilTheNextActivation()
     {
         ShellFixture shell;
-        // The number block's text differs from its alias, so the two namings differ.
-        QStringList form = shell.lines(u"Платежка.frd"_s);
-        const qsizetype text = form.indexOf(u"PaymentKind"_s) - 2;
-        QCOMPARE(form.value(text), u"<Nomer>"_s);
-        form[text] = u"<Номер>"_s;
-        shell.writeLines(u"Платежка.frd"_s, form);
+        giveTheNumberBlockAText(shell);
         RealSeams real(shell.ui, true);
         ModalAnswerer answerer;
         shell.startWithDocuments({ { u"000009"_s } }, real.ui);
@@ -209,6 +244,23 @@ private slots:
         shell.activate();
         QCOMPARE(shell.ws->registerTable.cell(0, 0), u"№"_s);
         shell.stop();
+    }
+
+    // Where the focus came back while the dialog was still up (Wine), the names have stood through
+    // that activation: the next one names the columns from the aliases again.
+    void newYearColumnNamesGoWhenTheFocusCameBackDuringTheDialog()
+    {
+        ShellFixture shell;
+        giveTheNumberBlockAText(shell);
+        shell.startWithDocuments({ { u"000009"_s } });
+        shell.ui.scriptedWindows.enqueue([&](QWidget *dialog) {
+            shell.activate();
+            click(dialog, "Button1");
+        });
+        trigger(&shell.main(), "N3");
+        QCOMPARE(shell.ws->registerTable.cell(0, 0), u"Номер"_s);
+        shell.activate();
+        QCOMPARE(shell.ws->registerTable.cell(0, 0), u"№"_s);
     }
 };
 
