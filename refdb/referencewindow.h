@@ -48,6 +48,9 @@ public:
     const gridtable::GridTable &table() const;
     // The selected row, always a record row.
     int selectedRow() const;
+    // Shows changes made through table() in the grid, when there is one; a grid built later shows them
+    // anyway.
+    void refreshTable();
 
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
@@ -78,8 +81,6 @@ protected:
     // Replaces the table, the grid's when it is built; the sizes and the selection show as after
     // refreshTable().
     void replaceTable(gridtable::GridTable table);
-    // Shows the table anew in the grid, when there is one.
-    void refreshTable();
     // A search field's text changed, typed or put in.
     virtual void searchTextChanged(int field);
     void showEvent(QShowEvent *event) override;
