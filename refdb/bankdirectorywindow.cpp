@@ -48,14 +48,18 @@ private:
 TForm14::TForm14(const platform::ProgramDir &programDir, platform::Ui &ui, QWidget *parent)
     : ReferenceWindow(bankDirectoryWindow(), ui, parent), m_programDir(programDir)
 {
+    replaceTable(emptyBankDirectory());
+    platform::runGuarded(ui, [this] { reload(); });
+}
+
+void TForm14::addControls()
+{
     form().Panel1->hide();
     auto *update = new QPushButton(u"Обновить из справочника БИК..."_s, form().Panel3);
     update->setObjectName(u"Button7"_s);
     update->setAutoDefault(false);
     form().BottomBar->insertWidget(0, update);
-    connect(update, &QPushButton::clicked, this, platform::guarded(ui, this, &TForm14::Button7Click));
-    grid().setTable(emptyBankDirectory());
-    platform::runGuarded(ui, [this] { reload(); });
+    connect(update, &QPushButton::clicked, this, platform::guarded(ui(), this, &TForm14::Button7Click));
 }
 
 void TForm14::reload()
@@ -63,7 +67,7 @@ void TForm14::reload()
     gridtable::GridTable banks = emptyBankDirectory();
     for (int c = 0; c < banks.columnCount(); ++c)
         banks.setColumnWidth(c, table().columnWidth(c));
-    const auto show = qScopeGuard([&] { grid().setTable(std::move(banks)); });
+    const auto show = qScopeGuard([&] { replaceTable(std::move(banks)); });
     readBankDirectory(banks, m_programDir.file(kDirectoryFile), PendingEvents());
 }
 
