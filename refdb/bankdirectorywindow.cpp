@@ -23,8 +23,9 @@ using namespace Qt::StringLiterals;
 
 const QString kDirectoryFile = u"BANC3.BAS"_s;
 // Letting events run after every line would cost more than the reading; every 20 ms keeps the
-// program as responsive.
+// program as responsive. Even the clock costs a fifth of the reading when asked at every line.
 constexpr qint64 kEventInterval = 20;
+constexpr int kLinesPerClockLook = 64;
 constexpr int kProgressSteps = 1000;
 
 // Lets pending events run when the last time they ran is long enough ago.
@@ -33,6 +34,9 @@ public:
     PendingEvents() { m_since.start(); }
     void operator()()
     {
+        if (++m_lines < kLinesPerClockLook)
+            return;
+        m_lines = 0;
         if (m_since.elapsed() < kEventInterval)
             return;
         QCoreApplication::processEvents();
@@ -41,6 +45,7 @@ public:
 
 private:
     QElapsedTimer m_since;
+    int m_lines = 0;
 };
 
 } // namespace
