@@ -6,6 +6,7 @@
 #include "app/core/books.h"
 #include "app/core/filesizetime.h"
 #include "app/core/registerlogic.h"
+#include "app/core/registerreadahead.h"
 #include "app/core/registerview.h"
 #include "app/core/search.h"
 #include "app/core/settingsstore.h"
@@ -206,6 +207,7 @@ private:
     Books m_books;
     BookHold m_bookHold; // the current book's lock and its register as read
     SettingsStore m_setyp;
+    RegisterReadAhead m_registerAhead; // for the first activation's read
     QString m_currentBook;
     ViewFields m_viewFields;
     ViewRows m_viewRows;

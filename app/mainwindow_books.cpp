@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include <utility>
+
 namespace app {
 
 void TForm1::connectBookActions()
@@ -97,11 +99,14 @@ void TForm1::openBook(const QString &name)
     const QString fillTemplate = m_books.readTemplatePath(name);
     m_bookHold.take(name, m_books.registerPath(name));
     platform::FileStamp stamp;
+    // At start the register may have been read already, while the windows were made.
+    bool readAhead = m_registerAhead.take(m_books.registerPath(name), reg, stamp);
     // Read again when the book's last holder wrote it anew while the lock was being taken.
     do {
         readError.clear();
         try {
-            gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir, &stamp);
+            if (!std::exchange(readAhead, false))
+                gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir, &stamp);
         } catch (const platform::RuntimeError &error) {
             // A book without its register stays out: the current book and its register are kept.
             if (!m_books.hasRegister(name)) {
