@@ -95,9 +95,9 @@ void TForm1::openBook(const QString &name)
     if (!m_books.hasRegister(name))
         gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir);
     const QString fillTemplate = m_books.readTemplatePath(name);
-    m_bookHold.take(name, m_books.registerPath(name));
+    // At start the register's lock and its read may have been started already, while the windows were made.
+    m_bookHold.take(name, m_books.registerPath(name), m_registerAhead.takeLock(m_books.registerPath(name)));
     platform::FileStamp stamp;
-    // At start the register may have been read already, while the windows were made.
     bool readAhead = m_registerAhead.take(m_books.registerPath(name), reg, stamp);
     // Read again when the book's last holder wrote it anew while the lock was being taken.
     do {

@@ -22,12 +22,16 @@ bool stillOnDisk(const platform::FileStamp &stamp, const QString &path)
 
 } // namespace
 
-void BookHold::take(const QString &book, const QString &registerPath)
+void BookHold::take(
+    const QString &book, const QString &registerPath, std::unique_ptr<platform::FileLock> startedAhead)
 {
     m_readBesideLock = false;
     if (!m_lock || m_lock->path() != registerPath || !m_lock->isLocked()) {
-        auto lock = std::make_unique<platform::FileLock>(registerPath);
-        lock->tryLockAhead();
+        auto lock = std::move(startedAhead);
+        if (!lock) {
+            lock = std::make_unique<platform::FileLock>(registerPath);
+            lock->tryLockAhead();
+        }
         m_lock = std::move(lock);
         m_readBesideLock = true;
     }

@@ -19,7 +19,9 @@ class BookHold {
 public:
     // Takes the lock of the book's register, keeping the lock already held when it is the same
     // book's; call before reading the register, and noteRead after: the lock is taken beside the read.
-    void take(const QString &book, const QString &registerPath);
+    // A lock of the register already started ahead (startedAhead) is taken instead of a new one.
+    void take(const QString &book, const QString &registerPath,
+        std::unique_ptr<platform::FileLock> startedAhead = nullptr);
     // Takes stamp, what the reader of the register found, as the register read. False when the
     // register must be read again (and noted again): the program that held the book before wrote it
     // anew after it was read, while the lock was being taken.

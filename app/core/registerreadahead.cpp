@@ -7,6 +7,8 @@
 
 #include "gridtable/gridtablefile.h"
 
+#include <utility>
+
 namespace app {
 
 RegisterReadAhead::RegisterReadAhead(platform::ProgramDir dir)
@@ -19,22 +21,40 @@ RegisterReadAhead::RegisterReadAhead(platform::ProgramDir dir)
                 const Books books(dir);
                 if (book.isEmpty() || !isSafeBookName(book) || !books.hasRegister(book))
                     return std::nullopt;
-                Read read { books.registerPath(book), {}, {} };
-                gridtable::readGridTable(read.table, read.path, dir, &read.stamp);
+                Read read { books.registerPath(book), {}, {},
+                    std::make_unique<platform::FileLock>(books.registerPath(book)), false };
+                read.lock->tryLockAhead();
+                try {
+                    gridtable::readGridTable(read.table, read.path, dir, &read.stamp);
+                    read.whole = true;
+                } catch (...) {
+                    // The first activation reads the file itself and meets the error there.
+                }
                 return read;
             } catch (...) {
-                // The first activation reads the file itself and meets the error there.
+                // Without the book's name the first activation decides alone.
                 return std::nullopt;
             }
         });
 }
 
+void RegisterReadAhead::wait()
+{
+    if (m_read.valid())
+        m_ready = m_read.get();
+}
+
+std::unique_ptr<platform::FileLock> RegisterReadAhead::takeLock(const QString &path)
+{
+    wait();
+    return m_ready && m_ready->path == path ? std::move(m_ready->lock) : nullptr;
+}
+
 bool RegisterReadAhead::take(const QString &path, gridtable::GridTable &table, platform::FileStamp &stamp)
 {
-    if (!m_read.valid())
-        return false;
-    std::optional<Read> read = m_read.get();
-    if (!read || read->path != path)
+    wait();
+    std::optional<Read> read = std::exchange(m_ready, std::nullopt);
+    if (!read || read->path != path || !read->whole)
         return false;
     table = std::move(read->table);
     stamp = std::move(read->stamp);
@@ -43,8 +63,8 @@ bool RegisterReadAhead::take(const QString &path, gridtable::GridTable &table, p
 
 void RegisterReadAhead::drop()
 {
-    if (m_read.valid())
-        m_read.get();
+    wait();
+    m_ready.reset();
 }
 
 } // namespace app

@@ -116,6 +116,37 @@ private slots:
         QVERIFY(!stamp.exists);
     }
 
+    // The register's lock is started with the read: opening that book takes it; whatever else comes
+    // first gives it up, so no other book stays locked.
+    void givesTheLockUpUnlessItsBookIsOpened_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("the book") << u"Касса"_s;
+        QTest::newRow("another book") << u"Вторая"_s;
+        QTest::newRow("none") << QString();
+    }
+    void givesTheLockUpUnlessItsBookIsOpened()
+    {
+        QFETCH(QString, opened);
+        Folder folder(u"Касса"_s);
+        const QString lockFile = folder.registerPath(u"Касса"_s) + u".lock"_s;
+        RegisterReadAhead ahead(folder.programDir());
+        std::unique_ptr<platform::FileLock> lock;
+        if (opened.isNull()) {
+            ahead.drop();
+        } else {
+            lock = ahead.takeLock(folder.registerPath(opened));
+            gridtable::GridTable table;
+            platform::FileStamp stamp;
+            QCOMPARE(ahead.take(folder.registerPath(opened), table, stamp), opened == u"Касса"_s);
+        }
+        QCOMPARE(bool(lock), opened == u"Касса"_s);
+        QCOMPARE(lock && lock->isLocked(), opened == u"Касса"_s);
+        QCOMPARE(QFile::exists(lockFile), opened == u"Касса"_s);
+        lock.reset();
+        QVERIFY(!QFile::exists(lockFile));
+    }
+
     // What was read ahead is a read beside the lock: a register written anew since is read again.
     void registerWrittenAfterTheReadIsReadAgain_data()
     {
@@ -129,13 +160,14 @@ private slots:
         Folder folder(u"Касса"_s);
         const QString path = folder.registerPath(u"Касса"_s);
         RegisterReadAhead ahead(folder.programDir());
+        std::unique_ptr<platform::FileLock> lock = ahead.takeLock(path);
         gridtable::GridTable table;
         platform::FileStamp stamp;
         QVERIFY(ahead.take(path, table, stamp));
         if (written)
             gridtable::writeGridTable(taxPayments(4), path);
         BookHold hold;
-        hold.take(u"Касса"_s, path);
+        hold.take(u"Касса"_s, path, std::move(lock));
         QCOMPARE(hold.noteRead(stamp), !written);
         QVERIFY(!hold.readOnly());
     }
