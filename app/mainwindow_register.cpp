@@ -123,8 +123,11 @@ void TForm1::showEditor()
             RebuildView();
         }
     }
-    // The paint that follows the editor runs its "Новый" and "Подобный" requests.
-    update();
+    // The paint that follows the editor runs its "Новый" and "Подобный" requests. Without one the
+    // window needs no paint of its own: the saved row repaints by itself, and repainting the whole
+    // window (every toolbar, header and scroll bar) would draw the same pixels again.
+    if (m_ws.editorFlags.newDocumentRequest || m_ws.editorFlags.similarDocumentRequest)
+        update();
 }
 
 void TForm1::RebuildView()
