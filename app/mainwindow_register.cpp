@@ -222,7 +222,7 @@ void TForm1::CreateFromTemplate(const QString &templatePath)
 void TForm1::addDocumentFrom(const QString &templatePath)
 {
     editor::TForm2 &editor = m_windows.form2();
-    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    m_ws.loadPrintForm();
     const QString fillTemplate = platform::resolvePath(templatePath);
     if (!templatePath.isEmpty() && QFileInfo(fillTemplate).isFile()) {
         m_ws.printForm.ReadTemplate(fillTemplate);
@@ -244,7 +244,7 @@ void TForm1::EditDocument()
     if (m_ws.registerTable.cell(kNumberColumn, m_ws.registerRow).isEmpty())
         return;
     editor::TForm2 &editor = m_windows.form2();
-    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    m_ws.loadPrintForm();
     m_ws.printForm.RowToBlocks(m_ws.registerTable, m_ws.registerRow);
     editor.LoadFieldsFromForm();
     m_ws.editorFlags.modified = false;
