@@ -189,8 +189,7 @@ private:
     // The count and total of the selected documents in the status bar.
     void showSelectionSummary();
     void selectCurrentBookInPanel();
-    // The activation's reading of the print form and of the books folder, again only once their
-    // files have changed since.
+    // The activation's reading of the books folder, again only once it has changed since.
     void refillBooksIfChanged();
     // The documents of a book: the current one's in memory, another one's in its register file.
     qsizetype countBookDocuments(const QString &book) const;
