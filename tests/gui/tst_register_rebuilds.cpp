@@ -120,6 +120,8 @@ private slots:
     // The window around the view looks as before, so only the saved row is painted again.
     void closingTheEditorRepaintsTheSavedRowAlone()
     {
+        if (QGuiApplication::platformName() != u"offscreen")
+            QSKIP("A window system repaints what the editor covered as it closes.");
         ShellFixture shell;
         shell.startWithDocuments(kTaxes);
         shell.grid().setCurrentRow(2);
