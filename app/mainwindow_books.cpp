@@ -80,8 +80,9 @@ void TForm1::writeRegister()
         m_books.setAsideDamagedRegister(m_currentBook);
         m_registerToSetAside = false;
     }
-    m_bookHold.write(
-        [this](const QString &target) { gridtable::writeGridTable(m_ws.registerTable, target); });
+    m_bookHold.write([this](const QString &target, platform::FileStamp *stamp) {
+        gridtable::writeGridTable(m_ws.registerTable, target, stamp);
+    });
     // A book whose record has gone gets it back, so that the books panel lists it again.
     if (!QFileInfo::exists(m_books.recordPath(m_currentBook)))
         m_books.saveRecord(m_currentBook, templateBoxPath());

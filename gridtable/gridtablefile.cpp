@@ -174,7 +174,7 @@ void readGridTable(
         convertOldLayout(table);
 }
 
-void writeGridTable(const GridTable &table, const QString &path)
+void writeGridTable(const GridTable &table, const QString &path, platform::FileStamp *stamp)
 {
     platform::TextWriter out(path);
     out.writeLine(kVersion21);
@@ -191,7 +191,7 @@ void writeGridTable(const GridTable &table, const QString &path)
             out.writeLine(kCellEnd);
         }
     }
-    out.commit();
+    out.commit(stamp);
 }
 
 } // namespace gridtable

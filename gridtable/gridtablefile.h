@@ -23,7 +23,8 @@ void readGridTable(GridTable &table, const QString &path, const platform::Progra
     platform::FileStamp *stamp = nullptr);
 
 // Creates or replaces the file in version "Ver2.1"; a failed write leaves the old file whole.
-// Throws platform::RuntimeError.
-void writeGridTable(const GridTable &table, const QString &path);
+// Throws platform::RuntimeError. With stamp, what the file is on disk, also stamps what was written
+// (platform::TextWriter::commit).
+void writeGridTable(const GridTable &table, const QString &path, platform::FileStamp *stamp = nullptr);
 
 } // namespace gridtable

@@ -15,15 +15,16 @@ void DiskCheck::noteRead(FileStamp stamp)
     m_read = true;
 }
 
-void DiskCheck::write(const std::function<void(const QString &)> &write, const QDateTime &now)
+void DiskCheck::write(const std::function<void(const QString &, FileStamp *)> &write, const QDateTime &now)
 {
-    if (!m_read || FileStamp::of(m_path) == m_stamp) {
-        write(m_path);
-        noteRead();
+    if (!m_read || m_stamp.isOnDisk(m_path)) {
+        FileStamp stamp = m_read ? m_stamp : FileStamp();
+        write(m_path, &stamp);
+        noteRead(std::move(stamp));
         return;
     }
     const QString copy = datedSiblingPath(m_path, QStringLiteral("conflict"), now);
-    write(copy);
+    write(copy, nullptr);
     throw RuntimeError(conflictMessage(m_path, copy));
 }
 

@@ -23,11 +23,13 @@ public:
     void noteRead() { noteRead(FileStamp::of(m_path)); }
     // Takes stamp, what the reader found (TextReader), as the version read.
     void noteRead(FileStamp stamp);
-    // Runs write(target): target is the file itself while it is still the one read (or was never
-    // read), and then the written file becomes the one read; otherwise target is
-    // "<name>.conflict-<yyyyMMdd-HHmmss>" beside it, and a RuntimeError naming the copy follows the
-    // write. Errors of write pass through.
-    void write(const std::function<void(const QString &target)> &write,
+    // Runs write(target, stamp): target is the file itself while it is still the one read (or was never
+    // read), and then the written file becomes the one read: stamp holds what the file is on disk, and
+    // write leaves in it what it wrote (TextWriter::commit does both), so that the file is not read
+    // again. Otherwise target is "<name>.conflict-<yyyyMMdd-HHmmss>" beside it, stamp is null, and a
+    // RuntimeError naming the copy follows the write. Errors of write pass through, and a failed write
+    // leaves the version read as it was.
+    void write(const std::function<void(const QString &target, FileStamp *stamp)> &write,
         const QDateTime &now = QDateTime::currentDateTime());
 
 private:

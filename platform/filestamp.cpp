@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Stamping a file from disk or from the bytes read of it.
+// Stamping a file from disk or from the bytes read of it or written to it.
 #include "filestamp.h"
 
 #include <QCryptographicHash>
@@ -24,9 +24,8 @@ QByteArray hashOf(const std::shared_future<QByteArray> &hash)
     return hash.valid() ? hash.get() : QByteArray();
 }
 
-} // namespace
-
-FileStamp FileStamp::of(const QString &path)
+// What the file is on disk, but for its bytes.
+FileStamp sizeAndTime(const QString &path)
 {
     const QFileInfo info(path);
     FileStamp stamp;
@@ -35,17 +34,63 @@ FileStamp FileStamp::of(const QString &path)
     stamp.exists = true;
     stamp.size = info.size();
     stamp.modified = info.lastModified();
+    return stamp;
+}
+
+bool sameSizeAndTime(const FileStamp &one, const FileStamp &other)
+{
+    return one.exists == other.exists && one.size == other.size && one.modified == other.modified;
+}
+
+std::shared_future<QByteArray> hashOfFile(const QString &path)
+{
     QFile file(path);
     QCryptographicHash hash(kHash);
     if (file.open(QIODevice::ReadOnly) && hash.addData(&file))
-        stamp.hash = ready(hash.result());
+        return ready(hash.result());
+    return {};
+}
+
+} // namespace
+
+FileStamp FileStamp::of(const QString &path)
+{
+    FileStamp stamp = sizeAndTime(path);
+    if (stamp.exists)
+        stamp.hash = hashOfFile(path);
+    return stamp;
+}
+
+FileStamp FileStamp::ofBytes(const QByteArray &bytes)
+{
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.size = bytes.size();
+    stamp.hash = std::async(std::launch::async | std::launch::deferred, [bytes] {
+        return QCryptographicHash::hash(bytes, kHash);
+    }).share();
     return stamp;
 }
 
 bool FileStamp::operator==(const FileStamp &other) const
 {
-    return exists == other.exists && size == other.size && modified == other.modified
-        && hashOf(hash) == hashOf(other.hash);
+    return sameSizeAndTime(*this, other) && hashOf(hash) == hashOf(other.hash);
+}
+
+bool FileStamp::isOnDisk(const QString &path) const
+{
+    const FileStamp now = sizeAndTime(path);
+    if (!sameSizeAndTime(*this, now))
+        return false;
+    return !exists || hashOf(hash) == hashOf(hashOfFile(path));
+}
+
+bool FileStamp::sameBytes(const FileStamp &other) const
+{
+    if (!exists || !other.exists || size != other.size)
+        return false;
+    const QByteArray bytes = hashOf(hash);
+    return !bytes.isEmpty() && bytes == hashOf(other.hash);
 }
 
 ReadStamp::ReadStamp() : m_hash(std::make_shared<QCryptographicHash>(kHash))

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a file was on disk when it was read: whether it was there, its size, its time and a hash of its bytes.
+// What a file was on disk when it was read or written: whether it was there, its size, its time and a hash of
+// its bytes.
 #pragma once
 
 #include <QByteArray>
@@ -18,14 +19,22 @@ struct FileStamp {
     bool exists = false;
     qint64 size = 0;
     QDateTime modified;
-    // Empty for a file that is not there or cannot be read. A stamp of bytes read is hashed on a thread
-    // of its own, beside the work that follows the read, and waited for when it is compared.
+    // Empty for a file that is not there or cannot be read. A stamp of bytes read or written is hashed on
+    // a thread of its own, beside the work that follows, and waited for when it is compared.
     std::shared_future<QByteArray> hash;
 
     // Reads the file to stamp what it is now. A file that cannot be read is known by its size and
     // time alone.
     static FileStamp of(const QString &path);
+    // The stamp of bytes about to be written, without a time yet: the file gets it when it is written.
+    static FileStamp ofBytes(const QByteArray &bytes);
     bool operator==(const FileStamp &other) const;
+    // Whether the file at path is still the one stamped. Its size and time are looked at first; its
+    // bytes are read and hashed only when they agree, since another program may write a file anew
+    // within one tick of the clock that times it, or give it back its old time.
+    bool isOnDisk(const QString &path) const;
+    // Whether both stamp the same bytes of a file that is there: the sizes first, then the hashes.
+    bool sameBytes(const FileStamp &other) const;
 };
 
 // The stamp of a file read part after part, through one opening, to its end: it describes the bytes read,

@@ -167,14 +167,42 @@ void TextWriter::writeBytes(const QByteArray &bytes)
         m_buffer += bytes;
 }
 
-void TextWriter::commit()
+void TextWriter::commit(FileStamp *stamp)
+{
+    if (!stamp) {
+        replaceFile();
+        return;
+    }
+    FileStamp written = FileStamp::ofBytes(m_buffer);
+    if (!written.sameBytes(*stamp) || !touchFile(written.modified))
+        written.modified = replaceFile();
+    *stamp = std::move(written);
+}
+
+// Returns the time of the file written: that of the new file, which keeps it as it takes the old one's place.
+QDateTime TextWriter::replaceFile()
 {
     const bool written = m_file.write(m_buffer) == m_buffer.size();
     const QFileDevice::FileError error = m_file.error();
+    const QDateTime modified = m_file.fileTime(QFileDevice::FileModificationTime);
     if (!written || !m_file.commit()) {
         m_file.cancelWriting();
         throw writeError(m_path, error);
     }
+    return modified;
+}
+
+// The file on disk holds the bytes already: it is given the time of a write, without another copy of it
+// and the wait for the disk. False when the file cannot be opened or timed so, and is to be written.
+bool TextWriter::touchFile(QDateTime &modified)
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)
+        || !file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime))
+        return false;
+    modified = file.fileTime(QFileDevice::FileModificationTime);
+    m_file.cancelWriting();
+    return true;
 }
 
 } // namespace platform

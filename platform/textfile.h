@@ -64,9 +64,15 @@ public:
     // Bytes already encoded, for files in another code page; the first are written without a copy.
     void writeBytes(const QByteArray &bytes);
     // Throws RuntimeError ("Disk full", "File access denied", "I/O error %d"); the old file stays.
-    void commit();
+    // With stamp, which tells what the file on disk is, the writer stamps what it wrote there, from
+    // the bytes it holds; a file that already holds these bytes only takes the time of the write.
+    // A failed write leaves stamp as it was.
+    void commit(FileStamp *stamp = nullptr);
 
 private:
+    QDateTime replaceFile();
+    bool touchFile(QDateTime &modified);
+
     QString m_path;
     QSaveFile m_file;
     QByteArray m_buffer;

@@ -46,7 +46,9 @@ void DatabaseWindow::save()
 {
     if (!m_lock.isLocked() || m_keepFile)
         return;
-    m_disk.write([this](const QString &target) { saveDatabase(table(), m_config, target); });
+    m_disk.write([this](const QString &target, platform::FileStamp *stamp) {
+        saveDatabase(table(), m_config, target, stamp);
+    });
     grid().refresh();
 }
 

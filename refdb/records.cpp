@@ -42,13 +42,14 @@ void writeCaptions(gridtable::GridTable &table, const DatabaseConfig &config)
         table.setCell(c, 0, config.columns.at(c).caption);
 }
 
-void saveDatabase(gridtable::GridTable &table, const DatabaseConfig &config, const QString &path)
+void saveDatabase(gridtable::GridTable &table, const DatabaseConfig &config, const QString &path,
+    platform::FileStamp *stamp)
 {
     if (config.fixedColumnCount)
         table.setColumnCount(int(config.columns.size()));
     if (config.captions == CaptionRule::OnSave)
         writeCaptions(table, config);
-    gridtable::writeGridTable(table, path);
+    gridtable::writeGridTable(table, path, stamp);
 }
 
 int findRow(const gridtable::GridTable &table, int column, QStringView text, int from)

@@ -92,7 +92,7 @@ void BookHold::requireDeletable(const QString &book, const QString &registerPath
         throw platform::RuntimeError(heldMessage(book, lock) + QStringLiteral(": удалить её нельзя."));
 }
 
-void BookHold::write(const std::function<void(const QString &)> &write)
+void BookHold::write(const std::function<void(const QString &, platform::FileStamp *)> &write)
 {
     if (readOnly())
         return;

@@ -39,7 +39,7 @@ public:
 
     // Writes the register with write(target) over the file read, or into a conflict copy beside it
     // when the file changed on disk since (see platform::DiskCheck). Nothing for a read-only book.
-    void write(const std::function<void(const QString &target)> &write);
+    void write(const std::function<void(const QString &target, platform::FileStamp *stamp)> &write);
 
 private:
     QString m_book;

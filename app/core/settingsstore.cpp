@@ -71,7 +71,9 @@ void SettingsStore::write(const QString &book, const workspace::Settings &settin
         return;
     if (!read && !m_damaged && QFileInfo::exists(m_disk.path()))
         return;
-    m_disk.write([&](const QString &target) { writeSetyp(target, book, settings); });
+    m_disk.write([&](const QString &target, platform::FileStamp *stamp) {
+        writeSetyp(target, book, settings, stamp);
+    });
 }
 
 } // namespace app

@@ -71,7 +71,8 @@ SetypContent readSetyp(const QString &path)
     return content;
 }
 
-void writeSetyp(const QString &path, const QString &bookName, const workspace::Settings &settings)
+void writeSetyp(const QString &path, const QString &bookName, const workspace::Settings &settings,
+    platform::FileStamp *stamp)
 {
     platform::TextWriter writer(path);
     writer.writeLine(bookName.isEmpty() ? kNoBook : bookName);
@@ -90,7 +91,7 @@ void writeSetyp(const QString &path, const QString &bookName, const workspace::S
     writer.writeLine(settings.dateFormat);
     writer.writeLine(orKept(settings.leftMargin, QStringLiteral("0")));
     writer.writeLine(orKept(settings.topMargin, QStringLiteral("0")));
-    writer.commit();
+    writer.commit(stamp);
 }
 
 } // namespace app

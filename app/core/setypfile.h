@@ -35,6 +35,8 @@ private:
 
 // Both parts at once. Throws RuntimeError.
 SetypContent readSetyp(const QString &path);
-void writeSetyp(const QString &path, const QString &bookName, const workspace::Settings &settings);
+// With stamp, what the file is on disk, also stamps what was written (platform::TextWriter::commit).
+void writeSetyp(const QString &path, const QString &bookName, const workspace::Settings &settings,
+    platform::FileStamp *stamp = nullptr);
 
 } // namespace app

@@ -189,16 +189,19 @@ private slots:
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &small);
         bool failed = false;
+        const FileStamp before = FileStamp::of(path);
+        FileStamp stamp = before;
         try {
             TextWriter writer(path);
             writer.writeLine(QString(4000, QLatin1Char('x')));
-            writer.commit();
+            writer.commit(&stamp);
         } catch (const RuntimeError &) {
             failed = true;
         }
         setrlimit(RLIMIT_FSIZE, &old);
         QVERIFY(failed);
         QCOMPARE(readBytes(path), QByteArray("old\r\n"));
+        QCOMPARE(stamp, before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { u"keep.txt"_qs });
 #endif
     }
