@@ -80,9 +80,8 @@ void TForm1::writeRegister()
         m_books.setAsideDamagedRegister(m_currentBook);
         m_registerToSetAside = false;
     }
-    m_bookHold.write([this](const QString &target, platform::FileStamp *stamp) {
-        gridtable::writeGridTable(m_ws.registerTable, target, stamp);
-    });
+    m_bookHold.write(
+        [this](platform::TextWriter &out) { gridtable::writeGridTable(m_ws.registerTable, out); });
     // A book whose record has gone gets it back, so that the books panel lists it again.
     if (!QFileInfo::exists(m_books.recordPath(m_currentBook)))
         m_books.saveRecord(m_currentBook, templateBoxPath());

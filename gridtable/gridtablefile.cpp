@@ -174,9 +174,15 @@ void readGridTable(
         convertOldLayout(table);
 }
 
-void writeGridTable(const GridTable &table, const QString &path, platform::FileStamp *stamp)
+void writeGridTable(const GridTable &table, const QString &path)
 {
     platform::TextWriter out(path);
+    writeGridTable(table, out);
+    out.commit();
+}
+
+void writeGridTable(const GridTable &table, platform::TextWriter &out)
+{
     out.writeLine(kVersion21);
     out.writeLine(QString::number(table.rowCount()));
     out.writeLine(QString::number(table.columnCount()));
@@ -191,7 +197,6 @@ void writeGridTable(const GridTable &table, const QString &path, platform::FileS
             out.writeLine(kCellEnd);
         }
     }
-    out.commit(stamp);
 }
 
 } // namespace gridtable

@@ -3,11 +3,21 @@
 #include "filecopy.h"
 
 #include "fileerror.h"
+#include "filewrites.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 namespace platform {
+namespace {
+
+bool holds(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() == bytes.size() && file.readAll() == bytes;
+}
+
+} // namespace
 
 void copyFile(const QString &from, const QString &to)
 {
@@ -17,6 +27,8 @@ void copyFile(const QString &from, const QString &to)
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         throw ioError(from, FileAction::Read);
+    if (holds(to, bytes) && touchFile(to).isValid())
+        return;
 
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

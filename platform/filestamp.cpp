@@ -61,17 +61,6 @@ FileStamp FileStamp::of(const QString &path)
     return stamp;
 }
 
-FileStamp FileStamp::ofBytes(const QByteArray &bytes)
-{
-    FileStamp stamp;
-    stamp.exists = true;
-    stamp.size = bytes.size();
-    stamp.hash = std::async(std::launch::async | std::launch::deferred, [bytes] {
-        return QCryptographicHash::hash(bytes, kHash);
-    }).share();
-    return stamp;
-}
-
 bool FileStamp::operator==(const FileStamp &other) const
 {
     return sameSizeAndTime(*this, other) && hashOf(hash) == hashOf(other.hash);
@@ -93,17 +82,18 @@ bool FileStamp::sameBytes(const FileStamp &other) const
     return !bytes.isEmpty() && bytes == hashOf(other.hash);
 }
 
-ReadStamp::ReadStamp() : m_hash(std::make_shared<QCryptographicHash>(kHash))
+BytesStamp::BytesStamp() : m_hash(std::make_shared<QCryptographicHash>(kHash))
 {
 }
 
 // Each part shares its bytes, which nobody changes, waits for the one before it and lets its bytes go
-// once hashed: the task is kept until the stamp is made. Where no thread can be had, a part is hashed
-// when the stamp is first compared.
-void ReadStamp::add(const QByteArray &part)
+// once hashed: the task is kept until the stamp is made. A small part, or one where no thread can be had, is
+// hashed when the stamp is first compared.
+void BytesStamp::add(const QByteArray &part)
 {
     m_size += part.size();
-    m_hashed = std::async(std::launch::async | std::launch::deferred,
+    m_hashed = std::async(
+        part.size() < kHashedInPlace ? std::launch::deferred : std::launch::async | std::launch::deferred,
         [hash = m_hash, before = m_hashed, bytes = part]() mutable {
             if (before.valid())
                 before.wait();
@@ -113,12 +103,12 @@ void ReadStamp::add(const QByteArray &part)
         }).share();
 }
 
-FileStamp ReadStamp::stamp(const QFileDevice &file) const
+FileStamp BytesStamp::stamp(const QDateTime &modified) const
 {
     FileStamp stamp;
     stamp.exists = true;
     stamp.size = m_size;
-    stamp.modified = file.fileTime(QFileDevice::FileModificationTime);
+    stamp.modified = modified;
     stamp.hash = std::async(std::launch::deferred, [hash = m_hash, hashed = m_hashed] {
         if (hashed.valid())
             hashed.wait();

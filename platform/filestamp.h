@@ -11,9 +11,11 @@
 #include <memory>
 
 class QCryptographicHash;
-class QFileDevice;
 
 namespace platform {
+
+// Fewer bytes than this are hashed where they are needed: a thread of their own would cost more.
+constexpr qint64 kHashedInPlace = qint64(64) << 10;
 
 struct FileStamp {
     bool exists = false;
@@ -26,8 +28,6 @@ struct FileStamp {
     // Reads the file to stamp what it is now. A file that cannot be read is known by its size and
     // time alone.
     static FileStamp of(const QString &path);
-    // The stamp of bytes about to be written, without a time yet: the file gets it when it is written.
-    static FileStamp ofBytes(const QByteArray &bytes);
     bool operator==(const FileStamp &other) const;
     // Whether the file at path is still the one stamped. Its size and time are looked at first; its
     // bytes are read and hashed only when they agree, since another program may write a file anew
@@ -37,15 +37,15 @@ struct FileStamp {
     bool sameBytes(const FileStamp &other) const;
 };
 
-// The stamp of a file read part after part, through one opening, to its end: it describes the bytes read,
-// whatever happened to the file on disk since. The parts are hashed in order on threads of their own,
-// beside the work on them.
-class ReadStamp {
+// The stamp of a file read or written part after part, through one opening, to its end: it describes the
+// bytes read or written, whatever happened to the file on disk since. The parts are hashed in order on
+// threads of their own, beside the work on them.
+class BytesStamp {
 public:
-    ReadStamp();
+    BytesStamp();
     void add(const QByteArray &part);
-    // The stamp of the parts added, with the time of file, still open.
-    FileStamp stamp(const QFileDevice &file) const;
+    // The stamp of the parts added, with the file's time.
+    FileStamp stamp(const QDateTime &modified) const;
 
 private:
     qint64 m_size = 0;

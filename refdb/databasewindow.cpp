@@ -46,9 +46,7 @@ void DatabaseWindow::save()
 {
     if (!m_lock.isLocked() || m_keepFile)
         return;
-    m_disk.write([this](const QString &target, platform::FileStamp *stamp) {
-        saveDatabase(table(), m_config, target, stamp);
-    });
+    m_disk.write([this](platform::TextWriter &out) { saveDatabase(table(), m_config, out); });
     grid().refresh();
 }
 

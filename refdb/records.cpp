@@ -5,6 +5,7 @@
 #include "gridtable/gridtablefile.h"
 #include "platform/programdir.h"
 #include "platform/setaside.h"
+#include "platform/textfile.h"
 
 namespace refdb {
 
@@ -42,14 +43,20 @@ void writeCaptions(gridtable::GridTable &table, const DatabaseConfig &config)
         table.setCell(c, 0, config.columns.at(c).caption);
 }
 
-void saveDatabase(gridtable::GridTable &table, const DatabaseConfig &config, const QString &path,
-    platform::FileStamp *stamp)
+void saveDatabase(gridtable::GridTable &table, const DatabaseConfig &config, const QString &path)
+{
+    platform::TextWriter out(path);
+    saveDatabase(table, config, out);
+    out.commit();
+}
+
+void saveDatabase(gridtable::GridTable &table, const DatabaseConfig &config, platform::TextWriter &out)
 {
     if (config.fixedColumnCount)
         table.setColumnCount(int(config.columns.size()));
     if (config.captions == CaptionRule::OnSave)
         writeCaptions(table, config);
-    gridtable::writeGridTable(table, path, stamp);
+    gridtable::writeGridTable(table, out);
 }
 
 int findRow(const gridtable::GridTable &table, int column, QStringView text, int from)

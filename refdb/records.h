@@ -10,7 +10,7 @@
 
 namespace platform {
 class ProgramDir;
-struct FileStamp;
+class TextWriter;
 } // namespace platform
 
 namespace refdb {
@@ -24,10 +24,10 @@ gridtable::GridTable emptyDatabase(const DatabaseConfig &config);
 // be set aside, keepFile (when given) is set: the file must then not be written over.
 void loadDatabase(gridtable::GridTable &table, const DatabaseConfig &config,
     const platform::ProgramDir &programDir, bool *keepFile = nullptr);
-// Brings the column count and the captions to what the database keeps, then writes the file at path
-// (with stamp, as gridtable::writeGridTable does).
-void saveDatabase(gridtable::GridTable &table, const DatabaseConfig &config, const QString &path,
-    platform::FileStamp *stamp = nullptr);
+// Brings the column count and the captions to what the database keeps, then writes the file at path.
+void saveDatabase(gridtable::GridTable &table, const DatabaseConfig &config, const QString &path);
+// The same, with the lines going into out, for its caller to commit.
+void saveDatabase(gridtable::GridTable &table, const DatabaseConfig &config, platform::TextWriter &out);
 // Writes the captions of the instance table into row 0.
 void writeCaptions(gridtable::GridTable &table, const DatabaseConfig &config);
 

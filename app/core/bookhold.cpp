@@ -92,11 +92,11 @@ void BookHold::requireDeletable(const QString &book, const QString &registerPath
         throw platform::RuntimeError(heldMessage(book, lock) + QStringLiteral(": удалить её нельзя."));
 }
 
-void BookHold::write(const std::function<void(const QString &, platform::FileStamp *)> &write)
+void BookHold::write(const std::function<void(platform::TextWriter &)> &fill)
 {
     if (readOnly())
         return;
-    m_disk.write(write);
+    m_disk.write(fill);
 }
 
 } // namespace app

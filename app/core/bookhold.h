@@ -37,9 +37,9 @@ public:
     // Throws RuntimeError when another program holds the book named (held or not by this one).
     void requireDeletable(const QString &book, const QString &registerPath) const;
 
-    // Writes the register with write(target) over the file read, or into a conflict copy beside it
+    // Writes the register, filled by fill(out), over the file read, or into a conflict copy beside it
     // when the file changed on disk since (see platform::DiskCheck). Nothing for a read-only book.
-    void write(const std::function<void(const QString &target, platform::FileStamp *stamp)> &write);
+    void write(const std::function<void(platform::TextWriter &out)> &fill);
 
 private:
     QString m_book;

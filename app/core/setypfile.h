@@ -35,8 +35,8 @@ private:
 
 // Both parts at once. Throws RuntimeError.
 SetypContent readSetyp(const QString &path);
-// With stamp, what the file is on disk, also stamps what was written (platform::TextWriter::commit).
-void writeSetyp(const QString &path, const QString &bookName, const workspace::Settings &settings,
-    platform::FileStamp *stamp = nullptr);
+void writeSetyp(const QString &path, const QString &bookName, const workspace::Settings &settings);
+// The same lines, into out, for its caller to commit.
+void writeSetyp(platform::TextWriter &out, const QString &bookName, const workspace::Settings &settings);
 
 } // namespace app

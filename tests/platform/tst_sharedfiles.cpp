@@ -40,14 +40,9 @@ void writeBytesKeepingTime(const QString &path, const QByteArray &bytes)
 
 const QDateTime kMoment(QDate(2026, 12, 20), QTime(15, 30, 0));
 
-// A write through DiskCheck as the program's writers make it: stamping what it wrote.
-std::function<void(const QString &, FileStamp *)> writing(const QByteArray &bytes)
+std::function<void(TextWriter &)> writing(const QByteArray &bytes)
 {
-    return [bytes](const QString &target, FileStamp *stamp) {
-        TextWriter writer(target);
-        writer.writeBytes(bytes);
-        writer.commit(stamp);
-    };
+    return [bytes](TextWriter &out) { out.writeBytes(bytes); };
 }
 
 } // namespace
@@ -172,7 +167,9 @@ private slots:
         const QString file = dir.filePath(u"Касса.ptd"_s);
         writeBytes(file, "read");
         FileStamp stamp = FileStamp::of(file);
-        writing("mine 1")(file, &stamp);
+        TextWriter writer(file, &stamp);
+        writer.writeBytes("mine 1");
+        writer.commit();
         QCOMPARE(stamp, FileStamp::of(file));
 
         DiskCheck check(file);
@@ -205,8 +202,8 @@ private slots:
         DiskCheck failing(file);
         failing.noteRead();
         QCOMPARE(errorOf([&] {
-            failing.write([](const QString &, FileStamp *written) {
-                *written = FileStamp();
+            failing.write([](TextWriter &out) {
+                out.writeBytes("half");
                 throw RuntimeError(u"Disk full"_s);
             });
         }),
