@@ -41,9 +41,9 @@ void TForm1::reportSharedFilesHeldElsewhere()
         files.append(QFileInfo(lock.path()).fileName());
         holder = lock.holder();
     };
-    for (const refdb::DatabaseWindow *window :
-        { &m_windows.form3(), &m_windows.form4(), &m_windows.form6(), &m_windows.form7(), &m_windows.form10(),
-            static_cast<refdb::DatabaseWindow *>(&m_windows.form18()) })
+    const refdb::ReferenceWindows windows = m_windows.referenceWindows();
+    for (const refdb::DatabaseWindow *window : { windows.payers, windows.recipients, windows.payerBanks,
+             windows.recipientBanks, windows.purposes, static_cast<refdb::DatabaseWindow *>(windows.taxes) })
         check(window->lock());
     check(m_setyp.lock());
     if (files.isEmpty())
@@ -55,9 +55,9 @@ void TForm1::reportSharedFilesHeldElsewhere()
 
 void TForm1::saveReferenceDatabases()
 {
-    for (refdb::DatabaseWindow *window : { &m_windows.form3(), &m_windows.form4(), &m_windows.form6(),
-             &m_windows.form7(), &m_windows.form10() })
-        platform::runGuarded(m_ui, [window] { window->save(); });
+    const refdb::ReferenceWindows windows = m_windows.referenceWindows();
+    for (const refdb::Database database : refdb::kSavedAtExit)
+        platform::runGuarded(m_ui, [&windows, database] { windows.window(database).save(); });
 }
 
 } // namespace app

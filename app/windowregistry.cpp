@@ -45,6 +45,56 @@ WindowRegistry::WindowRegistry(workspace::Workspace &ws, platform::Ui &ui) : m_w
     m_form7->setBankDirectory(m_form14.get());
 }
 
+namespace {
+
+template <class Window> Window &withControls(Window &window)
+{
+    window.buildControls();
+    return window;
+}
+
+} // namespace
+
+refdb::DatabaseWindow &WindowRegistry::form3() const
+{
+    return withControls(*m_form3);
+}
+
+refdb::DatabaseWindow &WindowRegistry::form4() const
+{
+    return withControls(*m_form4);
+}
+
+refdb::DatabaseWindow &WindowRegistry::form6() const
+{
+    return withControls(*m_form6);
+}
+
+refdb::DatabaseWindow &WindowRegistry::form7() const
+{
+    return withControls(*m_form7);
+}
+
+refdb::DatabaseWindow &WindowRegistry::form10() const
+{
+    return withControls(*m_form10);
+}
+
+refdb::TForm14 &WindowRegistry::form14() const
+{
+    return withControls(*m_form14);
+}
+
+refdb::TForm18 &WindowRegistry::form18() const
+{
+    return withControls(*m_form18);
+}
+
+refdb::ReferenceWindows WindowRegistry::referenceWindows() const
+{
+    return { m_form3.get(), m_form4.get(), m_form6.get(), m_form7.get(), m_form10.get(), m_form18.get() };
+}
+
 editor::TForm2 &WindowRegistry::form2()
 {
     if (m_form2)
@@ -57,8 +107,7 @@ editor::TForm2 &WindowRegistry::form2()
     editor.setHelpViewer(m_editorHelp.get());
     editor.setPrintWindows([this]() -> printform::TForm5 & { return form5(); },
         [this]() -> printform::ScriptHost & { return mainForm2(); });
-    editor.setReferenceWindows(
-        { m_form3.get(), m_form4.get(), m_form6.get(), m_form7.get(), m_form10.get(), m_form18.get() });
+    editor.setReferenceWindows(referenceWindows());
     editor.setTemplateBox([this] { return m_form1->templateBoxPath(); });
     editor.setFirstStartGuideCloser([this] {
         if (m_form12)

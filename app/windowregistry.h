@@ -5,6 +5,7 @@
 
 #include "app/core/knownbanks.h"
 #include "app/core/viewfields.h"
+#include "refdb/referencewindows.h"
 
 #include <QString>
 
@@ -24,9 +25,7 @@ class TForm5;
 class TMainForm2;
 } // namespace printform
 namespace refdb {
-class DatabaseWindow;
 class TForm14;
-class TForm18;
 } // namespace refdb
 namespace reports {
 class TForm25;
@@ -60,13 +59,16 @@ public:
     WindowRegistry &operator=(const WindowRegistry &) = delete;
 
     TForm1 &form1() const { return *m_form1; }
-    refdb::DatabaseWindow &form3() const { return *m_form3; }
-    refdb::DatabaseWindow &form4() const { return *m_form4; }
-    refdb::DatabaseWindow &form6() const { return *m_form6; }
-    refdb::DatabaseWindow &form7() const { return *m_form7; }
-    refdb::DatabaseWindow &form10() const { return *m_form10; }
-    refdb::TForm14 &form14() const { return *m_form14; }
-    refdb::TForm18 &form18() const { return *m_form18; }
+    // The windows made at start, their controls built (they are built when first shown or asked for).
+    refdb::DatabaseWindow &form3() const;
+    refdb::DatabaseWindow &form4() const;
+    refdb::DatabaseWindow &form6() const;
+    refdb::DatabaseWindow &form7() const;
+    refdb::DatabaseWindow &form10() const;
+    refdb::TForm14 &form14() const;
+    refdb::TForm18 &form18() const;
+    // The databases' windows for their tables, locks and the editor's hand-over, their controls not built.
+    refdb::ReferenceWindows referenceWindows() const;
 
     // Created at the first call, with the state they would have had from the start.
     editor::TForm2 &form2();

@@ -23,8 +23,9 @@ using namespace Qt::StringLiterals;
 
 const QString kDirectoryFile = u"BANC3.BAS"_s;
 // Letting events run after every line would cost more than the reading; every 20 ms keeps the
-// program as responsive.
+// program as responsive. Even the clock costs a fifth of the reading when asked at every line.
 constexpr qint64 kEventInterval = 20;
+constexpr int kLinesPerClockLook = 64;
 constexpr int kProgressSteps = 1000;
 
 // Lets pending events run when the last time they ran is long enough ago.
@@ -33,6 +34,9 @@ public:
     PendingEvents() { m_since.start(); }
     void operator()()
     {
+        if (++m_lines < kLinesPerClockLook)
+            return;
+        m_lines = 0;
         if (m_since.elapsed() < kEventInterval)
             return;
         QCoreApplication::processEvents();
@@ -41,6 +45,7 @@ public:
 
 private:
     QElapsedTimer m_since;
+    int m_lines = 0;
 };
 
 } // namespace
@@ -48,14 +53,18 @@ private:
 TForm14::TForm14(const platform::ProgramDir &programDir, platform::Ui &ui, QWidget *parent)
     : ReferenceWindow(bankDirectoryWindow(), ui, parent), m_programDir(programDir)
 {
+    replaceTable(emptyBankDirectory());
+    platform::runGuarded(ui, [this] { reload(); });
+}
+
+void TForm14::addControls()
+{
     form().Panel1->hide();
     auto *update = new QPushButton(u"Обновить из справочника БИК..."_s, form().Panel3);
     update->setObjectName(u"Button7"_s);
     update->setAutoDefault(false);
     form().BottomBar->insertWidget(0, update);
-    connect(update, &QPushButton::clicked, this, platform::guarded(ui, this, &TForm14::Button7Click));
-    grid().setTable(emptyBankDirectory());
-    platform::runGuarded(ui, [this] { reload(); });
+    connect(update, &QPushButton::clicked, this, platform::guarded(ui(), this, &TForm14::Button7Click));
 }
 
 void TForm14::reload()
@@ -63,7 +72,7 @@ void TForm14::reload()
     gridtable::GridTable banks = emptyBankDirectory();
     for (int c = 0; c < banks.columnCount(); ++c)
         banks.setColumnWidth(c, table().columnWidth(c));
-    const auto show = qScopeGuard([&] { grid().setTable(std::move(banks)); });
+    const auto show = qScopeGuard([&] { replaceTable(std::move(banks)); });
     readBankDirectory(banks, m_programDir.file(kDirectoryFile), PendingEvents());
 }
 

@@ -18,6 +18,9 @@ public:
     // "Обновить из справочника БИК...": replaces the directory with the banks of a chosen ED807 file.
     void Button7Click();
 
+protected:
+    void addControls() override;
+
 private:
     // Reads the directory file into a fresh table that keeps the widths the user gave the columns.
     void reload();

@@ -20,8 +20,16 @@ DatabaseWindow::DatabaseWindow(
       m_programDir(programDir), m_lock(programDir.file(m_config.fileName)), m_disk(m_lock.path())
 {
     m_lock.tryLockAhead();
+    platform::runGuarded(this->ui(), [this] {
+        m_disk.noteRead();
+        loadDatabase(table(), m_config, m_programDir, &m_keepFile);
+    });
+}
+
+void DatabaseWindow::addControls()
+{
     form().Panel1->setVisible(m_config.recordOperations);
-    form().Button4->hide();
+    form().Button4->setVisible(m_directory != nullptr);
     const auto on = [this](QPushButton *button, void (DatabaseWindow::*handler)()) {
         connect(button, &QPushButton::clicked, this, platform::guarded(this->ui(), this, handler));
     };
@@ -29,17 +37,13 @@ DatabaseWindow::DatabaseWindow(
     on(form().Button2, &DatabaseWindow::Button2Click);
     on(form().Button3, &DatabaseWindow::Button3Click);
     on(form().Button4, &DatabaseWindow::Button4Click);
-    platform::runGuarded(this->ui(), [this] {
-        m_disk.noteRead();
-        loadDatabase(table(), m_config, m_programDir, &m_keepFile);
-    });
-    grid().refresh();
 }
 
 void DatabaseWindow::setBankDirectory(TForm14 *directory)
 {
     m_directory = m_config.importsBanks ? directory : nullptr;
-    form().Button4->setVisible(m_directory != nullptr);
+    if (controlsBuilt())
+        form().Button4->setVisible(m_directory != nullptr);
 }
 
 void DatabaseWindow::save()
@@ -47,7 +51,7 @@ void DatabaseWindow::save()
     if (!m_lock.isLocked() || m_keepFile)
         return;
     m_disk.write([this](platform::TextWriter &out) { saveDatabase(table(), m_config, out); });
-    grid().refresh();
+    refreshTable();
 }
 
 QStringList DatabaseWindow::searchTexts() const

@@ -38,6 +38,7 @@ public:
     void Button4Click(); // "Вставить из основной базы данных "
 
 protected:
+    void addControls() override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

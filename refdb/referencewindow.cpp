@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace refdb {
 namespace {
 
@@ -40,11 +42,20 @@ void letPendingEventsRun()
 } // namespace
 
 ReferenceWindow::ReferenceWindow(const WindowConfig &config, platform::Ui &ui, QWidget *parent)
-    : QDialog(parent), m_config(config), m_ui(ui), m_form(std::make_unique<::Ui::ReferenceWindow>())
+    : QDialog(parent), m_config(config), m_ui(ui)
 {
-    m_form->setupUi(this);
     setObjectName(config.windowName);
     setWindowTitle(config.caption);
+}
+
+ReferenceWindow::~ReferenceWindow() = default;
+
+void ReferenceWindow::buildControls()
+{
+    if (m_form)
+        return;
+    m_form = std::make_unique<::Ui::ReferenceWindow>();
+    m_form->setupUi(this);
     buildSearchBar();
     connect(m_form->Button5, &QPushButton::clicked, this,
         platform::guarded(m_ui, this, &ReferenceWindow::Button5Click));
@@ -52,9 +63,16 @@ ReferenceWindow::ReferenceWindow(const WindowConfig &config, platform::Ui &ui, Q
         platform::guarded(m_ui, this, &ReferenceWindow::Button6Click));
     connect(m_form->StringGrid1, &gridtable::StringGrid::cellDoubleClicked, this,
         platform::guarded(m_ui, this, &ReferenceWindow::takeRow));
+    m_form->StringGrid1->setTable(std::exchange(m_table, gridtable::GridTable()));
+    addControls();
 }
 
-ReferenceWindow::~ReferenceWindow() = default;
+void ReferenceWindow::setVisible(bool visible)
+{
+    if (visible)
+        buildControls();
+    QDialog::setVisible(visible);
+}
 
 void ReferenceWindow::buildSearchBar()
 {
@@ -94,22 +112,55 @@ void ReferenceWindow::buildSearchBar()
 void ReferenceWindow::makeInsertTheDefault()
 {
     m_insertIsDefault = true;
-    m_form->Button5->setDefault(true);
+    form().Button5->setDefault(true);
+}
+
+::Ui::ReferenceWindow &ReferenceWindow::form() const
+{
+    // Building the controls changes how the window shows its state, not the state.
+    const_cast<ReferenceWindow *>(this)->buildControls();
+    return *m_form;
 }
 
 DatabaseGrid &ReferenceWindow::grid() const
 {
-    return *m_form->StringGrid1;
+    return *form().StringGrid1;
 }
 
-gridtable::GridTable &ReferenceWindow::table() const
+QWidget *ReferenceWindow::searchField(int field) const
 {
-    return m_form->StringGrid1->table();
+    form();
+    return m_fields.at(field - 1);
+}
+
+gridtable::GridTable &ReferenceWindow::table()
+{
+    return m_form ? m_form->StringGrid1->table() : m_table;
+}
+
+const gridtable::GridTable &ReferenceWindow::table() const
+{
+    return m_form ? m_form->StringGrid1->table() : m_table;
 }
 
 int ReferenceWindow::selectedRow() const
 {
-    return m_form->StringGrid1->currentRow();
+    // Until the grid shows the table nothing moves the selection off the first row.
+    return m_form ? m_form->StringGrid1->currentRow() : 1;
+}
+
+void ReferenceWindow::replaceTable(gridtable::GridTable table)
+{
+    if (m_form)
+        m_form->StringGrid1->setTable(std::move(table));
+    else
+        m_table = std::move(table);
+}
+
+void ReferenceWindow::refreshTable()
+{
+    if (m_form)
+        m_form->StringGrid1->refresh();
 }
 
 bool ReferenceWindow::lookup()

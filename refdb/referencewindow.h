@@ -23,6 +23,9 @@ class DatabaseGrid;
 
 // The search fields serve as the hand-over buffer in both directions: a caller puts texts into
 // them before an add and reads them after an inserted lookup. Fields are numbered from 1.
+// The window holds its table from its creation on; its controls are built when it is first shown or
+// one of them is first asked for (form(), grid(), the search fields, the finds), and the table then
+// goes into the grid. Reading the table, its selected row and its saving build nothing.
 class ReferenceWindow : public QDialog {
     Q_OBJECT
 
@@ -34,11 +37,20 @@ public:
     ReferenceWindow(const WindowConfig &config, platform::Ui &ui, QWidget *parent = nullptr);
     ~ReferenceWindow() override;
 
-    ::Ui::ReferenceWindow &form() const { return *m_form; }
+    // Builds the controls, as the first showing does; later calls do nothing.
+    void buildControls();
+    bool controlsBuilt() const { return m_form != nullptr; }
+
+    ::Ui::ReferenceWindow &form() const;
     DatabaseGrid &grid() const;
-    gridtable::GridTable &table() const;
+    // The window's table; it moves into the grid as the controls are built, so take it anew after that.
+    gridtable::GridTable &table();
+    const gridtable::GridTable &table() const;
     // The selected row, always a record row.
     int selectedRow() const;
+    // Shows changes made through table() in the grid, when there is one; a grid built later shows them
+    // anyway.
+    void refreshTable();
 
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
@@ -61,14 +73,21 @@ public:
     void Button5Click(); // "Вставить в документ "
     void Button6Click(); // "Выйти "
 
+    void setVisible(bool visible) override;
+
 protected:
+    // Adds what the window has beyond the common controls, once they are built.
+    virtual void addControls() { }
+    // Replaces the table, the grid's when it is built; the sizes and the selection show as after
+    // refreshTable().
+    void replaceTable(gridtable::GridTable table);
     // A search field's text changed, typed or put in.
     virtual void searchTextChanged(int field);
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     const WindowConfig &windowConfig() const { return m_config; }
     platform::Ui &ui() const { return m_ui; }
-    QWidget *searchField(int field) const { return m_fields.at(field - 1); }
+    QWidget *searchField(int field) const;
     // Enter presses "Вставить в документ " wherever the focus is.
     void makeInsertTheDefault();
 
@@ -77,7 +96,8 @@ private:
 
     WindowConfig m_config;
     platform::Ui &m_ui;
-    std::unique_ptr<::Ui::ReferenceWindow> m_form;
+    std::unique_ptr<::Ui::ReferenceWindow> m_form; // null until the controls are built
+    gridtable::GridTable m_table; // the table until the grid takes it
     QList<QWidget *> m_fields;
     int m_tag = kNotInserted;
     bool m_insertIsDefault = false;

@@ -25,6 +25,13 @@ constexpr int kNameField = 2;
 TForm18::TForm18(const platform::ProgramDir &programDir, platform::Ui &ui, QWidget *parent)
     : DatabaseWindow(Database::Taxes, programDir, ui, parent)
 {
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setFixedSize(720, 460);
+}
+
+void TForm18::addControls()
+{
+    DatabaseWindow::addControls();
     m_search = new QPushButton(form().Panel2);
     m_search->setObjectName(QStringLiteral("Button7"));
     m_search->setAutoDefault(false);
@@ -37,17 +44,15 @@ TForm18::TForm18(const platform::ProgramDir &programDir, platform::Ui &ui, QWidg
     m_insertIntoPurpose = new QCheckBox(QStringLiteral("Вставить в назначение платежа "), form().Panel3);
     m_insertIntoPurpose->setObjectName(QStringLiteral("CheckBox1"));
     form().BottomBar->insertWidget(0, m_insertIntoPurpose);
-    connect(m_search, &QPushButton::clicked, this, platform::guarded(ui, this, &TForm18::Button7Click));
+    connect(m_search, &QPushButton::clicked, this, platform::guarded(ui(), this, &TForm18::Button7Click));
 
     grid().setLook(CellDelegate::Look::Framed);
     makeInsertTheDefault();
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    setFixedSize(720, 460);
 }
 
 bool TForm18::insertIntoPurpose() const
 {
-    return m_insertIntoPurpose->isChecked();
+    return m_insertIntoPurpose && m_insertIntoPurpose->isChecked();
 }
 
 void TForm18::searchTextChanged(int field)
@@ -58,6 +63,7 @@ void TForm18::searchTextChanged(int field)
 
 void TForm18::Button7Click()
 {
+    buildControls();
     int from = selectedRow() + 1;
     if (m_search->text() == kSearchFromTop) {
         from = 1;

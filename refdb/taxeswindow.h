@@ -22,11 +22,12 @@ public:
     void Button7Click();
 
 protected:
+    void addControls() override;
     void searchTextChanged(int field) override;
 
 private:
-    QPushButton *m_search;
-    QCheckBox *m_insertIntoPurpose;
+    QPushButton *m_search = nullptr;
+    QCheckBox *m_insertIntoPurpose = nullptr; // unchecked until the controls are built
 };
 
 } // namespace refdb
