@@ -8,13 +8,26 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
+// Read a part at a time, so that a large target is never held whole beside the bytes of its source.
 bool holds(const QString &path, const QByteArray &bytes)
 {
+    constexpr qint64 kPart = qint64(1) << 20;
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.size() == bytes.size() && file.readAll() == bytes;
+    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+        return false;
+    QByteArray part(std::min(kPart, qint64(bytes.size())), Qt::Uninitialized);
+    for (qint64 at = 0; at < bytes.size();) {
+        const qint64 read = file.read(part.data(), std::min(kPart, bytes.size() - at));
+        if (read <= 0 || QByteArrayView(part.constData(), read) != QByteArrayView(bytes).sliced(at, read))
+            return false;
+        at += read;
+    }
+    return true;
 }
 
 } // namespace

@@ -20,6 +20,11 @@ public:
     // Takes the lock of the book's register, keeping the lock already held when it is the same
     // book's; call before reading the register, and noteRead after: the lock is taken beside the read.
     void take(const QString &book, const QString &registerPath);
+    // Starts taking the lock of another book's register beside the work that follows (writing the
+    // current register, reading the other), while the book held stays held; take() goes on with it.
+    void takeAhead(const QString &registerPath);
+    // Gives up a lock taken ahead for a book that did not become current.
+    void dropAhead() { m_ahead.reset(); }
     // Takes stamp, what the reader of the register found, as the register read. False when the
     // register must be read again (and noted again): the program that held the book before wrote it
     // anew after it was read, while the lock was being taken.
@@ -44,6 +49,7 @@ public:
 private:
     QString m_book;
     std::unique_ptr<platform::FileLock> m_lock;
+    std::unique_ptr<platform::FileLock> m_ahead; // taken ahead, for the book that becomes current next
     bool m_readBesideLock = false; // the lock was started by take() and the read not yet noted
     platform::DiskCheck m_disk { QString() };
 };
