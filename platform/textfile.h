@@ -49,8 +49,8 @@ private:
     bool m_fileEnded = false;
 };
 
-// Writes lines ended by CR LF into a temporary file that replaces the target only on commit(),
-// so a failed or interrupted write leaves the old file whole.
+// Makes lines ended by CR LF and, on commit(), writes them into a temporary file that then replaces
+// the target, so a failed or interrupted write leaves the old file whole.
 class TextWriter {
 public:
     // With stamp, which tells what the file on disk is by the commit, the writer stamps what it
