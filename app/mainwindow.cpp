@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QWindow>
@@ -83,14 +85,11 @@ TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windo
 
 TForm1::~TForm1() = default;
 
-QString TForm1::templateBoxPath() const
-{
-    return m_form->Edit1->text();
-}
-
 void TForm1::setTemplateBoxPath(const QString &path)
 {
-    m_form->Edit1->setText(path);
+    m_templateBoxPath = path;
+    if (m_templateBox)
+        m_templateBox->setText(path);
 }
 
 bool TForm1::event(QEvent *event)

@@ -21,6 +21,7 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 class QMenu;
 
 namespace auxiliary {
@@ -120,7 +121,7 @@ public:
     ViewFields &viewFields() { return m_viewFields; }
     bool firstActivationPending() const { return m_firstActivation; }
     // The template box of the template bar.
-    QString templateBoxPath() const;
+    QString templateBoxPath() const { return m_templateBoxPath; }
     void setTemplateBoxPath(const QString &path);
 
 protected:
@@ -155,6 +156,11 @@ private:
     void drawQuickView();
     void connectSearchAndSettings();
     void applyIcons();
+    // The bars hidden at start ("Вид"), each made the first time it is asked for, still hidden
+    // (mainwindow_bars.cpp); the quick view panel's box comes with m_quickView, which draws on it.
+    QWidget &templateBar();
+    QWidget &listBar();
+    QWidget &quickViewBox();
     void addBankExchangeCommands();
     // The register rows of the view's selected range, in view order.
     QList<int> selectedDocumentRows() const;
@@ -204,6 +210,11 @@ private:
     std::unique_ptr<::Ui::TForm1> m_form;
     QMenu *m_popup = nullptr;
     QLabel *m_selectionSummary = nullptr;
+    QWidget *m_templateBar = nullptr;
+    QLineEdit *m_templateBox = nullptr;
+    QString m_templateBoxPath;
+    QWidget *m_listBar = nullptr;
+    QWidget *m_quickViewBox = nullptr;
     QuickViewPanel *m_quickView = nullptr;
     ExportChoiceDialog *m_exportChoice = nullptr; // made on the first export of one row
     QAction *m_sortItem = nullptr; // the sort that last ran through

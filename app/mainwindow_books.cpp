@@ -41,8 +41,6 @@ void TForm1::connectBookActions()
     on(m_form->N3, [this] { NewYear(); });
     connect(m_form->RxTextListBox1, &QListWidget::itemClicked, this,
         platform::guarded(m_ui, [this] { SwitchBook(); }));
-    connect(m_form->Button1, &QPushButton::clicked, this,
-        platform::guarded(m_ui, [this] { m_windows.form8().Button5Click(); }));
 }
 
 void TForm1::RefillBooks()

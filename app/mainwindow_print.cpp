@@ -66,7 +66,6 @@ void TForm1::connectPrintActions()
         on(item, &TForm1::PreviewDocument);
     for (QAction *item : { m_form->actionSavePdf, m_form->actionPopupSavePdf })
         on(item, &TForm1::SaveDocumentsAsPdf);
-    m_quickView = new QuickViewPanel(*m_form->ScrollBox1, *m_form->Image1);
     m_form->actionPopupSavePdf->setShortcutContext(Qt::WidgetShortcut);
     m_popup->insertAction(m_form->N68, m_form->actionPopupSavePdf);
     onButton(m_form->RxSpeedButton1, &TForm1::PrintDocuments);

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 
@@ -49,9 +50,6 @@ void TForm1::connectRegisterActions()
     onButton(m_form->RxSpeedButton3, &TForm1::EditDocument);
     onButton(m_form->RxSpeedButton4, &TForm1::DeleteDocument);
     onButton(m_form->RxSpeedButton5, &TForm1::CreateSimilar);
-    onButton(m_form->Button2, &TForm1::TemporaryRemoval);
-    onButton(m_form->Button3, &TForm1::RestoreAll);
-    onButton(m_form->Button4, &TForm1::FieldDialog);
 
     auto *sorts = new QActionGroup(this);
     const std::pair<QAction *, SortKey> sortItems[] = { { m_form->N18, SortKey::Number },
@@ -336,7 +334,7 @@ void TForm1::SelectDocument(int row)
 
 void TForm1::QuickView()
 {
-    if (!m_form->ScrollBox1->isVisible()
+    if (!m_quickViewBox || !m_quickViewBox->isVisible()
         || m_ws.registerTable.cell(kNumberColumn, m_ws.registerRow).isEmpty())
         return;
     m_ws.printForm.RowToBlocks(m_ws.registerTable, m_ws.registerRow);

@@ -18,9 +18,6 @@ namespace app {
 
 void TForm1::connectViewToggles()
 {
-    const auto toggles = [this](QAction *item, QWidget *element) {
-        connect(item, &QAction::toggled, element, &QWidget::setVisible);
-    };
     connect(m_form->N36, &QAction::toggled, this, &TForm1::setBooksPanelVisible);
     connect(m_form->SpeedButton4, &QAction::triggered, this, [this] { setBooksPanelVisible(false); });
     connect(m_form->SpeedButton5, &QAction::triggered, this, [this] { setBooksPanelVisible(true); });
@@ -28,19 +25,28 @@ void TForm1::connectViewToggles()
         m_form->Panel2->setFixedHeight(75);
         m_form->Panel2->setVisible(on);
     });
-    toggles(m_form->N38, m_form->StatusBar1);
+    connect(m_form->N38, &QAction::toggled, m_form->StatusBar1, &QWidget::setVisible);
     connect(m_form->N39, &QAction::toggled, this, [this](bool on) {
+        if (!on && !m_quickViewBox)
+            return;
+        QWidget &box = quickViewBox();
         QSplitter *splitter = m_form->Splitter1;
         const QList<int> sizes = splitter->sizes();
-        m_form->ScrollBox1->setVisible(on);
+        box.setVisible(on);
         // The panel takes half of the height, where the whole form is shown scaled to fit.
         if (on && sizes.size() == 2) {
             const int total = sizes.at(0) + sizes.at(1);
             splitter->setSizes({ total - total / 2, total / 2 });
         }
     });
-    toggles(m_form->N40, m_form->Panel3);
-    toggles(m_form->N41, m_form->Panel4);
+    connect(m_form->N40, &QAction::toggled, this, [this](bool on) {
+        if (on || m_templateBar)
+            templateBar().setVisible(on);
+    });
+    connect(m_form->N41, &QAction::toggled, this, [this](bool on) {
+        if (on || m_listBar)
+            listBar().setVisible(on);
+    });
     connect(m_form->N6, &QAction::triggered, this, &QWidget::close);
     connect(m_form->N43, &QAction::triggered, this, platform::guarded(m_ui, [this] {
         m_ui.shell().openDocument(QStringLiteral("mailto:") + m_ws.settings.supportAddress);

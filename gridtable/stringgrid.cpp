@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyleOptionHeader>
 #include <QToolTip>
 
 #include <algorithm>
@@ -80,6 +81,28 @@ private:
 
 namespace {
 
+// A header that measures a section in the font it is drawn in. The base class measures every
+// section in bold, as a highlighted one is drawn, which loads a bold face at start; but a header that
+// highlights nothing draws no bold, and bold or not, a section without text is as wide.
+class GridHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        const QString text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+        if (highlightSections() && !text.isEmpty())
+            return QHeaderView::sectionSizeFromContents(logicalIndex);
+        ensurePolished();
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.section = logicalIndex;
+        option.text = text;
+        return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+    }
+};
+
 // The gap the cells keep between their edges and their text, on either side.
 constexpr int kTextMargin = 3;
 
@@ -111,18 +134,25 @@ void moveLine(GridTable &table, bool column, int from, int to)
 
 StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new GridTableModel(m_table, this))
 {
+    auto *columns = new GridHeader(Qt::Horizontal, this);
+    columns->setSectionsClickable(true);
+    columns->setHighlightSections(false);
+    columns->setMinimumSectionSize(0);
+    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setHorizontalHeader(columns);
+    auto *rows = new GridHeader(Qt::Vertical, this);
+    rows->setSectionsClickable(true);
+    rows->setHighlightSections(true);
+    rows->hide();
+    setVerticalHeader(rows);
     setModel(m_model);
     setItemDelegate(new CellTextCache(this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(ContiguousSelection);
     setEditTriggers(NoEditTriggers);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setMinimumSectionSize(0);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
     verticalHeader()->setMinimumSectionSize(0);
     // Rows start at the table's default height, so only the rows that differ are resized.
     verticalHeader()->setDefaultSectionSize(GridTable::kDefaultRowHeight);
-    verticalHeader()->hide();
 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
         if (!m_refreshing)

@@ -332,13 +332,15 @@ BENCHMARK(BM_Exit)->Apply(manual);
 BENCHMARK(BM_ExitFloor)->Apply(timed);
 
 // The peak resident memory of a process of its own that starts the program on folder and waits for its
-// view painted, or with no folder shows an empty QWidget: its floor, the same Qt measured the same way.
+// view painted, or with no folder shows an empty QWidget: its floor, the same Qt measured the same way. The
+// empty window has the main window's size, since its backing store (4 bytes a pixel) is the window's cost.
 int printPeakMemory(const QString &folder)
 {
     std::unique_ptr<Program> program;
     QWidget empty;
     if (folder.isEmpty()) {
         PaintWatch paints(&empty, [] { return true; });
+        empty.resize(kWindowSize);
         empty.show();
         paints.wait();
     } else {

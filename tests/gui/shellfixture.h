@@ -223,4 +223,12 @@ inline void click(QObject *window, const char *button)
     child<QAbstractButton>(window, button)->click();
 }
 
+// Clicks a button of a bar of the main window, shown first through its "Вид" item as a user does.
+inline void clickOnBar(QObject *window, const char *barItem, const char *button)
+{
+    if (!child<QAction>(window, barItem)->isChecked())
+        trigger(window, barItem);
+    click(window, button);
+}
+
 } // namespace shelltest

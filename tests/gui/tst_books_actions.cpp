@@ -301,7 +301,7 @@ private slots:
             trigger(editor, "Button6");
             editor->close();
         });
-        click(&shell.main(), "Button1");
+        clickOnBar(&shell.main(), "N40", "Button1");
         QCOMPARE(shell.errors(), QStringList());
         QVERIFY(QFile::exists(saved));
         QVERIFY(!shell.editorWindow().templateEditMode());

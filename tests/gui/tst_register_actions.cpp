@@ -334,13 +334,13 @@ private slots:
         shell.startWithDocuments(kThree);
         QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000003"_s, u"000004"_s }));
         shell.grid().setCurrentRow(2);
-        click(&shell.main(), "Button2");
+        clickOnBar(&shell.main(), "N41", "Button2");
         QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000004"_s }));
         QCOMPARE(shell.registerColumn(u"№"_s).size(), 4);
         // The marked row now shows another document, and that one is what commands act on.
         QCOMPARE(shell.grid().currentRow(), 2);
         QCOMPARE(shell.ws->registerTable.cell(0, shell.ws->registerRow), u"000004"_s);
-        click(&shell.main(), "Button3");
+        clickOnBar(&shell.main(), "N41", "Button3");
         QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"000005"_s, u"000003"_s, u"000004"_s }));
     }
 
@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(shell.registerColumn(u"№"_s), numbers);
         QCOMPARE(shell.viewColumn(u"№"_s), view);
         QVERIFY(sort->isChecked());
-        click(&shell.main(), "Button3");
+        clickOnBar(&shell.main(), "N41", "Button3");
         QCOMPARE(shell.viewColumn(u"№"_s).size(), 3);
     }
 

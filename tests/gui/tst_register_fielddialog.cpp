@@ -70,7 +70,7 @@ private slots:
             entries(dialog)->setCurrentRow(1);
             click(dialog, "Button5");
         });
-        click(&shell.main(), "Button4");
+        clickOnBar(&shell.main(), "N41", "Button4");
         QCOMPARE(shell.viewColumn(u"Номер"_s), QStringList { QString() });
         QCOMPARE(shell.lines(u"settebl.ini"_s), before);
         shell.restart();

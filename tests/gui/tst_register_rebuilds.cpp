@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(shown.count() + rowShown.count(), shownTimes);
         QCOMPARE(shell.viewColumn(u"Получатель"_s), (QStringList { u"Альфа"_s, u"Дельта"_s, u"Гамма"_s }));
         // Any other window coming back still builds the view anew, as after a removal.
-        click(&shell.main(), "Button2");
+        clickOnBar(&shell.main(), "N41", "Button2");
         shell.activate();
         QCOMPARE(shell.viewColumn(u"№"_s), (QStringList { u"1"_s, u"2"_s, u"3"_s }));
         QCOMPARE(shell.errors(), QStringList());

@@ -104,7 +104,7 @@ private slots:
         shell.startWithDocuments(kThree);
         shell.activate();
         shell.grid().setCurrentRow(2);
-        click(&shell.main(), "Button2");
+        clickOnBar(&shell.main(), "N41", "Button2");
         // A window that is no widget of the program stands for another program.
         QWindow otherProgram;
         otherProgram.show();
@@ -127,7 +127,7 @@ private slots:
         QWidget &guide = shell.windows->form12();
         QVERIFY(guide.isVisible());
         shell.grid().setCurrentRow(2);
-        click(&shell.main(), "Button2");
+        clickOnBar(&shell.main(), "N41", "Button2");
         const auto activate = [](QWidget &window) {
             window.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -151,7 +151,7 @@ private slots:
         shell.startWithDocuments(kThree, real.ui);
         shell.activate();
         shell.grid().setCurrentRow(3);
-        click(&shell.main(), "Button2");
+        clickOnBar(&shell.main(), "N41", "Button2");
         ModalAnswerer answerer;
         trigger(&shell.main(), "N19");
         settle(shell);

@@ -404,19 +404,24 @@ private slots:
         app::TForm1 &main = shell.main();
         main.show();
         QWidget *books = child<QWidget>(&main, "Panel1"), *commands = child<QWidget>(&main, "Panel2"),
-                *templateBar = child<QWidget>(&main, "Panel3"), *listBar = child<QWidget>(&main, "Panel4"),
-                *status = child<QWidget>(&main, "StatusBar1"),
-                *quickView = child<QWidget>(&main, "ScrollBox1");
-        QVERIFY(!books->isVisible() && !templateBar->isVisible() && !listBar->isVisible()
-            && !quickView->isVisible());
+                *status = child<QWidget>(&main, "StatusBar1");
+        QVERIFY(!books->isVisible());
         QVERIFY(commands->isVisible() && status->isVisible());
-        const std::pair<const char *, QWidget *> toggles[] = { { "N36", books }, { "N37", commands },
-            { "N38", status }, { "N39", quickView }, { "N40", templateBar }, { "N41", listBar } };
-        for (const auto &[item, element] : toggles) {
-            const bool before = element->isVisible();
+        // The template bar, the list bar and the quick view are made when first shown.
+        for (const char *bar : { "Panel3", "Panel4", "ScrollBox1" })
+            QVERIFY2(!main.findChild<QWidget *>(QString::fromLatin1(bar)), bar);
+        const std::pair<const char *, const char *> toggles[] = { { "N36", "Panel1" }, { "N37", "Panel2" },
+            { "N38", "StatusBar1" }, { "N39", "ScrollBox1" }, { "N40", "Panel3" }, { "N41", "Panel4" } };
+        for (const auto &[item, bar] : toggles) {
+            const bool before = child<QAction>(&main, item)->isChecked();
             trigger(&main, item);
-            QCOMPARE(element->isVisible(), !before);
+            QVERIFY2(child<QWidget>(&main, bar)->isVisible() == !before, bar);
             QCOMPARE(child<QAction>(&main, item)->isChecked(), !before);
+        }
+        for (const auto &[item, bar] :
+            { std::pair("N39", "ScrollBox1"), { "N40", "Panel3" }, { "N41", "Panel4" } }) {
+            trigger(&main, item);
+            QVERIFY2(!child<QWidget>(&main, bar)->isVisible(), bar);
         }
         QAction *panelItem = child<QAction>(&main, "N36");
         trigger(&main, "SpeedButton4");
@@ -425,6 +430,47 @@ private slots:
         QVERIFY(books->isVisible() && panelItem->isChecked());
         trigger(&main, "N37");
         QCOMPARE(commands->height(), 75);
+        main.hide();
+    }
+
+    // The bars hidden at start take, once shown, their places in the window and in the order the Tab
+    // key goes through its controls.
+    void barsShowInTheirPlaces()
+    {
+        ShellFixture shell;
+        shell.start();
+        app::TForm1 &main = shell.main();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        for (const char *item : { "N41", "N39", "N40" })
+            trigger(&main, item);
+        QCoreApplication::processEvents();
+        QStringList bars;
+        const QWidget *top = nullptr;
+        for (const char *name : { "Panel2", "Panel3", "Panel4", "Splitter1" }) {
+            const QWidget *bar = child<QWidget>(&main, name);
+            QVERIFY2(bar->isVisible(), name);
+            if (top)
+                QCOMPARE(bar->y(), top->geometry().bottom() + 3);
+            top = bar;
+        }
+        // The quick view takes the lower half of the register's place.
+        const auto *quickView = child<QWidget>(&main, "ScrollBox1");
+        const QWidget *view = child<QWidget>(&main, "StringGrid2");
+        QCOMPARE(quickView->parentWidget(), view->parentWidget());
+        QCOMPARE(quickView->height(), (view->height() + quickView->height()) / 2);
+        const QWidget *label = child<QWidget>(&main, "Label1"), *box = child<QWidget>(&main, "Edit1"),
+                      *edit = child<QWidget>(&main, "Button1");
+        QVERIFY(label->geometry().right() < box->x() && box->geometry().right() < edit->x());
+        QStringList chain;
+        for (QWidget *at = main.nextInFocusChain(); at != &main; at = at->nextInFocusChain()) {
+            if (at->isVisible() && (at->focusPolicy() & Qt::TabFocus) && !at->objectName().isEmpty())
+                chain << at->objectName();
+        }
+        QCOMPARE(chain,
+            QStringList({ u"RxSpeedButton2"_s, u"RxSpeedButton3"_s, u"RxSpeedButton4"_s, u"RxSpeedButton9"_s,
+                u"RxSpeedButton1"_s, u"RxSpeedButton5"_s, u"Edit1"_s, u"Button1"_s, u"Button2"_s,
+                u"Button3"_s, u"Button4"_s, u"StringGrid2"_s, u"ScrollBox1"_s }));
         main.hide();
     }
 };
