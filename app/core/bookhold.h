@@ -17,8 +17,9 @@ namespace app {
 // holds of the book is written back.
 class BookHold {
 public:
-    // Takes the lock of the book's register, keeping the lock already held when it is the same
-    // book's; call before reading the register, and noteRead after: the lock is taken beside the read.
+    // Takes the lock of the book's register (the one takeAhead started), keeping the lock already held
+    // when it is the same book's; call it, or takeAhead, before reading the register, and noteRead
+    // after: the lock is taken beside the read.
     void take(const QString &book, const QString &registerPath);
     // Starts taking the lock of another book's register beside the work that follows (writing the
     // current register, reading the other), while the book held stays held; take() goes on with it.
@@ -50,7 +51,7 @@ private:
     QString m_book;
     std::unique_ptr<platform::FileLock> m_lock;
     std::unique_ptr<platform::FileLock> m_ahead; // taken ahead, for the book that becomes current next
-    bool m_readBesideLock = false; // the lock was started by take() and the read not yet noted
+    bool m_readBesideLock = false; // the lock was started for take() and the read not yet noted
     platform::DiskCheck m_disk { QString() };
 };
 
