@@ -105,7 +105,7 @@ bool TForm1::event(QEvent *event)
 void TForm1::FormActivate()
 {
     m_similarMode = false;
-    loadActivationForm();
+    m_ws.loadPrintForm();
     setTemplateBoxPath(m_windows.bookDialogTemplatePath());
     refillBooksIfChanged();
     if (m_form->RxTextListBox1->count() > 0)
@@ -134,20 +134,6 @@ void TForm1::FormActivate()
     // Once the register is shown, so that the texts can keep clear of its first row.
     if (first)
         showPromotion();
-}
-
-void TForm1::loadActivationForm()
-{
-    const FileSizeTime stamp = FileSizeTime::of(m_ws.printFormPath());
-    if (stamp == m_activationFormStamp) {
-        // The form as read: blocks a document has filled since are blank again.
-        m_ws.printForm = m_activationForm;
-        return;
-    }
-    m_activationFormStamp = {};
-    m_ws.printForm.LoadPrintForm(stamp.path);
-    m_activationForm = m_ws.printForm;
-    m_activationFormStamp = stamp;
 }
 
 void TForm1::firstActivation()

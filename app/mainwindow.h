@@ -4,13 +4,13 @@
 
 #include "app/core/bookhold.h"
 #include "app/core/books.h"
-#include "app/core/filesizetime.h"
 #include "app/core/registerlogic.h"
 #include "app/core/registerview.h"
 #include "app/core/search.h"
 #include "app/core/settingsstore.h"
 #include "app/core/viewfields.h"
 #include "bankexchange/exchangedocument.h"
+#include "platform/filesizetime.h"
 #include "printform/printform.h"
 #include "reports/listlayout.h"
 
@@ -40,6 +40,8 @@ class Workspace;
 }
 
 namespace app {
+
+using platform::FileSizeTime;
 
 class QuickViewPanel;
 class ExportChoiceDialog;
@@ -197,9 +199,7 @@ private:
     // The count and total of the selected documents in the status bar.
     void showSelectionSummary();
     void selectCurrentBookInPanel();
-    // The activation's reading of the print form and of the books folder, again only once their
-    // files have changed since.
-    void loadActivationForm();
+    // The activation's reading of the books folder, again only once it has changed since.
     void refillBooksIfChanged();
     // The documents of a book: the current one's in memory, another one's in its register file.
     qsizetype countBookDocuments(const QString &book) const;
@@ -224,8 +224,6 @@ private:
     QString m_currentBook;
     ViewFields m_viewFields;
     ViewRows m_viewRows;
-    printform::PrintForm m_activationForm;
-    FileSizeTime m_activationFormStamp;
     QStringList m_bookNames;
     FileSizeTime m_booksStamp;
     QList<DeletedDocument> m_deletedDocuments;

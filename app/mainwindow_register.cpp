@@ -121,8 +121,11 @@ void TForm1::showEditor()
             RebuildView();
         }
     }
-    // The paint that follows the editor runs its "Новый" and "Подобный" requests.
-    update();
+    // The paint that follows the editor runs its "Новый" and "Подобный" requests. Without one the
+    // window needs no paint of its own: the saved row repaints by itself, and repainting the whole
+    // window (every toolbar, header and scroll bar) would draw the same pixels again.
+    if (m_ws.editorFlags.newDocumentRequest || m_ws.editorFlags.similarDocumentRequest)
+        update();
 }
 
 void TForm1::RebuildView()
@@ -217,7 +220,7 @@ void TForm1::CreateFromTemplate(const QString &templatePath)
 void TForm1::addDocumentFrom(const QString &templatePath)
 {
     editor::TForm2 &editor = m_windows.form2();
-    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    m_ws.loadPrintForm();
     const QString fillTemplate = platform::resolvePath(templatePath);
     if (!templatePath.isEmpty() && QFileInfo(fillTemplate).isFile()) {
         m_ws.printForm.ReadTemplate(fillTemplate);
@@ -239,7 +242,7 @@ void TForm1::EditDocument()
     if (m_ws.registerTable.cell(kNumberColumn, m_ws.registerRow).isEmpty())
         return;
     editor::TForm2 &editor = m_windows.form2();
-    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    m_ws.loadPrintForm();
     m_ws.printForm.RowToBlocks(m_ws.registerTable, m_ws.registerRow);
     editor.LoadFieldsFromForm();
     m_ws.editorFlags.modified = false;

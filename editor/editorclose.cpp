@@ -14,7 +14,7 @@ namespace editor {
 
 void TForm2::Button11Click()
 {
-    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    m_ws.loadPrintForm();
     StoreFieldsInForm();
     m_ws.printForm.BlocksToRow(m_ws.registerTable, m_ws.registerRow);
     ++m_ws.registerSaves;

@@ -132,7 +132,7 @@ void TForm2::PrintCopies(int copies)
 {
     printform::PrintForm form = preparedCopy();
     printform::rendering::PrintForm(m_ui.printer(), form, drawContext(), pageMargins(), copies, printTitle());
-    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    m_ws.loadPrintForm();
     reportPaymentQr();
 }
 
@@ -140,7 +140,7 @@ void TForm2::DrawPdfPage(platform::Printer &printer)
 {
     printform::PrintForm form = preparedCopy();
     printform::rendering::DrawOnPage(printer, form, drawContext(), pageMargins());
-    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    m_ws.loadPrintForm();
     reportPaymentQr();
 }
 
@@ -149,7 +149,7 @@ void TForm2::Button2Click()
     if (const std::optional<int> copies = m_ui.dialogs().choosePrinter(m_ui.printer(), kPresetCopies))
         PrintCopies(*copies);
     else
-        m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+        m_ws.loadPrintForm();
 }
 
 void TForm2::Button13Click()

@@ -16,7 +16,7 @@ namespace editor {
 
 void TForm2::Button12Click()
 {
-    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    m_ws.loadPrintForm();
     const platform::FileDialogRequest request { QStringLiteral("Сохранить как шаблон"),
         QStringLiteral("*.DEC|*.DEC|*.*|*.*"), m_ws.programDir.file(QStringLiteral("Chablons")),
         m_saveDialogFileName };
@@ -34,7 +34,7 @@ void TForm2::Button12Click()
 
 void TForm2::N18Click()
 {
-    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    m_ws.loadPrintForm();
     const QString box = m_templateBox ? m_templateBox() : QString();
     const QString fillTemplate = platform::resolvePath(box);
     if (box.isEmpty() || !QFileInfo(fillTemplate).isFile())

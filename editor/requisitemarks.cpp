@@ -67,8 +67,13 @@ void RequisiteMarks::fitSummary()
 
 void RequisiteMarks::mark(QWidget *field, const QString &reason)
 {
-    field->setStyleSheet(reason.isEmpty() ? QString() : markStyle);
-    field->setToolTip(reason.isEmpty() ? m_ownToolTips.value(field) : reason);
+    // Setting a style sheet polishes the field again even when it is the same one.
+    const QString style = reason.isEmpty() ? QString() : markStyle;
+    if (field->styleSheet() != style)
+        field->setStyleSheet(style);
+    const QString tip = reason.isEmpty() ? m_ownToolTips.value(field) : reason;
+    if (field->toolTip() != tip)
+        field->setToolTip(tip);
 }
 
 bool RequisiteMarks::eventFilter(QObject *watched, QEvent *event)

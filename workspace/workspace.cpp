@@ -14,4 +14,18 @@ QString Workspace::printFormPath() const
     return programDir.file(QStringLiteral("Платежка.frd"));
 }
 
+void Workspace::loadPrintForm()
+{
+    const platform::FileSizeTime stamp = platform::FileSizeTime::of(printFormPath());
+    if (stamp == m_formAsReadStamp) {
+        printForm = m_formAsRead;
+        return;
+    }
+    // A read that fails leaves nothing kept.
+    m_formAsReadStamp = {};
+    printForm.LoadPrintForm(stamp.path);
+    m_formAsRead = printForm;
+    m_formAsReadStamp = stamp;
+}
+
 } // namespace workspace

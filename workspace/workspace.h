@@ -6,6 +6,7 @@
 #include "workspace/settings.h"
 
 #include "gridtable/gridtable.h"
+#include "platform/filesizetime.h"
 #include "platform/locale.h"
 #include "platform/programdir.h"
 #include "printform/printform.h"
@@ -42,6 +43,14 @@ public:
 
     // The program directory's "Платежка.frd".
     QString printFormPath() const;
+    // Replaces printForm with the content of its file. While the file has the size and time it had
+    // when last read, the form then read is put back without reading it again. Throws
+    // platform::RuntimeError as PrintForm::LoadPrintForm does.
+    void loadPrintForm();
+
+private:
+    printform::PrintForm m_formAsRead;
+    platform::FileSizeTime m_formAsReadStamp;
 };
 
 } // namespace workspace

@@ -2,6 +2,8 @@
 // Register actions through the main window: edit, similar, delete, removal from the view, sorts, chains.
 #include "shellfixture.h"
 
+#include "printform/printform.h"
+
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -45,6 +47,34 @@ private slots:
         QCOMPARE(shell.ws->registerRow, 4);
         QCOMPARE(shell.registerColumn(u"Получатель"_s).value(3), u"Бета"_s);
         QCOMPARE(shell.registerColumn(u"№"_s).value(3), u"000004"_s);
+        QCOMPARE(shell.errors(), QStringList());
+    }
+
+    // The save reads the print form as its file is then: a block renamed while the editor is open
+    // takes no field's text and keeps the form's own.
+    void theSaveTakesTheFormAsItIsThen()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(kThree);
+        shell.grid().setCurrentRow(1);
+        const int column = app::columnNamed(shell.ws->registerTable, u"Получатель"_s);
+        const QString alias = shell.ws->printForm.blocks().at(column).Alias;
+        shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            trigger(editor, "Button11");
+            QCOMPARE(shell.registerColumn(u"Получатель"_s).value(0), u"Альфа"_s);
+            QStringList form = shell.lines(u"Платежка.frd"_s);
+            form[form.indexOf(alias)] = alias + u"Новый"_s;
+            shell.writeLines(u"Платежка.frd"_s, form);
+            trigger(editor, "Button11");
+            trigger(editor, "Button17");
+        });
+        click(&shell.main(), "RxSpeedButton3");
+        printform::PrintForm renamed;
+        renamed.LoadPrintForm(shell.ws->printFormPath());
+        QCOMPARE(shell.ws->registerTable.cell(column, 1),
+            renamed.objects().at(renamed.blocks().at(column).ObjectIndex).Text);
+        QVERIFY(shell.ws->registerTable.cell(column, 1) != u"Альфа"_s);
+        QCOMPARE(shell.registerColumn(u"№"_s).value(0), u"000005"_s);
         QCOMPARE(shell.errors(), QStringList());
     }
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each action shows the register view once: the editor's close and the activation after it, the tax sort;
-// a view built before the editor's save is built anew; exit writes once.
+// a view built before the editor's save is built anew; the close repaints the saved row, not the whole
+// window; exit writes once.
 #include "shellfixture.h"
 
 #include <QDir>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QToolBar>
 
 using namespace shelltest;
 using namespace Qt::StringLiterals;
@@ -15,6 +18,28 @@ namespace {
 const QList<QStringList> kTaxes = { { u"1"_s, u"05.02.2003"_s, u"Альфа"_s, u"39210202010061000160"_s },
     { u"2"_s, u"06.02.2003"_s, u"Бета"_s, u""_s },
     { u"3"_s, u"07.02.2003"_s, u"Гамма"_s, u"18210102010011000110"_s } };
+
+// Counts the paints of the widgets it watches.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(const QList<QWidget *> &widgets)
+    {
+        for (QWidget *widget : widgets)
+            widget->installEventFilter(this);
+    }
+    int of(const QWidget *widget) const { return m_paints.value(widget); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_paints[watched];
+        return false;
+    }
+
+private:
+    QHash<const QObject *, int> m_paints;
+};
 
 } // namespace
 
@@ -90,6 +115,38 @@ private slots:
         const QStringList recipients = { u"Альфа"_s, u"Бета"_s, u"Гамма"_s, u"Дельта"_s };
         QCOMPARE(shell.registerColumn(u"Получатель"_s), recipients);
         QCOMPARE(shell.viewColumn(u"Получатель"_s), recipients);
+    }
+
+    // The window around the view looks as before, so only the saved row is painted again.
+    void closingTheEditorRepaintsTheSavedRowAlone()
+    {
+        if (QGuiApplication::platformName() != u"offscreen")
+            QSKIP("A window system repaints what the editor covered as it closes.");
+        ShellFixture shell;
+        shell.startWithDocuments(kTaxes);
+        shell.grid().setCurrentRow(2);
+        QWidget *view = shell.grid().viewport();
+        shell.main().show();
+        {
+            const PaintCount shown({ view });
+            QTRY_VERIFY(shown.of(view) > 0);
+        }
+        QWidget *toolBar = child<QToolBar>(&shell.main(), "SpeedBar1");
+        QWidget *menuBar = shell.main().menuBar();
+        const PaintCount paints({ toolBar, menuBar, view });
+        shell.ui.scriptedWindows.enqueue([&](QWidget *editor) {
+            auto *recipient = child<QPlainTextEdit>(editor, "Memo4");
+            recipient->selectAll();
+            type(recipient, u"Дельта"_s);
+            trigger(editor, "Button11");
+            trigger(editor, "Button17");
+        });
+        click(&shell.main(), "RxSpeedButton3");
+        QTRY_VERIFY(paints.of(view) > 0);
+        QCOMPARE(paints.of(toolBar), 0);
+        QCOMPARE(paints.of(menuBar), 0);
+        QCOMPARE(shell.viewColumn(u"Получатель"_s), (QStringList { u"Альфа"_s, u"Дельта"_s, u"Гамма"_s }));
+        shell.main().hide();
     }
 
     void sortsBudgetCodesAndShowsTheViewOnce()

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QString>
 
-namespace app {
+namespace platform {
 
 struct FileSizeTime {
     QString path;
@@ -25,4 +25,4 @@ struct FileSizeTime {
     bool operator==(const FileSizeTime &) const = default;
 };
 
-} // namespace app
+} // namespace platform
