@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -173,11 +174,14 @@ private:
     void firstActivation();
     // Makes name the current book: reads its register, and its book record into the template paths.
     // A book without register or whose record cannot be read leaves the current book as it was; a
-    // damaged register is opened as far as it reads, and the file is set aside first.
-    void openBook(const QString &name);
+    // damaged register is opened as far as it reads, and the file is set aside first. With leaving,
+    // the current book's register is written first, beside the reading of another book's files.
+    void openBook(const QString &name, bool leaving = false);
     // Writes the current register away, makes name the current book, opens it and refills the panel.
     void changeToBook(const QString &name);
-    void writeRegister();
+    // The register's file is written on a thread of its own while beside() runs, which must leave the
+    // register and the book held alone; the write ends first, and its error comes before beside's.
+    void writeRegister(const std::function<void()> &beside = {});
     // Sets the damaged register file aside as <book>.ptd.bad-<date-time> (or, failing that, marks it
     // for the next write: m_registerToSetAside) and throws the read error with a note saying so.
     [[noreturn]] void setAsideDamagedRegister(const QString &readError);

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include <future>
 #include <utility>
 
 namespace app {
@@ -71,49 +72,93 @@ void TForm1::selectCurrentBookInPanel()
     }
 }
 
-void TForm1::writeRegister()
+void TForm1::writeRegister(const std::function<void()> &beside)
 {
     // A book another program holds is that program's to write.
-    if (m_bookHold.readOnly())
+    if (m_bookHold.readOnly()) {
+        if (beside)
+            beside();
         return;
+    }
     if (m_registerToSetAside) {
         m_books.setAsideDamagedRegister(m_currentBook);
         m_registerToSetAside = false;
     }
-    m_bookHold.write(
-        [this](const QString &target) { gridtable::writeGridTable(m_ws.registerTable, target); });
+    std::future<void> written = std::async(beside ? std::launch::async : std::launch::deferred, [this] {
+        m_bookHold.write(
+            [this](platform::TextWriter &out) { gridtable::writeGridTable(m_ws.registerTable, out); });
+    });
+    if (beside) {
+        try {
+            beside();
+        } catch (...) {
+            written.get();
+            throw;
+        }
+    }
+    written.get();
     // A book whose record has gone gets it back, so that the books panel lists it again.
     if (!QFileInfo::exists(m_books.recordPath(m_currentBook)))
         m_books.saveRecord(m_currentBook, templateBoxPath());
 }
 
-void TForm1::openBook(const QString &name)
+void TForm1::openBook(const QString &name, bool leaving)
 {
+    const QString path = m_books.registerPath(name);
     gridtable::GridTable reg;
     QString readError;
-    // A book without its register stays out: the current book, its register and its lock are kept.
-    if (!m_books.hasRegister(name))
-        gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir);
-    const QString fillTemplate = m_books.readTemplatePath(name);
-    // At start the register's lock and its read may have been started already, while the windows were made.
-    m_bookHold.take(name, m_books.registerPath(name), m_registerAhead.takeLock(m_books.registerPath(name)));
     platform::FileStamp stamp;
-    bool readAhead = m_registerAhead.take(m_books.registerPath(name), reg, stamp);
-    // Read again when the book's last holder wrote it anew while the lock was being taken.
-    do {
+    bool readAhead = false;
+    // A book without its register stays out: the current book, its register and its lock are kept.
+    const auto readRegister = [&] {
         readError.clear();
         try {
             if (!std::exchange(readAhead, false))
-                gridtable::readGridTable(reg, m_books.registerPath(name), m_ws.programDir, &stamp);
+                gridtable::readGridTable(reg, path, m_ws.programDir, &stamp);
         } catch (const platform::RuntimeError &error) {
-            // A book without its register stays out: the current book and its register are kept.
-            if (!m_books.hasRegister(name)) {
-                m_bookHold.noteRead(stamp);
+            if (!m_books.hasRegister(name))
                 throw;
-            }
             readError = error.text();
         }
-    } while (!m_bookHold.noteRead(stamp));
+    };
+    if (!m_books.hasRegister(name)) {
+        if (std::exchange(leaving, false))
+            writeRegister();
+        gridtable::readGridTable(reg, path, m_ws.programDir);
+    }
+    QString fillTemplate;
+    const auto read = [&] {
+        fillTemplate = m_books.readTemplatePath(name);
+        readRegister();
+    };
+    // Its lock and its files are taken beside the write of the register it follows; the same register
+    // is written before it is read again.
+    // At start the register's lock and its read may have been started already, while the windows were made.
+    m_bookHold.takeAhead(path, m_registerAhead.takeLock(path));
+    readAhead = m_registerAhead.take(path, reg, stamp);
+    try {
+        if (!leaving) {
+            read();
+        } else if (path == m_books.registerPath(m_currentBook)) {
+            writeRegister();
+            read();
+        } else {
+            writeRegister(read);
+        }
+    } catch (...) {
+        m_bookHold.dropAhead();
+        throw;
+    }
+    m_bookHold.take(name, path);
+    // Read again when the book's last holder wrote it anew while the lock was being taken.
+    while (!m_bookHold.noteRead(stamp)) {
+        try {
+            readRegister();
+        } catch (const platform::RuntimeError &) {
+            m_bookHold.noteRead(stamp);
+            throw;
+        }
+    }
     m_currentBook = name;
     m_ws.registerTable = std::move(reg);
     m_ws.registerRow = 1;
@@ -143,9 +188,7 @@ void TForm1::setAsideDamagedRegister(const QString &readError)
 
 void TForm1::changeToBook(const QString &name)
 {
-    if (!m_currentBook.isEmpty())
-        writeRegister();
-    openBook(name);
+    openBook(name, !m_currentBook.isEmpty());
     RefillBooks();
 }
 
@@ -173,12 +216,12 @@ void TForm1::EditBookRecord()
 
 void TForm1::SwitchBook()
 {
-    if (!m_currentBook.isEmpty())
-        writeRegister();
     const QListWidgetItem *selected = m_form->RxTextListBox1->currentItem();
     const QString book = selected ? selected->text() : m_currentBook;
     if (!book.isEmpty())
-        openBook(book);
+        openBook(book, !m_currentBook.isEmpty());
+    else if (!m_currentBook.isEmpty())
+        writeRegister();
     RebuildView();
 }
 

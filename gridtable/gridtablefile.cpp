@@ -177,6 +177,12 @@ void readGridTable(
 void writeGridTable(const GridTable &table, const QString &path)
 {
     platform::TextWriter out(path);
+    writeGridTable(table, out);
+    out.commit();
+}
+
+void writeGridTable(const GridTable &table, platform::TextWriter &out)
+{
     out.writeLine(kVersion21);
     out.writeLine(QString::number(table.rowCount()));
     out.writeLine(QString::number(table.columnCount()));
@@ -191,7 +197,6 @@ void writeGridTable(const GridTable &table, const QString &path)
             out.writeLine(kCellEnd);
         }
     }
-    out.commit();
 }
 
 } // namespace gridtable

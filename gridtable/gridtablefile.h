@@ -8,6 +8,7 @@
 
 namespace platform {
 class ProgramDir;
+class TextWriter;
 struct FileStamp;
 } // namespace platform
 
@@ -25,5 +26,7 @@ void readGridTable(GridTable &table, const QString &path, const platform::Progra
 // Creates or replaces the file in version "Ver2.1"; a failed write leaves the old file whole.
 // Throws platform::RuntimeError.
 void writeGridTable(const GridTable &table, const QString &path);
+// The same lines, into out, for its caller to commit.
+void writeGridTable(const GridTable &table, platform::TextWriter &out);
 
 } // namespace gridtable

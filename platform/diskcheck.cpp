@@ -4,8 +4,11 @@
 
 #include "runtimeerror.h"
 #include "setaside.h"
+#include "textfile.h"
 
 #include <QFileInfo>
+
+#include <future>
 
 namespace platform {
 
@@ -15,15 +18,22 @@ void DiskCheck::noteRead(FileStamp stamp)
     m_read = true;
 }
 
-void DiskCheck::write(const std::function<void(const QString &)> &write, const QDateTime &now)
+void DiskCheck::write(const std::function<void(TextWriter &)> &fill, const QDateTime &now)
 {
-    if (!m_read || FileStamp::of(m_path) == m_stamp) {
-        write(m_path);
-        noteRead();
+    // A large file is read and hashed on a thread of its own, beside the filling.
+    std::future<bool> current = std::async(
+        m_stamp.size < kHashedInPlace ? std::launch::deferred : std::launch::async | std::launch::deferred,
+        [read = m_read, stamp = m_stamp, path = m_path] { return !read || stamp.isOnDisk(path); });
+    FileStamp stamp = m_read ? m_stamp : FileStamp();
+    TextWriter out(m_path, &stamp);
+    fill(out);
+    if (current.get()) {
+        out.commit();
+        noteRead(std::move(stamp));
         return;
     }
     const QString copy = datedSiblingPath(m_path, QStringLiteral("conflict"), now);
-    write(copy);
+    out.commitAs(copy);
     throw RuntimeError(conflictMessage(m_path, copy));
 }
 

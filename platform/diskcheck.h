@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class TextWriter;
+
 // A file the program reads and later writes over, while another program (a second copy of this one on
 // a shared folder, an editor) may write it too: a write goes over the file only while it is still
 // the one read, and otherwise into a conflict copy beside it.
@@ -23,11 +25,12 @@ public:
     void noteRead() { noteRead(FileStamp::of(m_path)); }
     // Takes stamp, what the reader found (TextReader), as the version read.
     void noteRead(FileStamp stamp);
-    // Runs write(target): target is the file itself while it is still the one read (or was never
-    // read), and then the written file becomes the one read; otherwise target is
+    // Writes what fill(out) makes: over the file while it is still the one read (or was never read),
+    // and then the bytes written, stamped as they were made, are the version read; otherwise into
     // "<name>.conflict-<yyyyMMdd-HHmmss>" beside it, and a RuntimeError naming the copy follows the
-    // write. Errors of write pass through.
-    void write(const std::function<void(const QString &target)> &write,
+    // write. The file on disk is checked beside the filling. Errors of fill and of the write pass
+    // through, and leave the version read as it was.
+    void write(const std::function<void(TextWriter &out)> &fill,
         const QDateTime &now = QDateTime::currentDateTime());
 
 private:

@@ -7,7 +7,8 @@
 namespace platform {
 
 // Throws RuntimeError with the run time's message when the source cannot be read or the target
-// written; a failed copy leaves the old target as it was.
+// written; a failed copy leaves the old target as it was. A target that holds the bytes already only
+// takes the time of the write.
 void copyFile(const QString &from, const QString &to);
 
 } // namespace platform

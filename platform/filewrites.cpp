@@ -3,6 +3,7 @@
 #include "filewrites.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <csignal>
@@ -31,6 +32,15 @@ void removeStaleTemporaries(const QString &folder, const QStringList &extensions
         if (match.hasMatch() && !word.match(match.capturedView(2)).hasMatch())
             dir.remove(name);
     }
+}
+
+QDateTime touchFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)
+        || !file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime))
+        return QDateTime();
+    return file.fileTime(QFileDevice::FileModificationTime);
 }
 
 } // namespace platform

@@ -3,12 +3,15 @@
 #include "textfile.h"
 
 #include "cp1251.h"
+#include "filewrites.h"
 #include "runtimeerror.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -97,7 +100,7 @@ bool TextReader::readPart()
     if (m_fileEnded) {
         part.squeeze();
         if (m_reading)
-            m_readStamp = m_reading->stamp(m_file);
+            m_readStamp = m_reading->stamp(m_file.fileTime(QFileDevice::FileModificationTime));
         m_file.close();
     }
     m_bytes = m_pos < m_bytes.size() ? m_bytes.sliced(m_pos) + part : part;
@@ -135,17 +138,25 @@ QStringView TextReader::readLineView()
     return m_line.isNull() ? QStringView(u"") : QStringView(m_line);
 }
 
-TextWriter::TextWriter(const QString &path) : m_path(path), m_file(path)
+namespace {
+
+// The parts a written file is hashed in while it is made: large enough for few threads, small enough
+// for the last part's hash to wait little at the commit.
+constexpr qsizetype kWritePart = qsizetype(128) << 10;
+
+} // namespace
+
+TextWriter::TextWriter(const QString &path, FileStamp *stamp) : m_path(path), m_stamp(stamp)
 {
-    // Unbuffered, so that a short write (disk full) is seen here instead of being lost in a flush.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw openError(path, FileAction::Write);
+    if (m_stamp)
+        m_stamping.emplace();
 }
 
 void TextWriter::writeLine(QStringView line)
 {
     cp1251::encode(isSingleLine(line) ? line : QStringView(singleLine(line)), m_buffer);
     m_buffer += "\r\n";
+    endPart(kWritePart);
 }
 
 void TextWriter::writeLines(QStringView text)
@@ -165,16 +176,57 @@ void TextWriter::writeBytes(const QByteArray &bytes)
         m_buffer = bytes;
     else
         m_buffer += bytes;
+    endPart(kWritePart);
+}
+
+void TextWriter::endPart(qsizetype least)
+{
+    if (m_buffer.size() < least || m_buffer.isEmpty())
+        return;
+    if (m_stamping)
+        m_stamping->add(m_buffer);
+    m_parts.append(std::exchange(m_buffer, QByteArray()));
 }
 
 void TextWriter::commit()
 {
-    const bool written = m_file.write(m_buffer) == m_buffer.size();
-    const QFileDevice::FileError error = m_file.error();
-    if (!written || !m_file.commit()) {
-        m_file.cancelWriting();
+    endPart(0);
+    if (!m_stamping) {
+        replaceFile();
+        return;
+    }
+    FileStamp written = m_stamping->stamp(QDateTime());
+    if (written.sameBytes(*m_stamp))
+        written.modified = touchFile(m_path);
+    if (!written.modified.isValid())
+        written.modified = replaceFile();
+    *m_stamp = std::move(written);
+}
+
+void TextWriter::commitAs(const QString &path)
+{
+    endPart(0);
+    m_path = path;
+    replaceFile();
+}
+
+// Returns the time of the file written: the new file keeps it as it takes the old one's place.
+QDateTime TextWriter::replaceFile()
+{
+    QSaveFile file(m_path);
+    // Unbuffered, so that a short write (disk full) is seen here instead of being lost in a flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw openError(m_path, FileAction::Write);
+    bool written = true;
+    for (const QByteArray &part : std::as_const(m_parts))
+        written = written && file.write(part) == part.size();
+    const QFileDevice::FileError error = file.error();
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    if (!written || !file.commit()) {
+        file.cancelWriting();
         throw writeError(m_path, error);
     }
+    return modified;
 }
 
 } // namespace platform

@@ -5,8 +5,8 @@
 #include "fileerror.h"
 #include "filestamp.h"
 
+#include <QByteArrayList>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 #include <optional>
@@ -41,7 +41,7 @@ private:
     QString m_path;
     QFile m_file;
     FileStamp *m_stamp;
-    std::optional<ReadStamp> m_reading; // while there is a stamp to make
+    std::optional<BytesStamp> m_reading; // while there is a stamp to make
     FileStamp m_readStamp; // made at the end of the file, which is closed then
     QByteArray m_bytes; // the part of the file being read, as it is on disk
     QString m_line; // the line read last
@@ -49,12 +49,15 @@ private:
     bool m_fileEnded = false;
 };
 
-// Writes lines ended by CR LF into a temporary file that replaces the target only on commit(),
-// so a failed or interrupted write leaves the old file whole.
+// Makes lines ended by CR LF and, on commit(), writes them into a temporary file that then replaces
+// the target, so a failed or interrupted write leaves the old file whole.
 class TextWriter {
 public:
-    // Throws RuntimeError when the file cannot be created.
-    explicit TextWriter(const QString &path);
+    // With stamp, which tells what the file on disk is by the commit, the writer stamps what it
+    // writes there, hashing its bytes part after part as they are made (BytesStamp).
+    explicit TextWriter(const QString &path, FileStamp *stamp = nullptr);
+    TextWriter(const TextWriter &) = delete;
+    TextWriter &operator=(const TextWriter &) = delete;
 
     // One value on one line: its line breaks and other control characters become spaces, so that
     // no value can spill into the lines after it.
@@ -63,13 +66,24 @@ public:
     void writeLines(QStringView text);
     // Bytes already encoded, for files in another code page; the first are written without a copy.
     void writeBytes(const QByteArray &bytes);
-    // Throws RuntimeError ("Disk full", "File access denied", "I/O error %d"); the old file stays.
+    // Throws RuntimeError ("Path not found", "Disk full", "File access denied", "I/O error %d"); the
+    // old file stays, and so does the stamp. A file that holds the bytes already only takes the time
+    // of the write, and the stamp then says so.
     void commit();
+    // Writes the bytes into the file at path instead, without a stamp; the file the writer was made
+    // for stays as it is.
+    void commitAs(const QString &path);
 
 private:
+    // Hands the bytes made since the last part on, once they fill a part (or at the end).
+    void endPart(qsizetype least);
+    QDateTime replaceFile();
+
     QString m_path;
-    QSaveFile m_file;
-    QByteArray m_buffer;
+    FileStamp *m_stamp;
+    std::optional<BytesStamp> m_stamping; // while there is a stamp to make
+    QByteArrayList m_parts; // the bytes made, part after part
+    QByteArray m_buffer; // the part being made
 };
 
 // The value with its line breaks, tabs and other control characters turned into spaces.

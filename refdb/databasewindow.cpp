@@ -50,7 +50,7 @@ void DatabaseWindow::save()
 {
     if (!m_lock.isLocked() || m_keepFile)
         return;
-    m_disk.write([this](const QString &target) { saveDatabase(table(), m_config, target); });
+    m_disk.write([this](platform::TextWriter &out) { saveDatabase(table(), m_config, out); });
     refreshTable();
 }
 

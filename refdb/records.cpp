@@ -5,6 +5,7 @@
 #include "gridtable/gridtablefile.h"
 #include "platform/programdir.h"
 #include "platform/setaside.h"
+#include "platform/textfile.h"
 
 namespace refdb {
 
@@ -44,11 +45,18 @@ void writeCaptions(gridtable::GridTable &table, const DatabaseConfig &config)
 
 void saveDatabase(gridtable::GridTable &table, const DatabaseConfig &config, const QString &path)
 {
+    platform::TextWriter out(path);
+    saveDatabase(table, config, out);
+    out.commit();
+}
+
+void saveDatabase(gridtable::GridTable &table, const DatabaseConfig &config, platform::TextWriter &out)
+{
     if (config.fixedColumnCount)
         table.setColumnCount(int(config.columns.size()));
     if (config.captions == CaptionRule::OnSave)
         writeCaptions(table, config);
-    gridtable::writeGridTable(table, path);
+    gridtable::writeGridTable(table, out);
 }
 
 int findRow(const gridtable::GridTable &table, int column, QStringView text, int from)

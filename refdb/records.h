@@ -10,7 +10,8 @@
 
 namespace platform {
 class ProgramDir;
-}
+class TextWriter;
+} // namespace platform
 
 namespace refdb {
 
@@ -25,6 +26,8 @@ void loadDatabase(gridtable::GridTable &table, const DatabaseConfig &config,
     const platform::ProgramDir &programDir, bool *keepFile = nullptr);
 // Brings the column count and the captions to what the database keeps, then writes the file at path.
 void saveDatabase(gridtable::GridTable &table, const DatabaseConfig &config, const QString &path);
+// The same, with the lines going into out, for its caller to commit.
+void saveDatabase(gridtable::GridTable &table, const DatabaseConfig &config, platform::TextWriter &out);
 // Writes the captions of the instance table into row 0.
 void writeCaptions(gridtable::GridTable &table, const DatabaseConfig &config);
 

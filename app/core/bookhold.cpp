@@ -22,21 +22,30 @@ bool stillOnDisk(const platform::FileStamp &stamp, const QString &path)
 
 } // namespace
 
-void BookHold::take(
-    const QString &book, const QString &registerPath, std::unique_ptr<platform::FileLock> startedAhead)
+void BookHold::take(const QString &book, const QString &registerPath)
 {
     m_readBesideLock = false;
     if (!m_lock || m_lock->path() != registerPath || !m_lock->isLocked()) {
-        auto lock = std::move(startedAhead);
-        if (!lock) {
-            lock = std::make_unique<platform::FileLock>(registerPath);
-            lock->tryLockAhead();
-        }
-        m_lock = std::move(lock);
+        if (!m_ahead || m_ahead->path() != registerPath)
+            takeAhead(registerPath);
+        m_lock = std::move(m_ahead);
         m_readBesideLock = true;
     }
+    m_ahead.reset();
     m_book = book;
     m_disk = platform::DiskCheck(registerPath);
+}
+
+void BookHold::takeAhead(const QString &registerPath, std::unique_ptr<platform::FileLock> startedAhead)
+{
+    if (m_lock && m_lock->path() == registerPath && m_lock->isLocked())
+        return;
+    if (startedAhead && startedAhead->path() == registerPath) {
+        m_ahead = std::move(startedAhead);
+        return;
+    }
+    m_ahead = std::make_unique<platform::FileLock>(registerPath);
+    m_ahead->tryLockAhead();
 }
 
 bool BookHold::noteRead(platform::FileStamp stamp)
@@ -51,6 +60,7 @@ bool BookHold::noteRead(platform::FileStamp stamp)
 
 void BookHold::release()
 {
+    m_ahead.reset();
     m_lock.reset();
     m_book.clear();
     m_disk = platform::DiskCheck(QString());
@@ -96,11 +106,11 @@ void BookHold::requireDeletable(const QString &book, const QString &registerPath
         throw platform::RuntimeError(heldMessage(book, lock) + QStringLiteral(": удалить её нельзя."));
 }
 
-void BookHold::write(const std::function<void(const QString &)> &write)
+void BookHold::write(const std::function<void(platform::TextWriter &)> &fill)
 {
     if (readOnly())
         return;
-    m_disk.write(write);
+    m_disk.write(fill);
 }
 
 } // namespace app

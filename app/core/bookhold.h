@@ -17,11 +17,16 @@ namespace app {
 // holds of the book is written back.
 class BookHold {
 public:
-    // Takes the lock of the book's register, keeping the lock already held when it is the same
-    // book's; call before reading the register, and noteRead after: the lock is taken beside the read.
-    // A lock of the register already started ahead (startedAhead) is taken instead of a new one.
-    void take(const QString &book, const QString &registerPath,
-        std::unique_ptr<platform::FileLock> startedAhead = nullptr);
+    // Takes the lock of the book's register (the one takeAhead started), keeping the lock already held
+    // when it is the same book's; call it, or takeAhead, before reading the register, and noteRead
+    // after: the lock is taken beside the read.
+    void take(const QString &book, const QString &registerPath);
+    // Starts taking the lock of another book's register beside the work that follows (writing the
+    // current register, reading the other), while the book held stays held; take() goes on with it.
+    // A lock of that register started earlier still (startedAhead) goes on instead of a new one.
+    void takeAhead(const QString &registerPath, std::unique_ptr<platform::FileLock> startedAhead = nullptr);
+    // Gives up a lock taken ahead for a book that did not become current.
+    void dropAhead() { m_ahead.reset(); }
     // Takes stamp, what the reader of the register found, as the register read. False when the
     // register must be read again (and noted again): the program that held the book before wrote it
     // anew after it was read, while the lock was being taken.
@@ -39,14 +44,15 @@ public:
     // Throws RuntimeError when another program holds the book named (held or not by this one).
     void requireDeletable(const QString &book, const QString &registerPath) const;
 
-    // Writes the register with write(target) over the file read, or into a conflict copy beside it
+    // Writes the register, filled by fill(out), over the file read, or into a conflict copy beside it
     // when the file changed on disk since (see platform::DiskCheck). Nothing for a read-only book.
-    void write(const std::function<void(const QString &target)> &write);
+    void write(const std::function<void(platform::TextWriter &out)> &fill);
 
 private:
     QString m_book;
     std::unique_ptr<platform::FileLock> m_lock;
-    bool m_readBesideLock = false; // the lock was started by take() and the read not yet noted
+    std::unique_ptr<platform::FileLock> m_ahead; // taken ahead, for the book that becomes current next
+    bool m_readBesideLock = false; // the lock was started for take() and the read not yet noted
     platform::DiskCheck m_disk { QString() };
 };
 

@@ -71,7 +71,7 @@ void SettingsStore::write(const QString &book, const workspace::Settings &settin
         return;
     if (!read && !m_damaged && QFileInfo::exists(m_disk.path()))
         return;
-    m_disk.write([&](const QString &target) { writeSetyp(target, book, settings); });
+    m_disk.write([&](platform::TextWriter &out) { writeSetyp(out, book, settings); });
 }
 
 } // namespace app

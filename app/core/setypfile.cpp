@@ -74,6 +74,12 @@ SetypContent readSetyp(const QString &path)
 void writeSetyp(const QString &path, const QString &bookName, const workspace::Settings &settings)
 {
     platform::TextWriter writer(path);
+    writeSetyp(writer, bookName, settings);
+    writer.commit();
+}
+
+void writeSetyp(platform::TextWriter &writer, const QString &bookName, const workspace::Settings &settings)
+{
     writer.writeLine(bookName.isEmpty() ? kNoBook : bookName);
     writer.writeLine(QString::number(settings.fonts.size()));
     for (const workspace::Tpolefont &entry : settings.fonts) {
@@ -90,7 +96,6 @@ void writeSetyp(const QString &path, const QString &bookName, const workspace::S
     writer.writeLine(settings.dateFormat);
     writer.writeLine(orKept(settings.leftMargin, QStringLiteral("0")));
     writer.writeLine(orKept(settings.topMargin, QStringLiteral("0")));
-    writer.commit();
 }
 
 } // namespace app

@@ -36,5 +36,7 @@ private:
 // Both parts at once. Throws RuntimeError.
 SetypContent readSetyp(const QString &path);
 void writeSetyp(const QString &path, const QString &bookName, const workspace::Settings &settings);
+// The same lines, into out, for its caller to commit.
+void writeSetyp(platform::TextWriter &out, const QString &bookName, const workspace::Settings &settings);
 
 } // namespace app

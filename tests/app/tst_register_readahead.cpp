@@ -167,7 +167,8 @@ private slots:
         if (written)
             gridtable::writeGridTable(taxPayments(4), path);
         BookHold hold;
-        hold.take(u"Касса"_s, path, std::move(lock));
+        hold.takeAhead(path, std::move(lock));
+        hold.take(u"Касса"_s, path);
         QCOMPARE(hold.noteRead(stamp), !written);
         QVERIFY(!hold.readOnly());
     }

@@ -88,6 +88,37 @@ private slots:
         shell.main().hide();
     }
 
+    // The other book is read while the register is written: a write that fails keeps the current book,
+    // and the other is not held; the current book clicked again is written before it is read.
+    void switchingStaysWhenTheWriteFails()
+    {
+        ShellFixture shell;
+        startWithTwoBooks(shell);
+        shell.main().show();
+        trigger(&shell.main(), "N36");
+        shell.ws->registerTable.setCell(0, 1, u"000042"_s);
+        clickPanelEntry(shell, 1);
+        QCOMPARE(shell.main().currentBook(), u"первая"_s);
+        QCOMPARE(shell.viewColumn(u"№"_s), QStringList { u"000042"_s });
+        QVERIFY(shell.lines(u"Document/первая.ptd"_s).contains(u"000042"_s));
+
+        QStringList theirs = shell.lines(u"Document/первая.ptd"_s);
+        theirs.replaceInStrings(u"000042"_s, u"000777"_s);
+        shell.writeLines(u"Document/первая.ptd"_s, theirs);
+        shell.ws->registerTable.setCell(0, 1, u"000043"_s);
+        clickPanelEntry(shell, 0);
+        QCOMPARE(withoutTimes(shell.errors()),
+            QStringList { u"Файл первая.ptd изменён другой программой после того, как был прочитан, и не "
+                          "перезаписан. Ваши изменения сохранены рядом с ним в файле "
+                          "первая.ptd.conflict-<date-time>."_s });
+        QCOMPARE(shell.main().currentBook(), u"первая"_s);
+        QCOMPARE(shell.registerColumn(u"№"_s), QStringList { u"000043"_s });
+        QVERIFY(!QFile::exists(shell.path(u"Document/Вторая.ptd.lock"_s)));
+        QVERIFY(QFile::exists(shell.path(u"Document/первая.ptd.lock"_s)));
+        QCOMPARE(shell.lines(u"Document/первая.ptd"_s), theirs);
+        shell.main().hide();
+    }
+
     void switchingToABookWithoutRegisterKeepsTheCurrentOne()
     {
         ShellFixture shell;

@@ -380,6 +380,42 @@ private slots:
         QCOMPARE(shell.lines(u"setyp.ini"_s), settings);
     }
 
+    // An exit that changed nothing leaves every file it writes as a write of the same bytes would: the
+    // bytes as they were, with the time of the write; what changed still reaches the register and its copy.
+    void closingWritesUnchangedFilesWithTheirTime()
+    {
+        ShellFixture shell;
+        shell.startWithDocuments(
+            { { u"000001"_s, u"20.12.2026"_s, u"ООО «Ромашка», г. Тарнвик"_s, u"1234567,89"_s },
+                { u"000002"_s, u"21.12.2026"_s, u"ИП Лютиков Пётр Сергеевич"_s, u"15,00"_s } });
+        shell.stop();
+        const QStringList files = { u"Document/Касса.ptd"_s, u"Document/Касса.iptd"_s, u"setyp.ini"_s,
+            u"Bankplat.bds"_s, u"postavchik.bds"_s, u"Naznach.bds"_s };
+        QMap<QString, QByteArray> written;
+        const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+        for (const QString &file : files) {
+            written[file] = readBytes(shell.path(file));
+            QFile f(shell.path(file));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        shell.start();
+        shell.activate();
+        shell.stop();
+        for (const QString &file : files) {
+            QCOMPARE(readBytes(shell.path(file)), written[file]);
+            QVERIFY2(QFileInfo(shell.path(file)).lastModified() > old.addDays(1), qPrintable(file));
+        }
+        QCOMPARE(shell.errors(), QStringList());
+
+        shell.start();
+        shell.activate();
+        shell.ws->registerTable.setCell(0, 1, u"000003"_s);
+        shell.stop();
+        for (const QString &file : { u"Document/Касса.ptd"_s, u"Document/Касса.iptd"_s })
+            QVERIFY(shell.lines(file).contains(u"000003"_s));
+    }
+
     void closingWithoutBookWritesNoRegister()
     {
         ShellFixture shell;

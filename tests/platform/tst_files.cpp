@@ -108,7 +108,7 @@ private slots:
             QCOMPARE(e.message(), QStringLiteral("File not found"));
         }
         try {
-            TextWriter writer(dir.filePath(QStringLiteral("no/such/folder.txt")));
+            TextWriter(dir.filePath(QStringLiteral("no/such/folder.txt"))).commit();
             QFAIL("no error");
         } catch (const RuntimeError &e) {
             QCOMPARE(e.message(), QStringLiteral("Path not found"));
@@ -143,7 +143,7 @@ private slots:
         const QString path = dir.filePath(file);
         const std::function<void()> actions[] = {
             [&] { TextReader reader(path); },
-            [&] { TextWriter writer(path); },
+            [&] { TextWriter(path).commit(); },
             [&] { copyFile(path, existing); },
             [&] { copyFile(existing, path); },
         };
@@ -189,8 +189,10 @@ private slots:
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &small);
         bool failed = false;
+        const FileStamp before = FileStamp::of(path);
+        FileStamp stamp = before;
         try {
-            TextWriter writer(path);
+            TextWriter writer(path, &stamp);
             writer.writeLine(QString(4000, QLatin1Char('x')));
             writer.commit();
         } catch (const RuntimeError &) {
@@ -199,6 +201,7 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &old);
         QVERIFY(failed);
         QCOMPARE(readBytes(path), QByteArray("old\r\n"));
+        QCOMPARE(stamp, before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { u"keep.txt"_qs });
 #endif
     }
@@ -216,6 +219,17 @@ private slots:
         QCOMPARE(errorOf([&] { copyFile(dir.filePath(QStringLiteral("missing.txt")), to); }),
             u"File not found"_qs);
         QCOMPARE(readBytes(to), QByteArray("new\r\n"));
+
+        // A target that holds the bytes already keeps them and takes the time of the copy.
+        const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+        {
+            QFile f(to);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        copyFile(from, to);
+        QCOMPARE(readBytes(to), QByteArray("new\r\n"));
+        QVERIFY(QFileInfo(to).lastModified() > old.addDays(1));
     }
 
     void cp1251KnowsItsCharacters()

@@ -40,6 +40,11 @@ void writeBytesKeepingTime(const QString &path, const QByteArray &bytes)
 
 const QDateTime kMoment(QDate(2026, 12, 20), QTime(15, 30, 0));
 
+std::function<void(TextWriter &)> writing(const QByteArray &bytes)
+{
+    return [bytes](TextWriter &out) { out.writeBytes(bytes); };
+}
+
 } // namespace
 
 class TestSharedFiles : public QObject {
@@ -100,9 +105,7 @@ private slots:
         writeBytes(file, "read");
         DiskCheck check(file);
         check.noteRead();
-        const auto write = [](const QByteArray &bytes) {
-            return [bytes](const QString &target) { writeBytes(target, bytes); };
-        };
+        const auto write = writing;
         check.write(write("mine 1"));
         QCOMPARE(readBytes(file), QByteArray("mine 1"));
         check.write(write("mine 2"), kMoment);
@@ -141,9 +144,7 @@ private slots:
         DiskCheck check(file);
         check.noteRead(stamp);
         writeBytesKeepingTime(file, "Ver2.1\r\nsame");
-        QVERIFY(!errorOf([&] {
-            check.write([](const QString &target) { writeBytes(target, "mine"); }, kMoment);
-        }).isEmpty());
+        QVERIFY(!errorOf([&] { check.write(writing("mine"), kMoment); }).isEmpty());
         QCOMPARE(readBytes(file), QByteArray("Ver2.1\r\nsame"));
         QCOMPARE(readBytes(file + u".conflict-20261220-153000"_s), QByteArray("mine"));
 
@@ -154,6 +155,62 @@ private slots:
         QVERIFY(!errorOf([&] { TextReader gone(missing, &none); }).isEmpty());
         QCOMPARE(none, FileStamp::of(missing));
         QVERIFY(!none.exists);
+    }
+
+    // The writer stamps the bytes it wrote, without reading the file back: the next write goes over it,
+    // while another program's rewrite after it, at the same size and time, still makes a conflict copy.
+    // A write of the bytes the file holds only gives it the time of a write. A failed write leaves the
+    // version read as it was.
+    void writeStampsWhatItWrote()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"Касса.ptd"_s);
+        writeBytes(file, "read");
+        FileStamp stamp = FileStamp::of(file);
+        TextWriter writer(file, &stamp);
+        writer.writeBytes("mine 1");
+        writer.commit();
+        QCOMPARE(stamp, FileStamp::of(file));
+
+        DiskCheck check(file);
+        check.noteRead();
+        check.write(writing("mine 2"));
+        check.write(writing("mine 3"));
+        QCOMPARE(readBytes(file), QByteArray("mine 3"));
+        writeBytesKeepingTime(file, "theirs");
+        QVERIFY(!errorOf([&] { check.write(writing("mine 4"), kMoment); }).isEmpty());
+        QCOMPARE(readBytes(file), QByteArray("theirs"));
+        QCOMPARE(readBytes(file + u".conflict-20261220-153000"_s), QByteArray("mine 4"));
+
+        // The same bytes again: the file keeps them and takes the time of the write.
+        const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        DiskCheck same(file);
+        same.noteRead();
+        same.write(writing("theirs"));
+        QCOMPARE(readBytes(file), QByteArray("theirs"));
+        QVERIFY(QFileInfo(file).lastModified() > old.addDays(1));
+        same.write(writing("theirs"));
+        writeBytesKeepingTime(file, "mine 5");
+        QVERIFY(!errorOf([&] { same.write(writing("mine 6"), kMoment.addSecs(1)); }).isEmpty());
+        QCOMPARE(readBytes(file), QByteArray("mine 5"));
+
+        DiskCheck failing(file);
+        failing.noteRead();
+        QCOMPARE(errorOf([&] {
+            failing.write([](TextWriter &out) {
+                out.writeBytes("half");
+                throw RuntimeError(u"Disk full"_s);
+            });
+        }),
+            u"Disk full"_s);
+        failing.write(writing("mine 7"));
+        QCOMPARE(readBytes(file), QByteArray("mine 7"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
     }
 
     void lockIsHeldByOneProgramAndSaysWho()
