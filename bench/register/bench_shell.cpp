@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the program itself, offscreen, on program folders whose books hold 1,000, 10,000 and 50,000 generated
 // documents: start-up to the painted register view beside reading the register and showing it in a plain
-// table view; closing the editor, switching between the two books and exit beside the file work each does
-// (limit 1.5x each); closing the editor's floor includes the repaint of a plain table view over the same
-// rows. Prints the start-up's peak memory over an empty Qt window beside the register's file.
+// table view; closing the editor, switching between the two books and exit (as it is and after an edit)
+// beside the file work each does (limit 1.5x each); closing the editor's floor includes the repaint of a
+// plain table view over the same rows. Prints the start-up's peak memory over an empty Qt window beside the
+// register's file.
 #include "bench/common/generatedregister.h"
 #include "bench/common/processmemory.h"
 #include "bench/ratioreporter.h"
@@ -293,6 +294,24 @@ void BM_Exit(benchmark::State &state)
     }
 }
 
+// Exit after one document of the register changed, as the editor's save leaves it: the register and its
+// copy are written anew, beside the same floor.
+void BM_ExitAfterEdit(benchmark::State &state)
+{
+    const benchdata::ProgramFolder &f = folder(int(state.range(0)));
+    int edits = 0;
+    for (auto _ : state) {
+        auto program = std::make_unique<Program>(f.path());
+        gridtable::GridTable &reg = program->ws().registerTable;
+        reg.setCell(reg.columnCount() - 1, reg.rowCount() / 2, u"правка %1"_s.arg(++edits % 10));
+        QElapsedTimer timer;
+        timer.start();
+        program->main().close();
+        state.SetIterationTime(seconds(timer));
+        program.reset();
+    }
+}
+
 // The files exit writes: setyp.ini, the register and its copy.
 void BM_ExitFloor(benchmark::State &state)
 {
@@ -330,6 +349,7 @@ BENCHMARK(BM_SwitchBooks)->Apply(manual);
 BENCHMARK(BM_SwitchBooksFloor)->Apply(timed);
 BENCHMARK(BM_Exit)->Apply(manual);
 BENCHMARK(BM_ExitFloor)->Apply(timed);
+BENCHMARK(BM_ExitAfterEdit)->Apply(manual);
 
 // The peak resident memory of a process of its own that starts the program on folder and waits for its
 // view painted, or with no folder shows an empty QWidget: its floor, the same Qt measured the same way. The
@@ -413,6 +433,8 @@ int main(int argc, char **argv)
             at("BM_SwitchBooksFloor", documents), kLimit);
         reporter.printRatio(
             ("exit" + books).c_str(), at("BM_Exit", documents), at("BM_ExitFloor", documents), kLimit);
+        reporter.printRatio(("exit after an edit" + books).c_str(), at("BM_ExitAfterEdit", documents),
+            at("BM_ExitFloor", documents), kLimit);
     }
     return 0;
 }
