@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QWindow>
 
 #include <utility>
@@ -44,7 +45,8 @@ bool handsBackAnActivation(const QWidget *window)
 
 TForm1::TForm1(workspace::Workspace &ws, platform::Ui &ui, WindowRegistry &windows, QWidget *parent)
     : QMainWindow(parent), m_ws(ws), m_ui(ui), m_windows(windows), m_form(std::make_unique<::Ui::TForm1>()),
-      m_books(ws.programDir), m_setyp(ws.programDir.file(QStringLiteral("setyp.ini")))
+      m_books(ws.programDir), m_setyp(ws.programDir.file(QStringLiteral("setyp.ini"))),
+      m_registerAhead(ws.programDir)
 {
     m_form->setupUi(this);
     m_ws.settings.paymentQr = readPaymentQrOption(ws.programDir);
@@ -138,6 +140,8 @@ void TForm1::FormActivate()
 
 void TForm1::firstActivation()
 {
+    // The register read ahead serves this activation's opening of the book alone.
+    const auto dropReadAhead = qScopeGuard([this] { m_registerAhead.drop(); });
     const QString fieldsPath = m_ws.programDir.file(QStringLiteral("settebl.ini"));
     platform::readOrSetAside(
         fieldsPath, QStringLiteral("settebl.ini"), [&] { m_viewFields = readViewFields(fieldsPath); });

@@ -5,6 +5,7 @@
 #include "app/core/bookhold.h"
 #include "app/core/books.h"
 #include "app/core/registerlogic.h"
+#include "app/core/registerreadahead.h"
 #include "app/core/registerview.h"
 #include "app/core/search.h"
 #include "app/core/settingsstore.h"
@@ -221,6 +222,7 @@ private:
     Books m_books;
     BookHold m_bookHold; // the current book's lock and its register as read
     SettingsStore m_setyp;
+    RegisterReadAhead m_registerAhead; // for the first activation's read
     QString m_currentBook;
     ViewFields m_viewFields;
     ViewRows m_viewRows;

@@ -108,11 +108,13 @@ void TForm1::openBook(const QString &name, bool leaving)
     gridtable::GridTable reg;
     QString readError;
     platform::FileStamp stamp;
+    bool readAhead = false;
     // A book without its register stays out: the current book, its register and its lock are kept.
     const auto readRegister = [&] {
         readError.clear();
         try {
-            gridtable::readGridTable(reg, path, m_ws.programDir, &stamp);
+            if (!std::exchange(readAhead, false))
+                gridtable::readGridTable(reg, path, m_ws.programDir, &stamp);
         } catch (const platform::RuntimeError &error) {
             if (!m_books.hasRegister(name))
                 throw;
@@ -131,7 +133,9 @@ void TForm1::openBook(const QString &name, bool leaving)
     };
     // Its lock and its files are taken beside the write of the register it follows; the same register
     // is written before it is read again.
-    m_bookHold.takeAhead(path);
+    // At start the register's lock and its read may have been started already, while the windows were made.
+    m_bookHold.takeAhead(path, m_registerAhead.takeLock(path));
+    readAhead = m_registerAhead.take(path, reg, stamp);
     try {
         if (!leaving) {
             read();

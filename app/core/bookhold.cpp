@@ -36,10 +36,14 @@ void BookHold::take(const QString &book, const QString &registerPath)
     m_disk = platform::DiskCheck(registerPath);
 }
 
-void BookHold::takeAhead(const QString &registerPath)
+void BookHold::takeAhead(const QString &registerPath, std::unique_ptr<platform::FileLock> startedAhead)
 {
     if (m_lock && m_lock->path() == registerPath && m_lock->isLocked())
         return;
+    if (startedAhead && startedAhead->path() == registerPath) {
+        m_ahead = std::move(startedAhead);
+        return;
+    }
     m_ahead = std::make_unique<platform::FileLock>(registerPath);
     m_ahead->tryLockAhead();
 }

@@ -23,7 +23,8 @@ public:
     void take(const QString &book, const QString &registerPath);
     // Starts taking the lock of another book's register beside the work that follows (writing the
     // current register, reading the other), while the book held stays held; take() goes on with it.
-    void takeAhead(const QString &registerPath);
+    // A lock of that register started earlier still (startedAhead) goes on instead of a new one.
+    void takeAhead(const QString &registerPath, std::unique_ptr<platform::FileLock> startedAhead = nullptr);
     // Gives up a lock taken ahead for a book that did not become current.
     void dropAhead() { m_ahead.reset(); }
     // Takes stamp, what the reader of the register found, as the register read. False when the

@@ -223,6 +223,46 @@ private slots:
         QCOMPARE(child<QListWidget>(&shell.main(), "RxTextListBox1")->currentItem()->text(), u"Касса"_s);
     }
 
+    // The register is read ahead while the windows are made: a register written anew, or another book
+    // named in setyp.ini, before the first activation is opened as it stands then; only that book is locked.
+    void opensTheBookAsTheFirstActivationFindsIt_data()
+    {
+        QTest::addColumn<QString>("book");
+        QTest::newRow("register written anew") << u"Касса"_s;
+        QTest::newRow("another book named") << u"Вторая"_s;
+    }
+    void opensTheBookAsTheFirstActivationFindsIt()
+    {
+        QFETCH(QString, book);
+        ShellFixture shell;
+        shell.startWithDocuments({ { u"000001"_s, u"01.02.2004"_s, u"ООО Ромашка"_s, u"01"_s } });
+        shell.stop();
+        const QByteArray kept = readBytes(shell.path(u"Document/Касса.ptd"_s));
+        shell.start();
+        // Time for the read ahead to end; one that ends later reads the files as they are anyway.
+        QTest::qWait(100);
+        const QString renamed = u"ООО Ромашка и партнёры"_s;
+        writeBytes(shell.path(u"Document/%1.ptd"_s.arg(book)),
+            QByteArray(kept).replace(
+                platform::cp1251::encode(u"ООО Ромашка"_s), platform::cp1251::encode(renamed)));
+        if (book != u"Касса"_s) {
+            QVERIFY(
+                QFile::copy(shell.path(u"Document/Касса.bok"_s), shell.path(u"Document/%1.bok"_s.arg(book))));
+            QStringList setyp = shell.lines(u"setyp.ini"_s);
+            setyp[0] = book;
+            shell.writeLines(u"setyp.ini"_s, setyp);
+        }
+        shell.activate();
+        QCOMPARE(shell.errors(), QStringList());
+        QCOMPARE(shell.main().currentBook(), book);
+        QCOMPARE(shell.viewColumn(u"Получатель"_s), QStringList { renamed });
+        QCOMPARE(QFile::exists(shell.path(u"Document/Касса.ptd.lock"_s)), book == u"Касса"_s);
+        shell.stop();
+        QVERIFY(shell.lines(u"Document/%1.ptd"_s.arg(book)).contains(renamed));
+        if (book != u"Касса"_s)
+            QCOMPARE(readBytes(shell.path(u"Document/Касса.ptd"_s)), kept);
+    }
+
     // A book whose record has gone opens with no fill template; saving the book writes the record again.
     void opensABookWithoutRecord()
     {
