@@ -119,7 +119,7 @@ void TForm8::Button5Click()
     if (path.isEmpty() || !QFileInfo(platform::resolvePath(path)).isFile())
         return;
     // The form is loaded first so that the template fills the blocks of the current print form.
-    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    m_ws.loadPrintForm();
     m_ws.printForm.ReadTemplate(platform::resolvePath(path));
     editor::TForm2 &editor = m_windows.form2();
     editor.LoadFieldsFromForm();

@@ -42,8 +42,6 @@ class Workspace;
 
 namespace app {
 
-using platform::FileSizeTime;
-
 class QuickViewPanel;
 class ExportChoiceDialog;
 class WindowRegistry;
@@ -227,7 +225,7 @@ private:
     ViewFields m_viewFields;
     ViewRows m_viewRows;
     QStringList m_bookNames;
-    FileSizeTime m_booksStamp;
+    platform::FileSizeTime m_booksStamp;
     QList<DeletedDocument> m_deletedDocuments;
     bool m_firstActivation = true;
     bool m_sharedFilesReported = false;

@@ -99,7 +99,7 @@ QList<int> TForm1::selectedDocumentRows() const
 std::optional<QList<bankexchange::ExchangeDocument>> TForm1::documentsToExport()
 {
     QList<int> rows = selectedDocumentRows();
-    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    m_ws.loadPrintForm();
     if (rows.size() != 1)
         return documentsOfRows(m_ws.printForm, m_ws.registerTable, rows, m_ws.locale);
     // One row selected: the selected document, those of a period or the whole book.
@@ -189,7 +189,7 @@ void TForm1::ImportFromBank()
         { QStringLiteral("Загрузить из банка"), exchangeFilter, documentsFolder(), QString() });
     if (path.isEmpty())
         return;
-    m_ws.printForm.LoadPrintForm(m_ws.printFormPath());
+    m_ws.loadPrintForm();
     keepRegisterRowInside();
     const QSet<QString> biks = knownBiks(m_windows.bankTables());
     DocumentImport import(m_ws.printForm, m_ws.registerTable, m_ws.settings.digitCount, m_ws.locale,

@@ -45,7 +45,7 @@ void TForm1::connectBookActions()
 
 void TForm1::RefillBooks()
 {
-    m_booksStamp = FileSizeTime::of(m_books.folder());
+    m_booksStamp = platform::FileSizeTime::of(m_books.folder());
     m_bookNames = m_books.list();
     m_form->RxTextListBox1->clear();
     m_form->RxTextListBox1->addItems(m_bookNames);
@@ -54,7 +54,8 @@ void TForm1::RefillBooks()
 void TForm1::refillBooksIfChanged()
 {
     QListWidget *panel = m_form->RxTextListBox1;
-    bool shown = FileSizeTime::of(m_books.folder()) == m_booksStamp && panel->count() == m_bookNames.size();
+    bool shown = platform::FileSizeTime::of(m_books.folder()) == m_booksStamp
+        && panel->count() == m_bookNames.size();
     for (int i = 0; shown && i < panel->count(); ++i)
         shown = panel->item(i)->text() == m_bookNames.at(i);
     if (shown)
